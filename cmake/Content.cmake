@@ -1,0 +1,10 @@
+# Content that the game reads at run time is placed next to the binary, under content/.
+file(GLOB_RECURSE kw_sheets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/sheets/*.csv)
+set(kw_content_outputs)
+foreach(sheet ${kw_sheets})
+  get_filename_component(sheet_name ${sheet} NAME)
+  set(out ${CMAKE_BINARY_DIR}/content/sheets/${sheet_name})
+  add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy ${sheet} ${out} DEPENDS ${sheet})
+  list(APPEND kw_content_outputs ${out})
+endforeach()
+add_custom_target(kw_content ALL DEPENDS ${kw_content_outputs})
