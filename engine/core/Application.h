@@ -32,6 +32,9 @@ class Application {
   static void Quit();
   static bool isQuitRequested();
   static bool isFocused();
+
+  // The frame's input step: hands queued focus changes to the components, in the order they came.
+  static void DeliverFocusChanges();
 };
 
 }  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+
+namespace engine {
+
+// Points of the frame where engine systems (physics, tweens, renderer, platform input) plug in.
+enum class EnginePhase { Input, PhysicsStep, Tweens, Render };
+
+// The main loop's one frame. Its order, which every system and component may rely on:
+//   1. input: queued platform events (pointer, keys) become visible; focus changes reach components
+//   2. physics: zero or more fixed steps, each FixedUpdate, then the physics step (contacts are reported
+//      from inside it)
+//   3. Start of components new since the last frame, then Update
+//   4. routines resume
+//   5. tweens advance
+//   6. LateUpdate
+//   7. render
+//   8. deferred destroys, then a requested scene load
+class Engine {
+ public:
+  using System = std::function<void()>;
+  static int AddSystem(EnginePhase phase, System system);
+  static void RemoveSystem(int id);
+
+  // Runs one frame that took realDeltaSeconds of real time.
+  static void Frame(float realDeltaSeconds);
+  // Delivers the quit to components (OnApplicationQuit); the caller then ends the loop.
+  static void Quit();
+  // Tears the world down and starts the clocks again; for tests.
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Position, rotation and scale of a game object relative to its parent. Axes: x right, y up, z forward
+// (left-handed, as the game's scenes are laid out). Euler angles are degrees, applied z, then x, then y.
+class Transform : public Component {
+ public:
+  glm::vec3 localPosition{0.0f};
+  glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale{1.0f};
+
+  glm::vec3 position() const;
+  void SetPosition(const glm::vec3& world);
+  glm::quat rotation() const;
+  void SetRotation(const glm::quat& world);
+  glm::vec3 eulerAngles() const;
+  void SetEulerAngles(const glm::vec3& degrees);
+  glm::vec3 localEulerAngles() const;
+  void SetLocalEulerAngles(const glm::vec3& degrees);
+  glm::vec3 lossyScale() const;
+
+  glm::mat4 localMatrix() const;
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const;
+
+  glm::vec3 forward() const;
+  glm::vec3 up() const;
+  glm::vec3 right() const;
+
+  glm::vec3 TransformPoint(const glm::vec3& local) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+  glm::vec3 TransformDirection(const glm::vec3& local) const;
+  glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+
+  void Translate(const glm::vec3& delta, bool inWorldSpace = false);
+  void Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace = false);
+  void RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
+  void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
+
+  Transform* parent() const;
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const;
+  Transform* GetChild(int index) const;
+  Transform* Find(const std::string& path) const;
+
+  static glm::quat Euler(const glm::vec3& degrees);
+  static glm::vec3 ToEuler(const glm::quat& rotation);
+};
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* gCalls = nullptr;
+
+class Recorder : public Component {
+ public:
+  void Awake() override { gCalls->push_back("Awake"); }
+  void OnEnable() override { gCalls->push_back("OnEnable"); }
+  void Start() override { gCalls->push_back("Start"); }
+  void Update() override { gCalls->push_back("Update"); }
+  void LateUpdate() override { gCalls->push_back("LateUpdate"); }
+  void FixedUpdate() override { gCalls->push_back("FixedUpdate"); }
+  void OnDisable() override { gCalls->push_back("OnDisable"); }
+  void OnDestroy() override { gCalls->push_back("OnDestroy"); }
+};
+
+class SelfDestroyer : public Component {
+ public:
+  void Update() override { GameObject::Destroy(gameObject()); }
+};
+
+class WorldTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    gCalls = &calls;
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(WorldTest, LifecycleRunsInOrder) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<Recorder>();
+  EXPECT_EQ(calls, (std::vector<std::string>{"Awake", "OnEnable"}));
+  calls.clear();
+  Frames(1, 0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Start", "Update", "LateUpdate"}))
+      << "a new component does not step physics before its Start";
+  calls.clear();
+  Frames(1, 0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"FixedUpdate", "Update", "LateUpdate"}));
+  calls.clear();
+  GameObject::Destroy(go);
+  EXPECT_TRUE(calls.empty()) << "destroy waits for the end of the frame";
+  Frames(1, 0.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Update", "LateUpdate", "OnDisable", "OnDestroy"}));
+}
+
+TEST_F(WorldTest, BuiltInactiveAwakesOnActivation) {
+  GameObject* go = GameObject::Create("a");
+  go->SetActive(false);
+  go->AddComponent<Recorder>();
+  EXPECT_TRUE(calls.empty());
+  go->SetActive(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Awake", "OnEnable"}));
+}
+
+TEST_F(WorldTest, ParentDeactivationReachesChildren) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c", parent);
+  child->AddComponent<Recorder>();
+  calls.clear();
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_EQ(calls, (std::vector<std::string>{"OnDisable"}));
+}
+
+TEST_F(WorldTest, RefReadsNullAfterDestroyAtFrameEnd) {
+  GameObject* go = GameObject::Create("a");
+  Recorder* r = go->AddComponent<Recorder>();
+  GameObject* child = GameObject::Create("child", go);
+  Ref<GameObject> goRef(go), childRef(child);
+  Ref<Recorder> recRef(r);
+  GameObject::Destroy(go);
+  GameObject::Destroy(child);  // also queued: must not be touched twice
+  EXPECT_TRUE(goRef);
+  Frames(1);
+  EXPECT_FALSE(goRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(recRef);
+}
+
+TEST_F(WorldTest, ObjectMayDestroyItselfInUpdate) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<SelfDestroyer>();
+  Ref<GameObject> ref(go);
+  Frames(2);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(WorldTest, SceneLoadKeepsSurvivors) {
+  SceneManager::Register("Next", [] { GameObject::Create("fresh"); });
+  GameObject* keep = GameObject::Create("keep");
+  GameObject::DontDestroyOnLoad(keep);
+  Ref<GameObject> keepRef(keep), dropRef(GameObject::Create("drop"));
+  SceneManager::LoadScene("Next");
+  EXPECT_NE(SceneManager::activeSceneName(), "Next") << "the load waits for the end of the frame";
+  Frames(1);
+  EXPECT_EQ(SceneManager::activeSceneName(), "Next");
+  EXPECT_TRUE(keepRef);
+  EXPECT_FALSE(dropRef);
+  EXPECT_NE(World::Get().activeScene().Find("fresh"), nullptr);
+}
+
+TEST_F(WorldTest, FindByPathAndSendMessage) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* a = GameObject::Create("A", root);
+  GameObject* b = GameObject::Create("B", a);
+  EXPECT_EQ(root->Find("A/B"), b);
+  EXPECT_EQ(root->Find("A/X"), nullptr);
+  EXPECT_EQ(root->FindDeep("B"), b);
+  std::string got;
+  b->AddComponent<Recorder>()->RegisterMessage("CallbackAd", [&](const std::string& s) { got = s; });
+  EXPECT_TRUE(b->SendMessage("CallbackAd", "true"));
+  EXPECT_EQ(got, "true");
+  EXPECT_FALSE(b->SendMessage("Unknown"));
+}
+
+TEST_F(WorldTest, SetParentKeepsWorldPosition) {
+  GameObject* p = GameObject::Create("p");
+  p->transform()->localPosition = {10, 0, 0};
+  p->transform()->localScale = {2, 2, 2};
+  GameObject* c = GameObject::Create("c");
+  c->transform()->localPosition = {4, 0, 0};
+  c->SetParent(p);
+  EXPECT_NEAR(c->transform()->localPosition.x, -3.0f, 1e-5f);
+  EXPECT_NEAR(c->transform()->position().x, 4.0f, 1e-5f);
+}
+
+TEST_F(WorldTest, EulerRoundTrip) {
+  for (glm::vec3 e : {glm::vec3(0, 90, 0), glm::vec3(30, 45, 60), glm::vec3(0, 0, 175)}) {
+    glm::vec3 back = Transform::ToEuler(Transform::Euler(e));
+    EXPECT_NEAR(back.x, e.x, 1e-3f);
+    EXPECT_NEAR(back.y, e.y, 1e-3f);
+    EXPECT_NEAR(back.z, e.z, 1e-3f);
+  }
+  glm::vec3 f = Transform::Euler({0, 90, 0}) * glm::vec3(0, 0, 1);
+  EXPECT_NEAR(f.x, 1.0f, 1e-5f) << "turning right by 90 degrees faces +x";
+}
+
+TEST_F(WorldTest, FixedStepsFollowScaledTime) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<Recorder>();
+  Frames(1);
+  calls.clear();
+  Time::timeScale = 0.0f;
+  Frames(5, 0.05f);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "FixedUpdate"), 0);
+  Time::timeScale = 1.0f;
+  Frames(1, 0.1f);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "FixedUpdate"), 5);
+}
+
+}  // namespace
