@@ -1,0 +1,112 @@
+#include "game/core/Economy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Prices and curves are worked out in single precision, as the game always has; money is widened after.
+constexpr float kLevelOneBase = 100.0f;
+constexpr float kLevelOneGrowth = 1.07f;  // per purchase
+constexpr float kHigherBase = 1600.0f;
+constexpr float kHigherLevelGrowth = 3.1f;  // per level above 2
+constexpr float kHigherGrowth = 1.175f;     // per purchase
+constexpr int kOfferSpan = 8;               // the cheapest candidate is this far below the best knife
+constexpr int kOfferTop = 4;                // and the dearest this far below
+constexpr double kCoinsPerPayout = 0.5 * 25;
+constexpr double kShownIncomeFactor = 25;   // the shown income counts twice what a slot really pays
+constexpr uint64_t kOfflineCap = 5400;      // seconds of absence that earn at most
+constexpr float kFireConstGrowth = 1.07f;
+
+float PowF(float base, int exponent) { return std::pow(base, float(exponent)); }
+
+int PurchaseCount(const std::map<int, int>& coinRates, int level) {
+  auto it = coinRates.find(level);
+  return it == coinRates.end() ? 0 : it->second;  // a level never bought counts no purchases
+}
+
+// 1 plus the truncated terms of the knives on the grid, summed in single precision.
+template <typename Term>
+std::optional<int64_t> IncomeSum(const std::vector<int>& slotIds, Term term) {
+  float sum = 1.0f;
+  bool anyKnife = false;
+  for (int level : slotIds) {
+    if (level <= 0) continue;
+    anyKnife = true;
+    sum += float(std::trunc(term(level)));
+  }
+  if (!anyKnife) return std::nullopt;
+  return int64_t(sum);
+}
+
+// Coins per second of one knife at normal rates, single precision.
+float KnifeIncomePerSecond(int level) {
+  return PowF(2.0f, level - 1) * 0.5f * 25.0f / Economy::SlotPayInterval(level);
+}
+
+}  // namespace
+
+double Economy::KnifeCoinPrice(int level, int purchaseCount) {
+  if (level <= 1) return kLevelOneBase * PowF(kLevelOneGrowth, purchaseCount);
+  return kHigherBase * PowF(kHigherLevelGrowth, level - 2) * PowF(kHigherGrowth, purchaseCount);
+}
+
+Economy::BuyOffer Economy::MinimumCoinCost(int curMaxKnifeLevel, const std::map<int, int>& coinRates) {
+  BuyOffer offer;
+  offer.costCoin = std::numeric_limits<double>::max();
+  offer.minPlaneLevel = std::max(curMaxKnifeLevel - kOfferSpan, 1);
+  offer.maxPlaneLevel = std::max(curMaxKnifeLevel - kOfferTop, 1);
+  offer.nowPlaneLevel = offer.minPlaneLevel;
+  double best = std::numeric_limits<double>::max();
+  for (int level = offer.minPlaneLevel; level <= offer.maxPlaneLevel; ++level) {
+    const double price = KnifeCoinPrice(level, PurchaseCount(coinRates, level));
+    // Price per level-1 knife equivalent; the strict test lets the lower level win a tie.
+    const double weighted = price / std::pow(2.0, level - offer.maxPlaneLevel + 4);
+    if (weighted < best) {
+      best = weighted;
+      offer.nowPlaneLevel = level;
+      offer.costCoin = price;
+    }
+  }
+  return offer;
+}
+
+float Economy::SlotPayInterval(int level) { return 1.0f + 50.4f / (float(level) + 8.6f); }
+
+double Economy::SlotPayout(int level, double planeProfitRate) {
+  return std::pow(2.0, level - 1) * kCoinsPerPayout * planeProfitRate;
+}
+
+std::optional<int64_t> Economy::ShownIncome(const std::vector<int>& slotIds, double planeProfitRate) {
+  return IncomeSum(slotIds, [planeProfitRate](int level) {
+    return std::pow(2.0, level - 1) * kShownIncomeFactor * planeProfitRate / double(SlotPayInterval(level));
+  });
+}
+
+std::optional<int64_t> Economy::OfflineIncomeRate(const std::vector<int>& slotIds) {
+  return IncomeSum(slotIds, KnifeIncomePerSecond);
+}
+
+double Economy::OfflineCoins(int64_t averageProfit, uint64_t outSpanTime) {
+  return double(averageProfit) * double(std::min(outSpanTime, kOfflineCap));
+}
+
+int64_t Economy::ShopIncomeLabel(int level) { return int64_t(KnifeIncomePerSecond(level)); }
+
+float Economy::MergeExperience(int level) { return PowF(2.0f, level - 1); }
+
+float Economy::LevelExperienceGoal(int playerLevel) { return 6.0f * PowF(2.2f, playerLevel - 1); }
+
+int64_t Economy::KnifeFireConst(int level) {
+  if (level >= 1 && level <= 90) {
+    return int64_t((1.0f - PowF(kFireConstGrowth, level)) * -211.5f / (kFireConstGrowth - 1.0f) + 23.5f);
+  }
+  // Worked in 64 bits: the same figures as 32-bit arithmetic for every real level, and no wrap-around.
+  if (level >= 91 && level <= 210) return 42250LL * level - 2472500;
+  return 30000LL * level + 100000;
+}
+
+double Economy::CoinValuesAttribute(int lv) { return double(6LL * lv); }
+
+double Economy::DailyIncomeAttribute(int lv) { return double(21LL * lv); }
