@@ -8,8 +8,14 @@ namespace {
 constexpr size_t kKeyCount = 3;
 
 struct InputState {
-  std::bitset<kKeyCount> queued;
-  std::bitset<kKeyCount> down;
+  std::bitset<kKeyCount> queuedKeys;
+  std::bitset<kKeyCount> downKeys;
+  std::vector<PointerEvent> queuedPointers;
+  std::vector<PointerEvent> pointers;
+  bool pressed = false;
+  bool touchActive = false;
+  Touch touch;
+  glm::vec2 mouse{0.0f};
 };
 
 InputState& State() {
@@ -17,16 +23,79 @@ InputState& State() {
   return state;
 }
 
+struct ScreenState {
+  int width = 1080;
+  int height = 1920;
+};
+
+ScreenState& ScreenSize() {
+  static ScreenState s;
+  return s;
+}
+
+// Folds this frame's pointer events into the one-finger touch state.
+void UpdateTouch(InputState& s) {
+  if (s.touchActive && (s.touch.phase == TouchPhase::Ended || s.touch.phase == TouchPhase::Canceled))
+    s.touchActive = false;
+  if (s.touchActive) {
+    s.touch.phase = TouchPhase::Stationary;
+    s.touch.deltaPosition = {0.0f, 0.0f};
+  }
+  for (const PointerEvent& e : s.pointers) {
+    glm::vec2 previous = s.touch.position;
+    s.mouse = e.position;
+    switch (e.type) {
+      case PointerEvent::Type::Down:
+        s.pressed = true;
+        s.touchActive = true;
+        s.touch = {0, e.position, {0.0f, 0.0f}, TouchPhase::Began};
+        break;
+      case PointerEvent::Type::Move:
+        if (!s.touchActive) break;
+        s.touch.deltaPosition += e.position - previous;
+        s.touch.position = e.position;
+        if (s.touch.phase != TouchPhase::Began) s.touch.phase = TouchPhase::Moved;
+        break;
+      case PointerEvent::Type::Up:
+        s.pressed = false;
+        if (!s.touchActive) break;
+        s.touch.deltaPosition += e.position - previous;
+        s.touch.position = e.position;
+        s.touch.phase = TouchPhase::Ended;
+        break;
+    }
+  }
+}
+
 }  // namespace
 
-bool Input::GetKeyDown(KeyCode key) { return State().down[size_t(key)]; }
-void Input::QueueKeyDown(KeyCode key) { State().queued[size_t(key)] = true; }
+bool Input::GetKeyDown(KeyCode key) { return State().downKeys[size_t(key)]; }
+void Input::QueueKeyDown(KeyCode key) { State().queuedKeys[size_t(key)] = true; }
+
+void Input::QueuePointer(const PointerEvent& event) { State().queuedPointers.push_back(event); }
+const std::vector<PointerEvent>& Input::pointerEvents() { return State().pointers; }
+
+int Input::touchCount() { return State().touchActive ? 1 : 0; }
+Touch Input::GetTouch(int /*index*/) { return State().touch; }
+bool Input::GetMouseButton() { return State().pressed; }
+glm::vec2 Input::mousePosition() { return State().mouse; }
 
 void Input::BeginFrame() {
-  State().down = State().queued;
-  State().queued.reset();
+  InputState& s = State();
+  s.downKeys = s.queuedKeys;
+  s.queuedKeys.reset();
+  s.pointers.clear();
+  s.pointers.swap(s.queuedPointers);
+  UpdateTouch(s);
 }
 
 void Input::Reset() { State() = {}; }
+
+int Screen::width() { return ScreenSize().width; }
+int Screen::height() { return ScreenSize().height; }
+void Screen::SetSize(int width, int height) {
+  ScreenSize().width = width;
+  ScreenSize().height = height;
+}
 
 }  // namespace engine
