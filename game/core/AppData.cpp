@@ -183,3 +183,13 @@ bool AppData::SaveData() {
 }
 
 int64_t AppData::GetKnifeFireConst(int level) const { return Economy::KnifeFireConst(level); }
+
+std::map<CoinDailyAttribute, AttributeInfo> AppData::GetCoinDailyAttribute() const {
+  std::map<CoinDailyAttribute, AttributeInfo> attributes;
+  for (const auto& [attribute, lv] : _coinDailyDic) {
+    double value = attribute == CoinDailyAttribute::AttributeCoinValues ? Economy::CoinValuesAttribute(lv)
+                                                                        : Economy::DailyIncomeAttribute(lv);
+    attributes[attribute] = AttributeInfo{lv, value, double(GetKnifeFireConst(lv))};
+  }
+  return attributes;
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/config/AttributeInfo.h"
 #include "game/core/CoinDailyAttribute.h"
 #include "game/core/GratisInfo.h"
 #include "game/core/GuideId.h"
@@ -42,6 +43,8 @@ class AppData {
 
   // The fire constant curve of the attributes (see Economy::KnifeFireConst).
   int64_t GetKnifeFireConst(int level = 999) const;
+  // Per stored attribute: its level, its value at that level and the coin price of that level.
+  std::map<CoinDailyAttribute, AttributeInfo> GetCoinDailyAttribute() const;
 
   LanguageType languageType = LanguageType::English;
   std::string id;

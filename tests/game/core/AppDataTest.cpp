@@ -98,6 +98,21 @@ TEST_F(AppDataTest, ANewRecordIsWrittenWithTheStartValuesInFieldOrder) {
   EXPECT_EQ(AppDataJson::Text(AppDataJson::Write(record)), kNewRecordText);
   EXPECT_EQ(AppDataJson::Text(AppDataJson::Maps(record)), kNewMapsText);
   EXPECT_TRUE(record.umengStatisticsInfo.firstBeginGameUserCount);
+}
+
+TEST_F(AppDataTest, TheAttributesFollowTheStoredLevels) {
+  AppData record;
+  record.coinDailyDic()[CoinDailyAttribute::AttributeDailyIncome] = 91;
+  auto attributes = record.GetCoinDailyAttribute();
+  ASSERT_EQ(attributes.size(), 2u);
+  const AttributeInfo& coinValues = attributes[CoinDailyAttribute::AttributeCoinValues];
+  const AttributeInfo& dailyIncome = attributes[CoinDailyAttribute::AttributeDailyIncome];
+  EXPECT_EQ(coinValues.lv, 1);
+  EXPECT_EQ(coinValues.value, 6.0);
+  EXPECT_EQ(coinValues.coin, 235.0);
+  EXPECT_EQ(dailyIncome.lv, 91);
+  EXPECT_EQ(dailyIncome.value, 21.0 * 91);
+  EXPECT_EQ(dailyIncome.coin, 1372250.0);
   EXPECT_EQ(record.GetKnifeFireConst(), 30070000);
 }
 
