@@ -1,0 +1,67 @@
+#include "game/core/App.h"
+
+#include <cmath>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/core/AppData.h"
+#include "game/core/Utils.h"
+
+void App::Initialize() {
+  if (engine::SceneManager::activeSceneName() != kLoadScene) engine::SceneManager::LoadScene(kLoadScene);
+}
+
+void App::Awake() { MonoSingleton<App>::Awake(); }
+
+void App::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus)
+    RegainFocus();
+  else
+    LoseFocus();
+}
+
+void App::LoseFocus() {
+  AppData& data = AppData::Instance();
+  data.beginSwitchTime = Utils::Now();
+  data.SaveData();
+}
+
+void App::RegainFocus() {
+  AppData& data = AppData::Instance();
+  data.endSwitchTime = Utils::Now();
+  // A clock set back while away credits nothing rather than wrapping into a huge absence.
+  data.switchTime = data.endSwitchTime > data.beginSwitchTime ? data.endSwitchTime - data.beginSwitchTime : 0;
+  auto earned = static_cast<int64_t>(static_cast<double>(data.switchTime) * static_cast<double>(data.averageProfit));
+  data.coinCount += static_cast<double>(earned);
+}
+
+void App::OnApplicationQuit() { AppData::Instance().SaveData(); }
+
+void App::Update() {
+  HandleBackKey();
+  AppData::Instance().totalTime -= engine::Time::unscaledDeltaTime;
+  CountDownSpeedUp();
+  DailyReset();
+}
+
+void App::HandleBackKey() {}
+
+void App::CountDownSpeedUp() {
+  AppData& data = AppData::Instance();
+  if (data.curQuickTime > 0.0f)
+    data.curQuickTime -= engine::Time::deltaTime;
+  else
+    data.curQuickTime = 0.0f;
+}
+
+void App::DailyReset() {
+  AppData& data = AppData::Instance();
+  int today = Utils::today().dayOfYear();
+  if (data.gratisInfo.day == today) return;
+  data.gratisCount = 5;
+  data.gratisInfo.day = today;
+  data.isAdGratis = false;
+  data.SeeAdCount = 0;
+  data.videoCount = 10;
+  data.energyAdCount = 0;
+}

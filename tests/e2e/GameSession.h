@@ -1,0 +1,32 @@
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// One run of the real game binary under the scripted driver: commands go to its standard input, answers
+// come back a line each. The session ends with "quit" (or is killed by the destructor).
+class GameSession {
+ public:
+  using Json = nlohmann::ordered_json;
+
+  // Starts the game with --headless --script - --data-dir dataDir and the extra arguments.
+  GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs = {});
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  Json Send(const Json& command);
+  // Sends "quit" and waits for the process; returns its exit status.
+  int Quit();
+
+  // A fresh, empty folder under the temp directory.
+  static std::string TempDir();
+
+ private:
+  pid_t pid_ = -1;
+  int toGame_ = -1;
+  FILE* fromGame_ = nullptr;
+};
