@@ -1,0 +1,82 @@
+#include "game/core/App.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "support/RecordFixture.h"
+
+namespace {
+
+class AppTest : public RecordFixture {
+ protected:
+  void SetUp() override {
+    RecordFixture::SetUp();
+    engine::GameObject::Create("App")->AddComponent<App>();
+    Frames(1);
+  }
+  AppData& data() { return AppData::Instance(); }
+  void Focus(bool value) {
+    engine::Application::SendFocus(value);
+    Frames(1, 0.0f);
+  }
+};
+
+TEST_F(AppTest, TimeAwayIsCreditedAtTheShownIncome) {
+  data().averageProfit = 37;
+  Focus(false);
+  EXPECT_TRUE(engine::SettingsStore::ReadCommitted("AppData")) << "leaving the app saves";
+  double before = data().coinCount;
+  engine::DeviceClock::Advance(100);
+  Focus(true);
+  EXPECT_EQ(data().switchTime, 100u);
+  EXPECT_DOUBLE_EQ(data().coinCount, before + 3700);
+}
+
+TEST_F(AppTest, ClockSetBackWhileAwayCreditsNothing) {
+  data().averageProfit = 37;
+  Focus(false);
+  double before = data().coinCount;
+  engine::DeviceClock::Advance(-3600);
+  Focus(true);
+  EXPECT_EQ(data().switchTime, 0u);
+  EXPECT_DOUBLE_EQ(data().coinCount, before);
+}
+
+TEST_F(AppTest, SpeedUpCountsDownOnceBelowZeroThenStops) {
+  data().curQuickTime = 0.01f;
+  Frames(1, 0.02f);
+  EXPECT_NEAR(data().curQuickTime, -0.01f, 1e-6f);
+  Frames(1, 0.02f);
+  EXPECT_EQ(data().curQuickTime, 0.0f);
+}
+
+TEST_F(AppTest, TotalTimeFollowsRealTimeEvenWithTheGameStopped) {
+  float before = data().totalTime;
+  engine::Time::timeScale = 0.0f;
+  Frames(1, 0.5f);
+  EXPECT_NEAR(data().totalTime, before - 0.5f, 1e-3f);
+}
+
+TEST_F(AppTest, NewDayResetsOnTheFirstFrameOnly) {
+  data().gratisInfo.day = 1;
+  data().gratisCount = 0;
+  data().videoCount = 3;
+  data().isAdGratis = true;
+  Frames(1);
+  EXPECT_EQ(data().gratisInfo.day, Utils::today().dayOfYear());
+  EXPECT_EQ(data().gratisCount, 5);
+  EXPECT_EQ(data().videoCount, 10);
+  EXPECT_FALSE(data().isAdGratis);
+  data().gratisCount = 2;
+  Frames(1);
+  EXPECT_EQ(data().gratisCount, 2) << "the same day does not reset again";
+}
+
+TEST_F(AppTest, QuitSaves) {
+  engine::Engine::Quit();
+  EXPECT_TRUE(engine::SettingsStore::ReadCommitted("AppData"));
+}
+
+}  // namespace

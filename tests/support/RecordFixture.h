@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/DeviceClock.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/core/AppData.h"
+#include "game/core/Utils.h"
+#include "support/EngineFixture.h"
+
+// A fresh world, an empty settings store in a temp folder, the device clock set to `start`, and no player
+// record loaded yet.
+class RecordFixture : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kw_fixture_XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+    engine::SettingsStore::Open((dir / "settings.db").string());
+    SetClock(start);
+    AppData::ResetForTests();
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    AppData::ResetForTests();
+    engine::SettingsStore::Close();
+    engine::DeviceClock::UseSystem();
+    Utils::ResetToday();
+    std::filesystem::remove_all(dir);
+  }
+  void SetClock(const engine::DateTime& now) {
+    engine::DeviceClock::Set(now);
+    Utils::ResetToday();
+  }
+
+  engine::DateTime start = engine::DateTime::FromCivil(2026, 12, 24, 9, 0, 0);
+  std::filesystem::path dir;
+};
