@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/core/AppData.h"
 #include "game/core/Utils.h"
+#include "game/ui/UIMgr.h"
 
 void App::Initialize() {
   if (engine::SceneManager::activeSceneName() != kLoadScene) engine::SceneManager::LoadScene(kLoadScene);
@@ -44,7 +46,11 @@ void App::Update() {
   DailyReset();
 }
 
-void App::HandleBackKey() {}
+void App::HandleBackKey() {
+  if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+  UIMgr* ui = UIMgr::Instance();
+  if (ui && ui->IsShowDlg()) ui->DelDlg(DlgNone);
+}
 
 void App::CountDownSpeedUp() {
   AppData& data = AppData::Instance();

@@ -3,6 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/assets/BasePool.h"
+#include "game/assets/PoolManager.h"
+#include "game/assets/ResourceManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/App.h"
@@ -10,8 +13,28 @@
 
 namespace {
 
+using engine::GameObject;
+
+// The sheets are wanted at once; every other bundle loads in the background.
+void BuildResourceManager() {
+  GameObject* object = GameObject::Create("ResourceManager");
+  object->SetActive(false);
+  object->AddComponent<ResourceManager>()->syncLoadAssets = {"config"};
+  object->SetActive(true);
+}
+
+// One pool per kind; the templates are added by the Parts that own those objects.
+void BuildPools() {
+  GameObject* object = GameObject::Create("PoolManager");
+  object->SetActive(false);
+  auto* manager = object->AddComponent<PoolManager>();
+  for (auto [type, name] : {std::pair{PoolManager::CoinPool, "CoinPool"}, std::pair{PoolManager::TargetPool, "TargetPool"},
+                            std::pair{PoolManager::SceneryPool, "SceneryPool"}})
+    manager->infos.push_back({type, GameObject::Create(name, object)->AddComponent<BasePool>()});
+  object->SetActive(true);
+}
+
 void BuildLoadScene() {
-  using engine::GameObject;
   GameObject::Create("App")->AddComponent<App>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
   auto* config = GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
@@ -22,6 +45,9 @@ void BuildLoadScene() {
   manager->languageConfig = &config->languageConfig;
   manager->isEnglish = engine::Application::systemLanguage() != engine::SystemLanguage::ChineseSimplified;
   localization->SetActive(true);
+
+  BuildResourceManager();
+  BuildPools();
 }
 
 engine::SceneRegistration loadScene(App::kLoadScene, BuildLoadScene);

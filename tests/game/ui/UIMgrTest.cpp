@@ -1,0 +1,159 @@
+#include "game/ui/UIMgr.h"
+
+#include "engine/core/GameObject.h"
+#include "support/EngineFixture.h"
+
+using engine::GameObject;
+
+namespace {
+
+class UIMgrTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    GameObject* root = GameObject::Create("UIRoot");
+    root->SetActive(false);
+    layerRoot = GameObject::Create("LayerRoot", root);
+    dlgRoot = GameObject::Create("DlgRoot", root);
+    ui = root->AddComponent<UIMgr>();
+    ui->_layerRoot = layerRoot;
+    ui->_dlgRoot = dlgRoot;
+    root->SetActive(true);
+    for (DlgId id : {DlgTip, DlgSign, DlgSet}) ui->_dlgDic[id] = DlgTemplate(id);
+    ui->_layerDic[LayerMain] = LayerTemplate(LayerMain);
+  }
+  static engine::Resources::Template DlgTemplate(DlgId id) {
+    return [id](GameObject* parent) {
+      GameObject* object = GameObject::Create(DlgClassName(id), parent);
+      object->AddComponent<BaseDlg>()->id = id;
+      return object;
+    };
+  }
+  static engine::Resources::Template LayerTemplate(LayerId id) {
+    return [id](GameObject* parent) {
+      GameObject* object = GameObject::Create(LayerClassName(id), parent);
+      object->AddComponent<BaseLayer>()->id = id;
+      return object;
+    };
+  }
+  BaseDlg* Dlg(DlgId id) const { return ui->GetDlg<BaseDlg>(id); }
+  bool Shown(DlgId id) const { return Dlg(id) && Dlg(id)->gameObject()->activeSelf(); }
+  std::vector<std::string> DrawOrder() const {
+    std::vector<std::string> names;
+    for (const auto& child : dlgRoot->children()) names.push_back(child->name);
+    return names;
+  }
+
+  GameObject* layerRoot = nullptr;
+  GameObject* dlgRoot = nullptr;
+  UIMgr* ui = nullptr;
+};
+
+TEST_F(UIMgrTest, DialogShownTwiceIsListedTwiceAndClosedByTwoWalks) {
+  ui->ShowDlg(DlgTip, std::string("first"));
+  ui->ShowDlg(DlgTip, std::string("second"));
+  EXPECT_EQ(ui->_showDlgs.size(), 2u);
+  EXPECT_EQ(std::any_cast<std::string>(Dlg(DlgTip)->_param), "second");
+
+  ui->DelDlg();
+  EXPECT_FALSE(Shown(DlgTip));
+  EXPECT_EQ(ui->_showDlgs.size(), 1u);
+  EXPECT_FALSE(ui->IsShowDlg());
+
+  ui->DelDlg();
+  EXPECT_TRUE(ui->_showDlgs.empty());
+}
+
+TEST_F(UIMgrTest, TopWalkDropsDialogsThatHidThemselves) {
+  ui->ShowDlg(DlgSign);
+  ui->ShowDlg(DlgSet);
+  Dlg(DlgSet)->OnHide();
+  EXPECT_TRUE(ui->IsShowDlg());
+
+  ui->DelDlg();
+
+  EXPECT_FALSE(Shown(DlgSign));
+  EXPECT_TRUE(ui->_showDlgs.empty());
+}
+
+TEST_F(UIMgrTest, NewestDialogDrawsAboveTheOthers) {
+  ui->ShowDlg(DlgSign);
+  ui->ShowDlg(DlgSet);
+  ui->ShowDlg(DlgTip);
+  EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"SignDlg", "SetDlg", "TipDlg"}));
+
+  ui->ShowDlg(DlgSign);
+  EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"SetDlg", "TipDlg", "SignDlg"}));
+
+  ui->DelDlg();
+  ui->DelDlg();
+  ui->DelDlg();
+  ui->DelDlg();
+  ui->ShowDlg(DlgTip);  // nothing shown: the first child, below any other
+  EXPECT_EQ(DrawOrder().front(), "TipDlg");
+}
+
+TEST_F(UIMgrTest, ClosingByIdTakesTheOldestEntryAndCanDestroy) {
+  ui->ShowDlg(DlgSign);
+  ui->ShowDlg(DlgSet);
+  engine::Ref<BaseDlg> sign = Dlg(DlgSign);
+
+  ui->DelDlg(DlgRank);
+  EXPECT_EQ(ui->_showDlgs.size(), 2u);
+
+  ui->DelDlg(DlgSign, true);
+  EXPECT_EQ(ui->GetDlg<BaseDlg>(DlgSign), nullptr);
+  EXPECT_EQ(ui->GetDlg<BaseDlg>(DlgSet, true), Dlg(DlgSet));
+  Frames(1);
+  EXPECT_FALSE(sign);
+  ui->ShowDlg(DlgSign);
+  EXPECT_TRUE(Shown(DlgSign));
+}
+
+TEST_F(UIMgrTest, UnknownIdsLogTheirNameAndChangeNothingElse) {
+  ui->ShowLayer(LayerMain);
+  ui->ShowDlg(DlgRank);
+  EXPECT_TRUE(LoggedContaining("Not Find Dlg:DlgRank"));
+  EXPECT_TRUE(ui->_showDlgs.empty());
+
+  ui->ShowLayer(LayerSplash);
+  EXPECT_TRUE(LoggedContaining("Not Find Layer:LayerSplash"));
+  EXPECT_FALSE(ui->GetLayer<BaseLayer>(LayerMain)->gameObject()->activeSelf());
+  EXPECT_FALSE(ui->_showLayer);
+}
+
+TEST_F(UIMgrTest, ShowingALayerHidesTheLastAndHidingCanDestroy) {
+  GameObject* placed = GameObject::Create("SplashLayer", layerRoot);
+  placed->AddComponent<BaseLayer>()->id = LayerSplash;
+  ui->_layers[LayerSplash] = placed->GetComponent<BaseLayer>();
+
+  ui->ShowLayer(LayerSplash, 7);
+  ui->ShowLayer(LayerMain);
+  EXPECT_FALSE(placed->activeSelf());
+  EXPECT_EQ(std::any_cast<int>(ui->GetLayer<BaseLayer>(LayerSplash)->_param), 7);
+  EXPECT_EQ(ui->_showLayer.get(), ui->GetLayer<BaseLayer>(LayerMain));
+
+  ui->HideLayer(LayerNone, true);
+  EXPECT_EQ(ui->GetLayer<BaseLayer>(LayerMain), nullptr);
+  EXPECT_FALSE(ui->_showLayer);
+}
+
+TEST_F(UIMgrTest, StartRegistersPlacedScreensOneStepAFrameThenShowsTheSplash) {
+  GameObject* placed = GameObject::Create("SplashLayer", layerRoot);
+  placed->AddComponent<BaseLayer>()->id = LayerSplash;
+  GameObject* dlg = GameObject::Create("NoticeDlg", dlgRoot);
+  dlg->AddComponent<BaseDlg>()->id = DlgNotice;
+
+  Frames(1);
+  EXPECT_FALSE(placed->activeSelf());
+  EXPECT_TRUE(dlg->activeSelf());
+  Frames(1);
+  EXPECT_FALSE(dlg->activeSelf());
+  Frames(2);
+  EXPECT_FALSE(placed->activeSelf());
+  Frames(1);
+  EXPECT_TRUE(placed->activeSelf());
+  EXPECT_EQ(ui->_showLayer.get(), placed->GetComponent<BaseLayer>());
+}
+
+}  // namespace
