@@ -1,0 +1,140 @@
+#include "engine/platform/HostStandIn.h"
+
+#include <fstream>
+#include <functional>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+using Args = std::vector<NativeBridge::Arg>;
+using Method = std::function<NativeBridge::Value(HostStandIn&, const Args&)>;
+
+std::string Text(const Args& args, size_t index) {
+  if (index >= args.size()) return "";
+  const NativeBridge::Arg& arg = args[index];
+  if (const auto* text = std::get_if<std::string>(&arg)) return *text;
+  if (const auto* number = std::get_if<int>(&arg)) return std::to_string(*number);
+  return std::get<bool>(arg) ? "true" : "false";
+}
+
+NativeBridge::Value Nothing(HostStandIn&, const Args&) { return {}; }
+
+GameObject* CallbackReceiver() {
+  World& world = World::Get();
+  if (GameObject* o = world.persistentScene().Find(HostStandIn::kCallbackObject)) return o;
+  return world.activeScene().Find(HostStandIn::kCallbackObject);
+}
+
+}  // namespace
+
+HostStandIn::HostStandIn() {
+  systemId_ = Engine::AddSystem(EnginePhase::Input, [this] { Frame(); });
+}
+
+HostStandIn::~HostStandIn() { Engine::RemoveSystem(systemId_); }
+
+NativeBridge::Value HostStandIn::Invoke(const std::string& method, const Args& args) {
+  static const std::map<std::string, Method> methods = {
+      {"showAd", [](HostStandIn& h, const Args& a) { h.ShowAd(Text(a, 0), Text(a, 1)); return NativeBridge::Value(); }},
+      {"doStatisticsEvent",
+       [](HostStandIn& h, const Args& a) { h.Record({Text(a, 0), Text(a, 1), Text(a, 2)}); return NativeBridge::Value(); }},
+      {"doStatisticsLevel",
+       [](HostStandIn& h, const Args& a) { h.Record({Text(a, 0), Text(a, 1), kLevelType}); return NativeBridge::Value(); }},
+      {"isVideo", [](HostStandIn&, const Args&) { return NativeBridge::Value(true); }},
+      {"getIsNetwork", [](HostStandIn&, const Args&) { return NativeBridge::Value(true); }},
+      {"isExit", [](HostStandIn&, const Args&) { return NativeBridge::Value(false); }},
+      {"isBanner", [](HostStandIn&, const Args&) { return NativeBridge::Value(false); }},
+      {"isInterstitial", [](HostStandIn&, const Args&) { return NativeBridge::Value(false); }},
+      {"isScreenVideo", [](HostStandIn&, const Args&) { return NativeBridge::Value(false); }},
+      {"isFPS", [](HostStandIn&, const Args&) { return NativeBridge::Value(false); }},
+      {"getAppVersion", [](HostStandIn&, const Args&) { return NativeBridge::Value(Application::version()); }},
+      {"doExit", [](HostStandIn&, const Args&) { Application::Quit(); return NativeBridge::Value(); }},
+      // The desktop has no banners, store, web view or vibration, and no other analytics services.
+      {"hideAd", Nothing}, {"jumpApk", Nothing}, {"jumpWebView", Nothing}, {"jumpShop", Nothing},
+      {"getVibrations", Nothing}, {"uMStatistics", Nothing}, {"firebaseStatistics", Nothing},
+      {"fBStatistics", Nothing}, {"trackStatistics", Nothing}, {"adjustStatistics", Nothing},
+  };
+  auto it = methods.find(method);
+  if (it == methods.end()) {
+    Log::Error(std::string(kClassName) + " has no static method " + method);
+    return {};
+  }
+  return it->second(*this, args);
+}
+
+void HostStandIn::ShowAd(const std::string& type, const std::string& adid) {
+  if (pendingAnswer_ || overlay_.isShowing()) {
+    Log::Warning("host: an advert is already playing; " + type + " " + adid + " is not shown");
+    return;
+  }
+  requestFrame_ = Time::frameCount;
+  if (Application::isHeadless()) {
+    pendingAnswer_ = HeadlessAdResult();
+    return;
+  }
+  overlay_.Show();
+  Log::Info("host: advert " + adid + " plays for " + std::to_string(int(HostStandInOverlay::kSeconds)) +
+            " s; skipping it fails");
+}
+
+bool HostStandIn::HeadlessAdResult() const {
+  if (adResult_) return *adResult_;
+  return LaunchOptions::Get("ads").value_or("success") != "fail";
+}
+
+void HostStandIn::Record(const Event& event) {
+  events_.push_back(event);
+  AppendLine(event);
+}
+
+void HostStandIn::AppendLine(const Event& event) {
+  nlohmann::ordered_json line = {{"time", DeviceClock::Now().ToString()},
+                                 {"event", event.event},
+                                 {"attribute", event.attribute},
+                                 {"type", event.type}};
+  std::string path = Application::dataPath() + "/" + kAnalyticsFile;
+  std::ofstream out(path, std::ios::app);
+  out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  if (out || fileErrorLogged_) return;
+  Log::Error("host: cannot append analytics to " + path);
+  fileErrorLogged_ = true;
+}
+
+// The input step of each frame: answers are due from the frame after the request on.
+void HostStandIn::Frame() {
+  if (Time::frameCount <= requestFrame_) return;
+  if (pendingAnswer_) {
+    bool success = *pendingAnswer_;
+    pendingAnswer_.reset();
+    Answer(success);
+  }
+  FrameOverlay();
+}
+
+void HostStandIn::FrameOverlay() {
+  if (!overlay_.isShowing()) return;
+  for (const PointerEvent& e : Input::pointerEvents())
+    if (e.type == PointerEvent::Type::Down) overlay_.Press(e.position);
+  if (std::optional<bool> result = overlay_.Tick(Time::unscaledDeltaTime)) Answer(*result);
+}
+
+void HostStandIn::Answer(bool success) {
+  GameObject* receiver = CallbackReceiver();
+  if (!receiver || !receiver->SendMessage("CallbackAd", success ? "true" : "false"))
+    Log::Error(std::string("host: no object ") + kCallbackObject + " takes CallbackAd; the advert's result is lost");
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "game/net/HTTP.h"
+
+#include <fstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/LaunchOptions.h"
+
+namespace Net {
+namespace {
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Plain http only to this machine, where nothing crosses a network.
+bool IsLoopback(const std::string& address) {
+  for (const char* host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+    std::string h = host;
+    if (address == h || StartsWith(address, h + ":") || StartsWith(address, h + "/")) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> AddressFromFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  try {
+    Json file = Json::parse(in);
+    if (file.is_object() && file.contains("url") && file["url"].is_string()) return file["url"].get<std::string>();
+  } catch (const nlohmann::json::exception&) {
+  }
+  engine::Log::Error("HTTP: " + path + " is not {\"url\": \"https://...\"}; no server is set");
+  return std::nullopt;
+}
+
+}  // namespace
+
+void HTTP::Awake() {
+  MonoSingleton::Awake();
+  url = ServerUrl();
+}
+
+std::string HTTP::ServerUrl() {
+  std::optional<std::string> address = engine::LaunchOptions::Get("server");
+  if (!address) address = AddressFromFile(engine::Application::dataPath() + "/" + kServerFile);
+  if (!address) return "";
+  std::string endpoint = EndpointOf(*address);
+  if (endpoint.empty())
+    engine::Log::Error("HTTP: the server address " + *address + " is neither https nor this machine; no server is set");
+  return endpoint;
+}
+
+std::string HTTP::EndpointOf(const std::string& address) {
+  if (!StartsWith(address, "https://") && !IsLoopback(address)) return "";
+  if (address.find_first_of(" \t\r\n") != std::string::npos) return "";
+  std::string base = address;
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base + kPath;
+}
+
+std::optional<Json> HTTP::Msgs(const std::string& answer, std::string& error) {
+  Json parsed = Json::parse(answer, nullptr, false);
+  if (parsed.is_discarded()) {
+    error = "the answer is not JSON";
+    return std::nullopt;
+  }
+  if (!parsed.is_object() || !parsed.contains("msgs")) {
+    error = "the answer has no \"msgs\"";
+    return std::nullopt;
+  }
+  return parsed["msgs"];
+}
+
+}  // namespace Net

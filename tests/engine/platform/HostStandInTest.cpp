@@ -1,0 +1,163 @@
+#include "engine/platform/HostStandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/LaunchOptions.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// The game's side of the callbacks: keeps every advert result it is sent.
+class Receiver : public Component {
+ public:
+  std::vector<std::string> results;
+  void Awake() override {
+    RegisterMessage("CallbackAd", [this](const std::string& str) { results.push_back(str); });
+  }
+};
+
+class HostStandInTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kw_host_XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+    oldDataPath = Application::dataPath();
+    Application::SetDataPath(dir.string());
+    Application::SetHeadless(true);
+    host = std::make_unique<HostStandIn>();
+    receiver = GameObject::Create(HostStandIn::kCallbackObject)->AddComponent<Receiver>();
+  }
+  void TearDown() override {
+    host.reset();
+    LaunchOptions::Clear();
+    Application::SetHeadless(false);
+    EngineFixture::TearDown();
+    Application::SetDataPath(oldDataPath);
+    std::filesystem::remove_all(dir);
+  }
+  void ShowAd() { host->CallStatic("showAd", {std::string("Video"), std::string("2")}); }
+  void PressAt(glm::vec2 fraction) {
+    glm::vec2 size(float(Screen::width()), float(Screen::height()));
+    Input::QueuePointer({PointerEvent::Type::Down, fraction * size});
+  }
+
+  std::filesystem::path dir;
+  std::string oldDataPath;
+  std::unique_ptr<HostStandIn> host;
+  Receiver* receiver = nullptr;
+};
+
+TEST_F(HostStandInTest, HeadlessAnswersTheNextFrameWithTheSetResult) {
+  struct Case {
+    std::optional<std::string> option;
+    std::optional<bool> set;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, "true"},
+      {"fail", std::nullopt, "false"},
+      {"success", std::nullopt, "true"},
+      {std::nullopt, false, "false"},
+      {"fail", true, "true"},
+  };
+  for (const Case& c : cases) {
+    LaunchOptions::Clear();
+    if (c.option) LaunchOptions::Set("ads", *c.option);
+    host = std::make_unique<HostStandIn>();
+    if (c.set) host->SetAdResult(*c.set);
+    receiver->results.clear();
+    ShowAd();
+    EXPECT_TRUE(receiver->results.empty()) << "never in the frame of the request";
+    Frames(1);
+    EXPECT_EQ(receiver->results, std::vector<std::string>{c.answer});
+  }
+}
+
+TEST_F(HostStandInTest, ASecondRequestWhileOneIsPendingIsNotShown) {
+  ShowAd();
+  ShowAd();
+  Frames(3);
+  EXPECT_EQ(receiver->results.size(), 1u);
+  EXPECT_TRUE(LoggedContaining("already playing"));
+}
+
+TEST_F(HostStandInTest, InAWindowTheAdvertPlaysItsSecondsAndSkippingFails) {
+  Application::SetHeadless(false);
+  ShowAd();
+  Frames(1);
+  EXPECT_TRUE(host->overlay().isShowing());
+  EXPECT_EQ(host->overlay().secondsLeft(), 5);
+  PressAt({0.5f, 0.5f});  // not the skip control: the advert goes on
+  Frames(int(HostStandInOverlay::kSeconds * 60) - 10);
+  EXPECT_TRUE(receiver->results.empty());
+  EXPECT_EQ(host->overlay().secondsLeft(), 1);
+  Frames(10);
+  EXPECT_EQ(receiver->results, std::vector<std::string>{"true"});
+
+  ShowAd();
+  Frames(30);
+  glm::vec4 skip = HostStandInOverlay::SkipArea();
+  PressAt({skip.x + skip.z / 2, skip.y + skip.w / 2});
+  Frames(1);
+  EXPECT_EQ(receiver->results, (std::vector<std::string>{"true", "false"}));
+  EXPECT_FALSE(host->overlay().isShowing());
+}
+
+TEST_F(HostStandInTest, AnalyticsAndLevelStatisticsAreJsonLinesInTheDataFolder) {
+  DeviceClock::Set(DateTime::FromCivil(2026, 12, 24, 9, 0, 0));
+  host->CallStatic("doStatisticsEvent", {std::string("gt_guide"), std::string(R"({"guide_id":2})"), std::string()});
+  host->CallStatic("doStatisticsLevel", {std::string("level-3"), std::string("Start")});
+  DeviceClock::UseSystem();
+
+  std::ifstream in(dir / HostStandIn::kAnalyticsFile);
+  std::string first, second;
+  std::getline(in, first);
+  std::getline(in, second);
+  EXPECT_EQ(first, R"({"time":"2026-12-24T09:00:00","event":"gt_guide","attribute":"{\"guide_id\":2}","type":""})");
+  EXPECT_EQ(second, R"({"time":"2026-12-24T09:00:00","event":"level-3","attribute":"Start","type":"level"})");
+  ASSERT_EQ(host->events().size(), 2u);
+  EXPECT_EQ(host->events()[1].type, HostStandIn::kLevelType);
+}
+
+TEST_F(HostStandInTest, FlagsVersionAndUnknownMethods) {
+  EXPECT_TRUE(host->CallStaticBool("isVideo"));
+  EXPECT_TRUE(host->CallStaticBool("getIsNetwork"));
+  EXPECT_FALSE(host->CallStaticBool("isExit"));
+  EXPECT_FALSE(host->CallStaticBool("getAppVersion")) << "a text is not a flag";
+  EXPECT_EQ(host->CallStaticString("getAppVersion"), Application::version());
+  host->CallStatic("noSuchMethod");
+  EXPECT_TRUE(LoggedContaining("has no static method noSuchMethod"));
+}
+
+TEST_F(HostStandInTest, AnAnswerWithNobodyToTakeItIsLogged) {
+  GameObject::Destroy(receiver->gameObject());
+  Frames(1);
+  ShowAd();
+  Frames(1);
+  EXPECT_TRUE(LoggedContaining("the advert's result is lost"));
+}
+
+TEST(NativeBridgeTest, TheHostClassIsTheStandInUntilUnregistered) {
+  auto found = NativeBridge::Find(HostStandIn::kClassName);
+  ASSERT_TRUE(std::dynamic_pointer_cast<HostStandIn>(found));
+  EXPECT_EQ(NativeBridge::Find("org.other.Missing"), nullptr);
+  NativeBridge::Unregister(HostStandIn::kClassName);
+  EXPECT_EQ(NativeBridge::Find(HostStandIn::kClassName), nullptr);
+  NativeBridge::Register(found);
+}
+
+}  // namespace
