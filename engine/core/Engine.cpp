@@ -103,6 +103,7 @@ void Engine::Frame(float realDeltaSeconds) {
 void Engine::Quit() { World::Get().BroadcastQuit(); }
 
 void Engine::Reset() {
+  RunPhase(EnginePhase::Reset);
   World::Get().Clear();
   Time::Reset();
   Input::Reset();

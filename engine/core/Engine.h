@@ -3,8 +3,9 @@
 
 namespace engine {
 
-// Points of the frame where engine systems (physics, tweens, renderer, platform input) plug in.
-enum class EnginePhase { Input, PhysicsStep, Tweens, Render };
+// Points of the frame where engine systems (physics, tweens, renderer, platform input) plug in. Reset is
+// not part of a frame: Engine::Reset runs it so systems drop what they hold before the world is torn down.
+enum class EnginePhase { Input, PhysicsStep, Tweens, Render, Reset };
 
 // The main loop's one frame. Its order, which every system and component may rely on:
 //   1. input: queued platform events (pointer, keys) become visible; focus changes reach components
