@@ -16,6 +16,7 @@ struct InputState {
   bool touchActive = false;
   Touch touch;
   glm::vec2 mouse{0.0f};
+  Input::Capture capture;
 };
 
 InputState& State() {
@@ -86,8 +87,15 @@ void Input::BeginFrame() {
   s.queuedKeys.reset();
   s.pointers.clear();
   s.pointers.swap(s.queuedPointers);
+  if (s.capture) {
+    s.capture(s.pointers);
+    s.pointers.clear();
+    s.downKeys.reset();
+  }
   UpdateTouch(s);
 }
+
+void Input::SetCapture(Capture capture) { State().capture = std::move(capture); }
 
 void Input::Reset() { State() = {}; }
 

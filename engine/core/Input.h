@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -34,6 +35,11 @@ class Input {
   // Pointer events of this frame in order (the interface's event system routes them).
   static void QueuePointer(const PointerEvent& event);
   static const std::vector<PointerEvent>& pointerEvents();
+
+  // A modal overlay of the platform (the host's advert) takes the input while it shows: the capture gets
+  // each frame's pointer events, and the game sees no pointer events and no keys. An empty one gives it back.
+  using Capture = std::function<void(const std::vector<PointerEvent>&)>;
+  static void SetCapture(Capture capture);
 
   // The touch state that battle code reads: 0 or 1 touches.
   static int touchCount();

@@ -44,7 +44,10 @@ HostStandIn::HostStandIn() {
   systemId_ = Engine::AddSystem(EnginePhase::Input, [this] { Frame(); });
 }
 
-HostStandIn::~HostStandIn() { Engine::RemoveSystem(systemId_); }
+HostStandIn::~HostStandIn() {
+  Engine::RemoveSystem(systemId_);
+  if (overlay_.isShowing()) Input::SetCapture(nullptr);
+}
 
 NativeBridge::Value HostStandIn::Invoke(const std::string& method, const Args& args) {
   static const std::map<std::string, Method> methods = {
@@ -86,6 +89,11 @@ void HostStandIn::ShowAd(const std::string& type, const std::string& adid) {
     return;
   }
   overlay_.Show();
+  // The advert is modal: the game gets no input while it plays.
+  Input::SetCapture([this](const std::vector<PointerEvent>& events) {
+    for (const PointerEvent& e : events)
+      if (e.type == PointerEvent::Type::Down) overlay_.Press(e.position);
+  });
   Log::Info("host: advert " + adid + " plays for " + std::to_string(int(HostStandInOverlay::kSeconds)) +
             " s; skipping it fails");
 }
@@ -126,9 +134,10 @@ void HostStandIn::Frame() {
 
 void HostStandIn::FrameOverlay() {
   if (!overlay_.isShowing()) return;
-  for (const PointerEvent& e : Input::pointerEvents())
-    if (e.type == PointerEvent::Type::Down) overlay_.Press(e.position);
-  if (std::optional<bool> result = overlay_.Tick(Time::unscaledDeltaTime)) Answer(*result);
+  std::optional<bool> result = overlay_.Tick(Time::unscaledDeltaTime);
+  if (!result) return;
+  Input::SetCapture(nullptr);
+  Answer(*result);
 }
 
 void HostStandIn::Answer(bool success) {

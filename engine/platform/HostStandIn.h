@@ -59,7 +59,6 @@ class HostStandIn : public NativeBridge::Class {
   std::vector<Event> events_;
   bool fileErrorLogged_ = false;
   int systemId_ = 0;
-  int passId_ = 0;
 };
 
 }  // namespace engine

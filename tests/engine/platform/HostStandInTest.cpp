@@ -101,8 +101,13 @@ TEST_F(HostStandInTest, InAWindowTheAdvertPlaysItsSecondsAndSkippingFails) {
   Frames(1);
   EXPECT_TRUE(host->overlay().isShowing());
   EXPECT_EQ(host->overlay().secondsLeft(), 5);
-  PressAt({0.5f, 0.5f});  // not the skip control: the advert goes on
-  Frames(int(HostStandInOverlay::kSeconds * 60) - 10);
+  PressAt({0.5f, 0.5f});  // not the skip control: the advert goes on, and the game sees nothing of it
+  Input::QueueKeyDown(KeyCode::Escape);
+  Frames(1);
+  EXPECT_TRUE(Input::pointerEvents().empty());
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_EQ(Input::touchCount(), 0);
+  Frames(int(HostStandInOverlay::kSeconds * 60) - 11);
   EXPECT_TRUE(receiver->results.empty());
   EXPECT_EQ(host->overlay().secondsLeft(), 1);
   Frames(10);
@@ -115,6 +120,9 @@ TEST_F(HostStandInTest, InAWindowTheAdvertPlaysItsSecondsAndSkippingFails) {
   Frames(1);
   EXPECT_EQ(receiver->results, (std::vector<std::string>{"true", "false"}));
   EXPECT_FALSE(host->overlay().isShowing());
+  PressAt({0.5f, 0.5f});
+  Frames(1);
+  EXPECT_EQ(Input::pointerEvents().size(), 1u) << "the game has its input back";
 }
 
 TEST_F(HostStandInTest, AnalyticsAndLevelStatisticsAreJsonLinesInTheDataFolder) {
