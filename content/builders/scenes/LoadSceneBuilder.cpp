@@ -10,6 +10,8 @@
 #include "game/config/LocalizationManager.h"
 #include "game/core/App.h"
 #include "game/core/EventManager.h"
+#include "game/net/HTTP.h"
+#include "game/sdk/SDKTool.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ void BuildPools() {
 void BuildLoadScene() {
   GameObject::Create("App")->AddComponent<App>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
+  GameObject::Create(SDKTool::kObjectName)->AddComponent<SDKTool>();
+  GameObject::Create("HTTP")->AddComponent<Net::HTTP>();
   auto* config = GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
 
   GameObject* localization = GameObject::Create("LocalizationManager");
