@@ -1,0 +1,3 @@
+#pragma once
+
+enum SoundType { SoundMusic = 0, SoundEffect = 1 };
