@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/core/AppData.h"
 #include "game/core/Utils.h"
+#include "game/sdk/SDKTool.h"
 #include "game/ui/UIMgr.h"
 
 void App::Initialize() {
@@ -49,7 +50,11 @@ void App::Update() {
 void App::HandleBackKey() {
   if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
   UIMgr* ui = UIMgr::Instance();
-  if (ui && ui->IsShowDlg()) ui->DelDlg(DlgNone);
+  if (!ui) return;
+  if (ui->IsShowDlg())
+    ui->DelDlg(DlgNone);
+  else if (SDKTool* sdk = SDKTool::Instance(); sdk && sdk->isExit)
+    ui->ShowDlg(DlgExit);
 }
 
 void App::CountDownSpeedUp() {

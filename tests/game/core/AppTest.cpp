@@ -5,7 +5,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Input.h"
+#include "game/sdk/SDKTool.h"
+#include "game/ui/UIMgr.h"
 #include "support/RecordFixture.h"
+#include "support/ScreenTemplates.h"
 
 namespace {
 
@@ -72,6 +76,35 @@ TEST_F(AppTest, NewDayResetsOnTheFirstFrameOnly) {
   data().gratisCount = 2;
   Frames(1);
   EXPECT_EQ(data().gratisCount, 2) << "the same day does not reset again";
+}
+
+TEST_F(AppTest, BackKeyClosesTheTopDialogElseOpensTheExitDialogWhenAllowed) {
+  engine::GameObject* root = engine::GameObject::Create("UIRoot");
+  root->SetActive(false);
+  auto* ui = root->AddComponent<UIMgr>();
+  ui->_dlgRoot = engine::GameObject::Create("DlgRoot", root);
+  root->SetActive(true);
+  for (DlgId id : {DlgSign, DlgSet, DlgExit}) ui->_dlgDic[id] = ScreenTemplates::Dlg(id);
+  auto* sdk = engine::GameObject::Create("SDKTool")->AddComponent<SDKTool>();
+  auto shown = [&](DlgId id) { return ui->GetDlg<BaseDlg>(id) && ui->GetDlg<BaseDlg>(id)->gameObject()->activeSelf(); };
+  auto back = [&] {
+    engine::Input::QueueKeyDown(engine::KeyCode::Escape);
+    Frames(1);
+  };
+  ui->ShowDlg(DlgSign);
+  ui->ShowDlg(DlgSet);
+
+  back();
+  EXPECT_TRUE(shown(DlgSign));
+  EXPECT_FALSE(shown(DlgSet));
+  back();
+  EXPECT_FALSE(ui->IsShowDlg());
+  back();
+  EXPECT_FALSE(ui->IsShowDlg()) << "without the exit switch the key does nothing";
+
+  sdk->isExit = true;
+  back();
+  EXPECT_TRUE(shown(DlgExit));
 }
 
 TEST_F(AppTest, QuitSaves) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenTemplates.h"
 
 using engine::GameObject;
 
@@ -19,22 +20,8 @@ class UIMgrTest : public EngineFixture {
     ui->_layerRoot = layerRoot;
     ui->_dlgRoot = dlgRoot;
     root->SetActive(true);
-    for (DlgId id : {DlgTip, DlgSign, DlgSet}) ui->_dlgDic[id] = DlgTemplate(id);
-    ui->_layerDic[LayerMain] = LayerTemplate(LayerMain);
-  }
-  static engine::Resources::Template DlgTemplate(DlgId id) {
-    return [id](GameObject* parent) {
-      GameObject* object = GameObject::Create(DlgClassName(id), parent);
-      object->AddComponent<BaseDlg>()->id = id;
-      return object;
-    };
-  }
-  static engine::Resources::Template LayerTemplate(LayerId id) {
-    return [id](GameObject* parent) {
-      GameObject* object = GameObject::Create(LayerClassName(id), parent);
-      object->AddComponent<BaseLayer>()->id = id;
-      return object;
-    };
+    for (DlgId id : {DlgTip, DlgSign, DlgSet}) ui->_dlgDic[id] = ScreenTemplates::Dlg(id);
+    ui->_layerDic[LayerMain] = ScreenTemplates::Layer(LayerMain);
   }
   BaseDlg* Dlg(DlgId id) const { return ui->GetDlg<BaseDlg>(id); }
   bool Shown(DlgId id) const { return Dlg(id) && Dlg(id)->gameObject()->activeSelf(); }
