@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioTestClip.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+using AudioClipTest = EngineFixture;
+
+TEST_F(AudioClipTest, LoadsAFileOnceAndNamesItAfterTheFile) {
+  std::string path = WriteTestClip("Ping", 0.25f);
+  AudioClip* clip = AudioClip::Load(path);
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->name(), "kw_audio_Ping");
+  EXPECT_NEAR(clip->length(), 0.25f, 1e-3f);
+  EXPECT_EQ(clip->channels(), 1);
+  EXPECT_EQ(AudioClip::Load(path), clip) << "cached by path";
+}
+
+TEST_F(AudioClipTest, UnreadableFileLogsOnceAndGivesNull) {
+  std::string broken = (std::filesystem::temp_directory_path() / "kw_audio_broken.wav").string();
+  std::ofstream(broken) << "not a sound";
+  for (const std::string& path : {broken, std::string("/nonexistent/kw_audio_missing.ogg")}) {
+    logged.clear();
+    EXPECT_EQ(AudioClip::Load(path), nullptr);
+    EXPECT_EQ(AudioClip::Load(path), nullptr);
+    ASSERT_EQ(logged.size(), 1u) << path;
+    EXPECT_NE(logged[0].find(path), std::string::npos);
+  }
+}
+
+}  // namespace
