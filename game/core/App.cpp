@@ -5,6 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/AppData.h"
 #include "game/core/Utils.h"
 #include "game/sdk/SDKTool.h"
@@ -14,7 +15,10 @@ void App::Initialize() {
   if (engine::SceneManager::activeSceneName() != kLoadScene) engine::SceneManager::LoadScene(kLoadScene);
 }
 
-void App::Awake() { MonoSingleton<App>::Awake(); }
+void App::Awake() {
+  MonoSingleton<App>::Awake();
+  engine::Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity);
+}
 
 void App::OnApplicationFocus(bool hasFocus) {
   if (hasFocus)

@@ -7,6 +7,8 @@
 class App : public MonoSingleton<App> {
  public:
   static constexpr const char* kLoadScene = "LoadScene";
+  static constexpr int kTweenCapacity = 500;
+  static constexpr int kSequenceCapacity = 250;
 
   // Once the engine has loaded its first scene: moves to the loading scene if another one is active.
   static void Initialize();
