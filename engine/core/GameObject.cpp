@@ -115,6 +115,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   glm::vec3 worldPos = t->position();
   glm::quat worldRot = t->rotation();
   glm::vec3 worldScale = t->lossyScale();
+  t->OnParentChanging();
 
   auto owned = DetachFromParent();
   if (newParent) {
@@ -130,6 +131,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     glm::vec3 parentScale = newParent ? newParent->transform()->lossyScale() : glm::vec3(1.0f);
     t->localScale = worldScale / parentScale;
   }
+  t->OnParentChanged(worldPositionStays);
   UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

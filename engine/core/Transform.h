@@ -52,6 +52,13 @@ class Transform : public Component {
 
   static glm::quat Euler(const glm::vec3& degrees);
   static glm::vec3 ToEuler(const glm::quat& rotation);
+
+ protected:
+  friend class GameObject;
+  // GameObject::SetParent calls these around a change of parent, so a subclass can keep what it must
+  // (the interface's rectangle keeps its size).
+  virtual void OnParentChanging() {}
+  virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 };
 
 }  // namespace engine

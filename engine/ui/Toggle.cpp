@@ -1,0 +1,29 @@
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+
+void Toggle::SetIsOn(bool on) {
+  if (on == isOn_) return;
+  SetIsOnWithoutNotify(on);
+  onValueChanged.Invoke(isOn_);
+}
+
+void Toggle::SetIsOnWithoutNotify(bool on) {
+  isOn_ = on;
+  ShowGraphic();
+}
+
+void Toggle::SetGraphic(Graphic* graphic) {
+  graphic_ = graphic;
+  ShowGraphic();
+}
+
+void Toggle::ShowGraphic() {
+  if (Graphic* g = graphic_.get()) g->SetEnabled(isOn_);
+}
+
+void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {
+  if (isActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
+}
+
+}  // namespace engine

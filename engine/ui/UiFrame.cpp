@@ -1,0 +1,98 @@
+#include "engine/ui/UiFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+struct WalkState {
+  glm::mat4 toCanvas{1.0f};
+  glm::vec4 tint{1.0f};      // of pressed and disabled controls
+  float groupAlpha = 1.0f;  // of the canvas groups above
+  Rect clip;
+  bool clipped = false;
+  bool blocks = true;
+};
+
+class Walker {
+ public:
+  Walker(UiFrame::Purpose purpose, std::vector<UiElement>& out) : draw_(purpose == UiFrame::Purpose::Draw), out_(out) {}
+
+  void Visit(GameObject* object, WalkState state, bool isRoot) {
+    if (!object->activeInHierarchy() || object->isDestroying()) return;
+    Transform* t = object->transform();
+    if (!isRoot) state.toCanvas = state.toCanvas * t->localMatrix();
+    std::vector<Graphic*> graphics;
+    bool masks = false;
+    for (const auto& c : object->components()) {
+      if (!c->enabled() || c->isDestroying()) continue;
+      if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) Apply(*group, state);
+      if (auto* selectable = dynamic_cast<Selectable*>(c.get()); selectable && draw_) Apply(*selectable, state);
+      if (auto* graphic = dynamic_cast<Graphic*>(c.get())) graphics.push_back(graphic);
+      if (dynamic_cast<RectMask2D*>(c.get())) masks = true;
+    }
+    for (Graphic* g : graphics) Emit(g, state);
+    if (masks) Clip(static_cast<RectTransform*>(t), state);
+    for (const auto& child : object->children()) Visit(child.get(), state, false);
+  }
+
+ private:
+  static void Apply(const CanvasGroup& group, WalkState& s) {
+    if (group.ignoreParentGroups) {
+      s.groupAlpha = 1.0f;
+      s.blocks = true;
+    }
+    s.groupAlpha *= group.alpha;
+    s.blocks = s.blocks && group.blocksRaycasts;
+  }
+
+  static void Apply(const Selectable& selectable, WalkState& s) {
+    s.tint *= selectable.stateTint();
+    if (float sink = selectable.currentSink(); sink != 0.0f)
+      s.toCanvas = s.toCanvas * glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -sink, 0.0f));
+  }
+
+  static void Clip(RectTransform* rt, WalkState& s) {
+    if (!rt) return;
+    Rect r = rt->rect();
+    glm::vec2 lo(INFINITY), hi(-INFINITY);
+    for (glm::vec2 corner : {r.min, glm::vec2(r.min.x, r.max().y), r.max(), glm::vec2(r.max().x, r.min.y)}) {
+      glm::vec2 p(s.toCanvas * glm::vec4(corner, 0.0f, 1.0f));
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    Rect bounds = Rect::FromCorners(lo, hi);
+    s.clip = s.clipped ? s.clip.Intersect(bounds) : bounds;
+    s.clipped = true;
+  }
+
+  void Emit(Graphic* g, const WalkState& s) {
+    if (!g->rectTransform()) return;
+    if (!draw_ && (!g->raycastTarget || !s.blocks)) return;
+    glm::vec4 tint = s.tint * glm::vec4(1.0f, 1.0f, 1.0f, std::clamp(s.groupAlpha, 0.0f, 1.0f));
+    if (draw_ && tint.a * g->color.a <= 0.0f) return;
+    out_.push_back({g, s.toCanvas, tint, s.clip, s.clipped});
+  }
+
+  bool draw_;
+  std::vector<UiElement>& out_;
+};
+
+}  // namespace
+
+void UiFrame::Collect(Canvas& canvas, Purpose purpose, std::vector<UiElement>& out) {
+  Walker(purpose, out).Visit(canvas.gameObject(), WalkState{}, true);
+}
+
+}  // namespace engine

@@ -1,0 +1,275 @@
+#include "engine/ui/UiRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextRaster.h"
+#include "engine/ui/UiFrame.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Pictures are uploaded premultiplied, so blending is (one, one minus source alpha).
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+struct GpuVertex {
+  glm::vec2 position;  // game-view pixels
+  glm::vec2 uv;
+  glm::vec4 color;
+};
+
+struct Batch {
+  GLuint texture = 0;
+  GLsizei first = 0;
+  GLsizei count = 0;
+  bool scissor = false;
+  glm::ivec4 box{0};
+};
+
+struct RendererState {
+  bool installed = false;
+  bool ready = false;
+  bool failed = false;
+  GLuint program = 0, vao = 0, vbo = 0, white = 0;
+  GLint screenUniform = -1, textureUniform = -1;
+  std::vector<UiElement> elements;
+  std::vector<GpuVertex> vertices;
+  std::vector<Batch> batches;
+  std::vector<std::shared_ptr<Texture>> used;  // alive until drawn
+  UiMesh mesh;
+};
+
+RendererState& State() {
+  static RendererState state;
+  return state;
+}
+
+GLuint CompileShader(GLenum kind, const char* source) {
+  GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char info[512] = {};
+    glGetShaderInfoLog(shader, sizeof(info), nullptr, info);
+    Log::Error(std::string("the interface shader does not compile: ") + info);
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+GLuint LinkProgram() {
+  GLuint vs = CompileShader(GL_VERTEX_SHADER, kVertexShader);
+  GLuint fs = CompileShader(GL_FRAGMENT_SHADER, kFragmentShader);
+  if (!vs || !fs) return 0;
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    Log::Error("the interface shader does not link");
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+GLuint UploadPixels(int width, int height, const std::vector<uint8_t>& rgba) {
+  // Rows go in bottom first (texture coordinates have v up) and premultiplied.
+  std::vector<uint8_t> data(rgba.size());
+  size_t rowBytes = size_t(width) * 4;
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* src = &rgba[size_t(height - 1 - y) * rowBytes];
+    uint8_t* dst = &data[size_t(y) * rowBytes];
+    for (size_t i = 0; i < rowBytes; i += 4) {
+      unsigned a = src[i + 3];
+      for (size_t k = 0; k < 3; ++k) dst[i + k] = uint8_t((src[i + k] * a + 127) / 255);
+      dst[i + 3] = uint8_t(a);
+    }
+  }
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return name;
+}
+
+bool Prepare(RendererState& s) {
+  if (s.ready || s.failed) return s.ready;
+  s.program = LinkProgram();
+  if (!s.program) {
+    s.failed = true;
+    return false;
+  }
+  s.screenUniform = glGetUniformLocation(s.program, "uScreen");
+  s.textureUniform = glGetUniformLocation(s.program, "uTexture");
+  glGenVertexArrays(1, &s.vao);
+  glGenBuffers(1, &s.vbo);
+  glBindVertexArray(s.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+  glBindVertexArray(0);
+  s.white = UploadPixels(1, 1, {255, 255, 255, 255});
+  s.ready = true;
+  return true;
+}
+
+GLuint TextureName(RendererState& s, const std::shared_ptr<Texture>& texture) {
+  if (!texture || texture->width() == 0 || texture->height() == 0) return s.white;
+  if (!texture->glName()) texture->SetGlName(UploadPixels(texture->width(), texture->height(), texture->pixels()));
+  s.used.push_back(texture);
+  return texture->glName();
+}
+
+// Game-view pixels to the drawable's pixels, for scissor boxes.
+glm::ivec4 ScissorBox(const Canvas& canvas, const Rect& clip, const RenderTarget& target) {
+  glm::vec2 lo = canvas.CanvasToScreen(clip.min), hi = canvas.CanvasToScreen(clip.max());
+  glm::vec2 toDrawable(float(target.viewport.z) / float(std::max(1, Screen::width())),
+                       float(target.viewport.w) / float(std::max(1, Screen::height())));
+  glm::vec2 a = glm::floor(lo * toDrawable), b = glm::ceil(hi * toDrawable);
+  return {target.viewport.x + int(a.x), target.viewport.y + int(a.y), int(b.x - a.x), int(b.y - a.y)};
+}
+
+void AddElement(RendererState& s, const Canvas& canvas, const UiElement& e, const RenderTarget& target) {
+  s.mesh.Clear();
+  e.graphic->BuildMesh(s.mesh, canvas.scaleFactor());
+  if (s.mesh.vertices.empty()) return;
+  GLuint texture = TextureName(s, s.mesh.texture);
+  glm::ivec4 box = e.clipped ? ScissorBox(canvas, e.clip, target) : glm::ivec4(0);
+  if (s.batches.empty() || s.batches.back().texture != texture || s.batches.back().scissor != e.clipped ||
+      s.batches.back().box != box)
+    s.batches.push_back({texture, GLsizei(s.vertices.size()), 0, e.clipped, box});
+  glm::vec2 snap(0.0f);
+  bool first = true;
+  for (const UiVertex& v : s.mesh.vertices) {
+    glm::vec2 p = canvas.CanvasToScreen(glm::vec2(e.toCanvas * glm::vec4(v.position, 0.0f, 1.0f)));
+    if (first && s.mesh.pixelSnap) snap = glm::round(p) - p;
+    first = false;
+    s.vertices.push_back({p + snap, v.uv, v.color * e.tint});
+  }
+  s.batches.back().count += GLsizei(s.mesh.vertices.size());
+}
+
+void Collect(RendererState& s, const RenderTarget& target) {
+  s.vertices.clear();
+  s.batches.clear();
+  s.used.clear();
+  for (Canvas* canvas : Canvas::RootCanvases()) {
+    s.elements.clear();
+    UiFrame::Collect(*canvas, UiFrame::Purpose::Draw, s.elements);
+    for (const UiElement& e : s.elements) AddElement(s, *canvas, e, target);
+  }
+}
+
+class SavedState {
+ public:
+  SavedState()
+      : depth_(glIsEnabled(GL_DEPTH_TEST)), cull_(glIsEnabled(GL_CULL_FACE)), blend_(glIsEnabled(GL_BLEND)),
+        scissor_(glIsEnabled(GL_SCISSOR_TEST)) {}
+  ~SavedState() {
+    Set(GL_DEPTH_TEST, depth_);
+    Set(GL_CULL_FACE, cull_);
+    Set(GL_BLEND, blend_);
+    Set(GL_SCISSOR_TEST, scissor_);
+  }
+
+ private:
+  static void Set(GLenum what, GLboolean on) { on ? glEnable(what) : glDisable(what); }
+  GLboolean depth_, cull_, blend_, scissor_;
+};
+
+void Submit(RendererState& s, const RenderTarget& target) {
+  SavedState saved;
+  glViewport(target.viewport.x, target.viewport.y, target.viewport.z, target.viewport.w);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(s.program);
+  glUniform2f(s.screenUniform, float(std::max(1, Screen::width())), float(std::max(1, Screen::height())));
+  glUniform1i(s.textureUniform, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(s.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.vertices.size() * sizeof(GpuVertex)), s.vertices.data(), GL_STREAM_DRAW);
+  for (const Batch& b : s.batches) {
+    if (b.scissor) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(b.box.x, b.box.y, std::max(0, b.box.z), std::max(0, b.box.w));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glDrawArrays(GL_TRIANGLES, b.first, b.count);
+  }
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+}  // namespace
+
+void UiRenderer::Install() {
+  RendererState& s = State();
+  if (s.installed) return;
+  s.installed = true;
+  RenderPasses::Add(kPassOrder, &UiRenderer::Draw);
+}
+
+void UiRenderer::Draw(const RenderTarget& target) {
+  RendererState& s = State();
+  if (!Prepare(s)) return;
+  std::vector<unsigned> released = Texture::TakeReleasedNames();
+  if (!released.empty()) glDeleteTextures(GLsizei(released.size()), released.data());
+  Canvas::UpdateCanvases();
+  Collect(s, target);
+  if (!s.vertices.empty()) Submit(s, target);
+  s.used.clear();
+  TextRaster::EndFrame();
+}
+
+}  // namespace engine
