@@ -6,9 +6,14 @@
 #include <cmath>
 #include <optional>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/DeviceClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "game/core/Md5.h"
 
 namespace {
@@ -169,4 +174,44 @@ float Utils::PRDRandom::PfromC(float c) {
     sumNProcOnN += float(n) * procOnN;
   }
   return 1.0f / sumNProcOnN;
+}
+
+namespace {
+
+constexpr glm::vec2 kUIReferenceSize{1080.0f, 1920.0f};
+
+// The projections need the main camera; a scene without one logs that once.
+engine::Camera* MainCamera() {
+  engine::Camera* camera = engine::Camera::main();
+  static bool reported = false;
+  if (!camera && !reported) {
+    engine::Log::Error("no camera to project world positions with");
+    reported = true;
+  }
+  return camera;
+}
+
+}  // namespace
+
+glm::vec2 Utils::UIRootSize() {
+  glm::vec2 screen{std::max(engine::Screen::width(), 1), std::max(engine::Screen::height(), 1)};
+  float scale = std::min(screen.x / kUIReferenceSize.x, screen.y / kUIReferenceSize.y);
+  return screen / scale;
+}
+
+glm::vec3 Utils::WorldToUGUIPosition(const glm::vec3& pos) {
+  engine::Camera* camera = MainCamera();
+  if (!camera) return glm::vec3(0.0f);
+  glm::vec3 viewport = camera->WorldToViewportPoint(pos);
+  glm::vec2 root = UIRootSize();
+  return {(viewport.x - 0.5f) * root.x, (viewport.y - 0.5f) * root.y, 0.0f};
+}
+
+bool Utils::IsInView(const glm::vec3& worldPos) {
+  engine::Camera* camera = MainCamera();
+  if (!camera) return false;
+  glm::vec3 viewport = camera->WorldToViewportPoint(worldPos);
+  glm::vec3 toPoint = worldPos - camera->transform()->position();
+  bool inFront = glm::dot(camera->transform()->forward(), toPoint) > 0.0f;
+  return inFront && viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f;
 }

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/core/DateTime.h"
 
 // Utilities that the whole game uses: record time, the process's "today", big-number money texts,
-// the pseudo-random proc and MD5 text.
+// the pseudo-random proc, MD5 text and world-to-screen projection.
 class Utils {
  public:
   // "today" of every daily rule: the device's local date-time when first asked, then fixed for the process.
@@ -27,6 +30,14 @@ class Utils {
   static std::string SetNumSlotGUI(double num);  // the grid slots' variant: no "1" for 0 < num < 1.5
 
   static bool GetPseudoRandom(float p, bool& isProp);
+
+  // Where a world point shows on the interface root, from its centre, in the root's units: for pop-ups
+  // over the 3D world. The origin when there is no camera.
+  static glm::vec3 WorldToUGUIPosition(const glm::vec3& pos);
+  // In front of the main camera and inside its view; false when there is no camera.
+  static bool IsInView(const glm::vec3& worldPos);
+  // Width and height of the interface root: the reference 1080 x 1920 canvas fitted to the game view.
+  static glm::vec2 UIRootSize();
 
   class PRDRandom {
    public:

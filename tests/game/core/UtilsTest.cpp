@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "engine/core/DeviceClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -150,3 +154,58 @@ TEST(UtilsTest, ProcChanceGrowsWithEachFailureAndResetsOnAProc) {
 }
 
 }  // namespace
+
+namespace {
+
+// A main camera at the battle's eye height looking down the z axis, and a game view of the given size.
+class UtilsProjectionTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine::GameObject* object = engine::GameObject::Create("Main Camera");
+    object->tag = "MainCamera";
+    object->transform()->localPosition = {0.0f, 1.26f, -7.0f};
+    camera = object->AddComponent<engine::Camera>();
+  }
+  void TearDown() override {
+    engine::Screen::SetSize(1080, 1920);
+    EngineFixture::TearDown();
+  }
+  engine::Camera* camera = nullptr;
+};
+
+}  // namespace
+
+TEST_F(UtilsProjectionTest, ScreenPositionIsFromTheRootCentreInReferencePixels) {
+  for (glm::ivec2 screen : {glm::ivec2(1080, 1920), glm::ivec2(540, 960)}) {
+    engine::Screen::SetSize(screen.x, screen.y);
+    SCOPED_TRACE(screen.x);
+    glm::vec3 centre = camera->ViewportToWorldPoint({0.5f, 0.5f, 10.0f});
+    glm::vec3 rightQuarter = camera->ViewportToWorldPoint({0.75f, 0.25f, 10.0f});
+    glm::vec3 a = Utils::WorldToUGUIPosition(centre), b = Utils::WorldToUGUIPosition(rightQuarter);
+    EXPECT_NEAR(a.x, 0.0f, 1e-2f);
+    EXPECT_NEAR(a.y, 0.0f, 1e-2f);
+    EXPECT_NEAR(b.x, 270.0f, 1e-2f);
+    EXPECT_NEAR(b.y, -480.0f, 1e-2f);
+    EXPECT_EQ(b.z, 0.0f);
+  }
+}
+
+TEST_F(UtilsProjectionTest, InViewNeedsTheViewportAndTheFront) {
+  struct Case {
+    glm::vec3 viewport;
+    bool inView;
+  };
+  const Case cases[] = {
+      {{0.5f, 0.5f, 10.0f}, true},  {{0.0f, 1.0f, 3.0f}, true},    {{1.02f, 0.5f, 10.0f}, false},
+      {{0.5f, -0.1f, 10.0f}, false}, {{0.5f, 0.5f, -10.0f}, false},  // behind: its projection lands mid-view
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Utils::IsInView(camera->ViewportToWorldPoint(c.viewport)), c.inView) << c.viewport.x << "," << c.viewport.y;
+}
+
+TEST_F(UtilsProjectionTest, WithoutACameraNothingIsInViewAndPopUpsGoToTheCentre) {
+  camera->SetEnabled(false);
+  EXPECT_FALSE(Utils::IsInView({0.0f, 0.0f, 5.0f}));
+  EXPECT_EQ(Utils::WorldToUGUIPosition({3.0f, 1.0f, 5.0f}), glm::vec3(0.0f));
+}

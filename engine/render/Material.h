@@ -1,0 +1,25 @@
+#pragma once
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+// How a mesh is coloured. Lit materials take the scene's lights and ambient light on their flat faces;
+// unlit ones show their colour as it is. Transparent ones blend by alpha and are drawn after the solid
+// world, farthest first. Emission is added on top of the lit colour (glowing blades, hot spots).
+struct Material {
+  enum class Shading { Lit, Unlit };
+
+  glm::vec4 color{1.0f};
+  glm::vec4 emission{0.0f, 0.0f, 0.0f, 0.0f};
+  Shading shading = Shading::Lit;
+  bool transparent = false;
+  bool fog = true;  // takes the scene's distance fog
+
+  static Material Lit(const glm::vec4& color) { return {color}; }
+  static Material Unlit(const glm::vec4& color) { return {color, glm::vec4(0.0f), Shading::Unlit}; }
+  static Material Transparent(const glm::vec4& color, Shading shading = Shading::Unlit) {
+    return {color, glm::vec4(0.0f), shading, true};
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// Draws a mesh at its object's transform with a material. Meshes are shared (many knives, one blade
+// mesh); so are materials until material() is asked for, which gives this renderer a copy of its own to
+// change (a fade, a flash) without touching the others.
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(std::shared_ptr<Mesh> mesh, const Material& material);
+  MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> sharedMaterial);
+
+  std::shared_ptr<Mesh> mesh;
+
+  const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+  void SetSharedMaterial(std::shared_ptr<Material> material);
+  Material& material();
+
+  // The mesh's box in world coordinates.
+  Bounds bounds() const;
+
+  // Every enabled renderer, in the order they were enabled.
+  static const std::vector<MeshRenderer*>& allRenderers();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::shared_ptr<Material> material_ = std::make_shared<Material>();
+  bool ownsMaterial_ = false;
+};
+
+}  // namespace engine
