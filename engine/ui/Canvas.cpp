@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@ namespace {
 struct CanvasRegistry {
   std::vector<Canvas*> enabled;
   uint64_t nextOrder = 1;
+  bool layoutInstalled = false;
 };
 
 // Never destroyed: canvases still alive when the program ends leave it in their destructors.
@@ -55,9 +57,14 @@ glm::vec2 Canvas::WorldToScreen(const glm::vec3& world) const {
 
 void Canvas::Awake() {
   if (!rectTransform()) Log::Error("the canvas on " + gameObject()->name + " needs an object made with a RectTransform");
-  // The first canvas brings the interface's steps of the frame.
+  // The first canvas brings the interface's steps of the frame. The layout step at render time keeps
+  // what the scripted driver and tests read current in headless runs too.
   EventSystem::Install();
   UiRenderer::Install();
+  if (!Registry().layoutInstalled) {
+    Registry().layoutInstalled = true;
+    Engine::AddSystem(EnginePhase::Render, &Canvas::UpdateCanvases);
+  }
 }
 
 void Canvas::OnEnable() {

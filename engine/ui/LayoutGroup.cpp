@@ -32,7 +32,8 @@ std::vector<RectTransform*> LaidOutChildren(const GameObject* object) {
 
 // Puts a child's top-left corner at offset (x right, y down) from its parent's top-left corner.
 void PlaceAt(RectTransform* child, glm::vec2 offset) {
-  child->SetAnchors(glm::vec2(0.0f, 1.0f), glm::vec2(0.0f, 1.0f));
+  constexpr glm::vec2 kTopLeft(0.0f, 1.0f);
+  if (child->anchorMin() != kTopLeft || child->anchorMax() != kTopLeft) child->SetAnchors(kTopLeft, kTopLeft);
   glm::vec2 size = child->rect().size;
   glm::vec2 pivot = child->pivot();
   child->SetAnchoredPosition({offset.x + pivot.x * size.x, -(offset.y + (1.0f - pivot.y) * size.y)});

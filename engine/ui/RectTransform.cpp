@@ -15,7 +15,12 @@ int Index(RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizo
 }  // namespace
 
 RectTransform* RectTransform::parentRectTransform() const {
-  return dynamic_cast<RectTransform*>(parent());
+  Transform* p = parent();
+  if (knownParent_.get() != p) {
+    knownParent_ = p;
+    parentRect_ = dynamic_cast<RectTransform*>(p);
+  }
+  return p ? parentRect_ : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {

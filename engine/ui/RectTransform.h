@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
 
@@ -78,6 +79,9 @@ class RectTransform : public Transform {
   glm::vec2 pivot_{0.5f};
   glm::vec2 sizeDelta_{100.0f};
   glm::vec2 sizeBeforeReparent_{0.0f};
+  // The parent's transform as last looked up, and whether it is a rectangle (asked very often).
+  mutable Ref<Transform> knownParent_;
+  mutable RectTransform* parentRect_ = nullptr;
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class Selectable : public Component,
 
   bool interactable = true;
   Transition transition = Transition::ColorTint;
-  glm::vec4 pressedColor{0.8f, 0.8f, 0.8f, 1.0f};
+  glm::vec4 pressedColor{0.86f, 0.86f, 0.86f, 1.0f};
   glm::vec4 disabledColor{0.65f, 0.65f, 0.65f, 1.0f};
   float pressedSink = 0.0f;
 
