@@ -6,6 +6,8 @@
 #include "game/assets/BasePool.h"
 #include "game/assets/PoolManager.h"
 #include "game/assets/ResourceManager.h"
+#include "game/assets/SoundManager.h"
+#include "game/assets/SoundSheet.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/App.h"
@@ -36,6 +38,14 @@ void BuildPools() {
   object->SetActive(true);
 }
 
+void BuildSoundManager() {
+  GameObject* object = GameObject::Create("SoundManager");
+  object->SetActive(false);
+  object->AddComponent<SoundManager>()->soundInfos =
+      SoundSheet::Read(engine::Application::contentPath() + "/sheets/sound.csv");
+  object->SetActive(true);
+}
+
 void BuildLoadScene() {
   GameObject::Create("App")->AddComponent<App>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
@@ -51,6 +61,7 @@ void BuildLoadScene() {
   localization->SetActive(true);
 
   BuildResourceManager();
+  BuildSoundManager();
   BuildPools();
 }
 
