@@ -14,10 +14,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/core/App.h"
 
 namespace {
+
+// --screenshot without --frames pictures the loading screen once it has settled.
+constexpr int kScreenshotFrame = 10;
+constexpr const char* kWindowTitle = "Knife Workshop";
 
 volatile std::sig_atomic_t gStopSignal = 0;
 
@@ -29,15 +34,39 @@ bool StopRequested() { return gStopSignal != 0 || engine::Application::isQuitReq
 
 int GameRunner::Run() {
   if (!SetUp()) return 2;
+  OpenWindow();
   LoadFirstScene();
   if (cl_.script) {
     ScriptDriver::Run(std::cin, std::cout);
+  } else if (window_) {
+    RunWindow();
   } else {
-    engine::Log::Info("no window yet: running the headless loop (Ctrl+C quits and saves)");
+    engine::Log::Info("running the headless loop (Ctrl+C quits and saves)");
     RunHeadless();
   }
   ShutDown();
-  return 0;
+  return screenshotFailed_ ? 1 : 0;
+}
+
+// Before the first scene, so the interface measures the real game view.
+void GameRunner::OpenWindow() {
+  if (engine::Application::isHeadless()) return;
+  window_ = engine::Window::Open(engine::Window::kDefaultWidth, engine::Window::kDefaultHeight, kWindowTitle);
+  if (window_) return;
+  engine::Log::Info("no display: going on headless");
+  engine::Application::SetHeadless(true);
+}
+
+void GameRunner::RunWindow() {
+  int frame = 0;
+  engine::FrameLoop::RunWindow(*window_, [&] {
+    ++frame;
+    if (cl_.screenshot && frame >= cl_.frames.value_or(kScreenshotFrame)) {
+      screenshotFailed_ = !window_->CaptureNow(*cl_.screenshot);
+      return false;
+    }
+    return !StopRequested();
+  });
 }
 
 bool GameRunner::SetUp() {
@@ -96,5 +125,6 @@ void GameRunner::RunHeadless() {
 void GameRunner::ShutDown() {
   engine::Engine::Quit();
   engine::World::Get().Clear();
+  window_.reset();  // after the scene, whose meshes free their GPU copies in its context
   engine::SettingsStore::Close();
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "app/CommandLine.h"
+#include "engine/platform/Window.h"
 
 // Runs one session of the game as the command line asks: sets up the platform services, loads the first
 // scene, runs the chosen loop and shuts down saving as the app does on quit.
@@ -10,9 +13,13 @@ class GameRunner {
 
  private:
   bool SetUp();
+  void OpenWindow();
   void LoadFirstScene();
+  void RunWindow();
   void RunHeadless();
   void ShutDown();
 
   CommandLine cl_;
+  std::unique_ptr<engine::Window> window_;  // none when headless
+  bool screenshotFailed_ = false;
 };

@@ -16,40 +16,42 @@ Clock::duration Seconds(float seconds) {
   return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
 }
 
+bool GoOn(const FrameLoop::FrameEnd& onFrameEnd) {
+  return (!onFrameEnd || onFrameEnd()) && !Application::isQuitRequested();
+}
+
 }  // namespace
 
-void FrameLoop::RunWindow(Window& window, const FrameHook& onFrameEnd) {
+void FrameLoop::RunWindow(Window& window, const FrameEnd& onFrameEnd) {
   float delta = kShortestWindowFrameSeconds;
   Clock::time_point frameStart = Clock::now();
   while (true) {
     window.PollEvents();
-    if (Application::isQuitRequested()) break;
+    if (Application::isQuitRequested()) return;
     Engine::Frame(delta);
     window.Present();
-    if (onFrameEnd) onFrameEnd();
+    if (!GoOn(onFrameEnd)) return;
     // Without vertical sync (offscreen) the loop would spin; never faster than the shortest frame.
     std::this_thread::sleep_until(frameStart + Seconds(kShortestWindowFrameSeconds));
     Clock::time_point now = Clock::now();
     delta = std::chrono::duration<float>(now - frameStart).count();
     frameStart = now;
   }
-  Engine::Quit();
 }
 
-void FrameLoop::RunHeadless(bool pacedToRealTime, const FrameHook& onFrameEnd) {
+void FrameLoop::RunHeadless(bool pacedToRealTime, const FrameEnd& onFrameEnd) {
   Clock::time_point next = Clock::now();
   while (!Application::isQuitRequested()) {
     Engine::Frame(kHeadlessFrameSeconds);
-    if (onFrameEnd) onFrameEnd();
+    if (!GoOn(onFrameEnd)) return;
     if (!pacedToRealTime) continue;
     next += Seconds(kHeadlessFrameSeconds);
     std::this_thread::sleep_until(next);
   }
-  Engine::Quit();
 }
 
 void FrameLoop::RunFrames(int frames, Window* window) {
-  for (int i = 0; i < frames; ++i) {
+  for (int i = 0; i < frames && !Application::isQuitRequested(); ++i) {
     if (window) window->PollEvents();
     Engine::Frame(kHeadlessFrameSeconds);
     if (window) window->Present();
