@@ -1,0 +1,81 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLongestRay = 1e4f;  // far beyond any arena; Bullet needs a finite end point
+
+bool OnLayers(const Collider* collider, int layerMask) {
+  int layer = collider->gameObject()->layer;
+  return layer >= 0 && layer < 32 && (uint32_t(layerMask) >> layer & 1u);
+}
+
+class LayerRayCallback : public btCollisionWorld::AllHitsRayResultCallback {
+ public:
+  LayerRayCallback(const btVector3& from, const btVector3& to, int layerMask)
+      : AllHitsRayResultCallback(from, to), layerMask_(layerMask) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const Collider* collider = PhysicsBody::Of(static_cast<btCollisionObject*>(proxy->m_clientObject))->collider;
+    return collider && PhysicsWorld::InWorld(collider) && OnLayers(collider, layerMask_);
+  }
+
+ private:
+  int layerMask_;
+};
+
+}  // namespace
+
+std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                            float maxDistance, int layerMask) {
+  std::vector<RaycastHit> hits;
+  float length = glm::length(direction);
+  if (length <= 0.0f || !(maxDistance > 0.0f)) return hits;
+  float reach = std::min(maxDistance, kLongestRay);
+  PhysicsWorld& world = PhysicsWorld::Get();
+  world.SyncForQuery();
+  btVector3 from = ToBullet(origin);
+  btVector3 to = ToBullet(origin + direction / length * reach);
+  LayerRayCallback callback(from, to, layerMask);
+  world.collisionWorld().rayTest(from, to, callback);
+  for (int i = 0; i < callback.m_collisionObjects.size(); ++i)
+    hits.push_back({PhysicsBody::Of(callback.m_collisionObjects[i])->collider,
+                    ToGlm(callback.m_hitPointWorld[i]), ToGlm(callback.m_hitNormalWorld[i]),
+                    callback.m_hitFractions[i] * reach});
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
+                      RaycastHit& hit) {
+  std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask);
+  if (hits.empty()) return false;
+  hit = hits.front();
+  return true;
+}
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask) {
+  RaycastHit ignored;
+  return Raycast(origin, direction, maxDistance, layerMask, ignored);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, int layerMask) {
+  PhysicsWorld& world = PhysicsWorld::Get();
+  world.SyncForQuery();
+  std::vector<Collider*> found;
+  for (Collider* collider : world.colliders())
+    if (PhysicsWorld::InWorld(collider) && OnLayers(collider, layerMask) &&
+        glm::length(collider->ClosestPoint(center) - center) <= radius)
+      found.push_back(collider);
+  return found;
+}
+
+}  // namespace engine
