@@ -10,10 +10,10 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/Md5.h"
 
 namespace {
@@ -178,8 +178,6 @@ float Utils::PRDRandom::PfromC(float c) {
 
 namespace {
 
-constexpr glm::vec2 kUIReferenceSize{1080.0f, 1920.0f};
-
 // The projections need the main camera; a scene without one logs that once.
 engine::Camera* MainCamera() {
   engine::Camera* camera = engine::Camera::main();
@@ -194,9 +192,9 @@ engine::Camera* MainCamera() {
 }  // namespace
 
 glm::vec2 Utils::UIRootSize() {
-  glm::vec2 screen{std::max(engine::Screen::width(), 1), std::max(engine::Screen::height(), 1)};
-  float scale = std::min(screen.x / kUIReferenceSize.x, screen.y / kUIReferenceSize.y);
-  return screen / scale;
+  std::vector<engine::Canvas*> roots = engine::Canvas::RootCanvases();
+  // Before the interface exists its root would be the reference size: the game view is always 9:16.
+  return roots.empty() ? engine::Canvas::kReferenceResolution : roots.front()->size();
 }
 
 glm::vec3 Utils::WorldToUGUIPosition(const glm::vec3& pos) {

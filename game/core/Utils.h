@@ -36,7 +36,7 @@ class Utils {
   static glm::vec3 WorldToUGUIPosition(const glm::vec3& pos);
   // In front of the main camera and inside its view; false when there is no camera.
   static bool IsInView(const glm::vec3& worldPos);
-  // Width and height of the interface root: the reference 1080 x 1920 canvas fitted to the game view.
+  // Width and height of the interface root (the first root canvas) in reference pixels.
   static glm::vec2 UIRootSize();
 
   class PRDRandom {

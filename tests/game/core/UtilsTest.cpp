@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -189,6 +191,15 @@ TEST_F(UtilsProjectionTest, ScreenPositionIsFromTheRootCentreInReferencePixels) 
     EXPECT_NEAR(b.y, -480.0f, 1e-2f);
     EXPECT_EQ(b.z, 0.0f);
   }
+}
+
+TEST_F(UtilsProjectionTest, ScreenPositionFollowsTheInterfaceRoot) {
+  engine::Screen::SetSize(1080, 1080);  // a square view fits the reference canvas as 1440 x 1440
+  engine::GameObject::Create<engine::RectTransform>("Canvas")->AddComponent<engine::Canvas>();
+  ASSERT_EQ(Utils::UIRootSize(), glm::vec2(1440.0f, 1440.0f));
+  glm::vec3 p = Utils::WorldToUGUIPosition(camera->ViewportToWorldPoint({0.75f, 0.25f, 10.0f}));
+  EXPECT_NEAR(p.x, 360.0f, 1e-2f);
+  EXPECT_NEAR(p.y, -360.0f, 1e-2f);
 }
 
 TEST_F(UtilsProjectionTest, InViewNeedsTheViewportAndTheFront) {
