@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/workshop/Box.h"
+#include "game/workshop/LayoutBox.h"
+
+// Owns the merge grid: builds the slots from the record, places bought knives, gift boxes, airdrops and
+// shop deliveries into empty slots, runs the delivery and free gift timers, and writes the grid back into
+// AppData.scabbardIds.
+class AirportManager : public engine::Component {
+ public:
+  engine::Ref<LayoutBox> layoutBox;
+  // The slot template; new slots are copies of it.
+  engine::Ref<Box> boxItem;
+  float elapse = 0.0f;
+  float airdropTime = 0.0f;
+  float planeShopTime = 0.0f;
+
+  static AirportManager* Instance() { return instance_.get(); }
+  LayoutBox* layoutBoxes() const { return layoutBox.get(); }
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  void LoadAirportInfo();
+  // The slot at index, making one more slot first when index is past the end.
+  Box* GetAirport(int index);
+  Box* CreateAirport();
+  // Places a knife of level id in an empty slot; nothing when the grid is full. Always true.
+  bool CreatePlane(int id);
+  void CreateGiftBox();
+  void CreateAirdrop();
+  void CreateAirdrop(int id);
+  void BuyPlaneGiftBox(int id);
+  // The open, filled slots; empty when there are none.
+  std::vector<Box*> CanMergePlane() const;
+  void SaveAirInfo();
+
+ private:
+  static constexpr float kDeliveryPeriod = 0.25f;
+  static constexpr float kGiftPeriod = 20.0f;
+
+  static inline engine::Ref<AirportManager> instance_;
+};

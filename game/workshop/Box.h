@@ -1,0 +1,92 @@
+#pragma once
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class DragOnPic;
+
+// One slot of the merge grid. Shows a knife or a gift box (the one child of airPort), pays the knife's
+// income at a rhythm set by its level, lets boxes drop in and open into knives, and plays the merge. It
+// works the same while the battle is on screen: the workshop is then only transparent.
+class Box : public engine::Component {
+ public:
+  static constexpr int kEmpty = -2;
+  static constexpr int kGiftBox = -1;
+  static constexpr const char* kKnifeTemplate = "UIPrefabs/Knife";
+  static constexpr const char* kGiftBoxTemplate = "UIPrefabs/GiftBox";
+  static constexpr const char* kAirdropSprite = "kongtou2";
+
+  // Highlight frame, shown while a knife of the same level is dragged.
+  engine::Ref<engine::GameObject> bg;
+  // Content holder, tagged "Box".
+  engine::Ref<engine::GameObject> airPort;
+  // Income label; its animator floats it ("PlaneCoin").
+  engine::Ref<engine::Text> planeCoin;
+  // Level badge; its second child carries the level text.
+  engine::Ref<engine::GameObject> maskImg;
+  engine::Ref<engine::Image> img1;
+  engine::Ref<engine::Image> img2;
+  engine::Ref<engine::ParticleSystem> particle;
+  bool isScale = false;
+  // Template of the spark that flies to the player level display on a merge.
+  engine::Ref<engine::GameObject> mergePlanePartic;
+  float timer = 0.0f;
+  float tempTime = 0.0f;
+  double planeProfit = 0;
+  engine::Ref<engine::GameObject> partic;
+  bool isUp = false;
+
+  engine::ParticleSystem* _particle() const { return particle.get(); }
+
+  void SetId(int id);
+  void SetAirdropId(int id);
+  void SetBuyPlaneId(int id);
+  // The id of the first knife or box in the slot (active ones only), or -2.
+  int GetId() const;
+  // -1 for an empty slot, else the id of what it holds.
+  int PlaneID() const;
+  bool IsEmpty() const;
+  bool IsNotEmpty() const { return !IsEmpty(); }
+  // Plays the merge of the dragged knife go, already moved into this slot at its old level.
+  void ShowMerge(DragOnPic* go);
+  void HidePartic();
+  // Big-number text that writes amounts below 1000 as whole numbers.
+  static std::string SetNumGUI(double num);
+  engine::Routine WaitForAnimationPlayOver(engine::Ref<engine::Animator> anim, std::string name);
+
+  void Update() override;
+
+  // Levels a dropped box turns into for player level P (r: the coin toss of odd levels, 0 or 1).
+  static int GiftBoxLevel(int playerLevel, int r);
+  static int AirdropLevel(int playerLevel, int r);
+  // A knife icon under holder at its centre.
+  static DragOnPic* CreateKnife(engine::GameObject* holder, int level);
+  // Merges started here whose swing has not ended (the knife is still at its old level).
+  int pendingMerges() const { return pendingMerges_; }
+
+ private:
+  enum class BoxKind { Gift, Airdrop, Delivery };
+
+  void ClearContent();
+  void DropBox(BoxKind kind, int giftId);
+  void Landed(engine::Ref<DragOnPic> box, BoxKind kind);
+  engine::Routine IOpenBox(engine::Ref<DragOnPic> box);
+  void ShowCoinPlane();
+  void ShowBadge();
+  void SwingApart();
+  void SwingEnded(engine::Ref<DragOnPic> knife);
+  void CheckPlayerLevel();
+  void RaiseKnife(DragOnPic* knife);
+  DragOnPic* Content() const;
+
+  engine::RoutineHandle giftRoutine_;
+  engine::RoutineHandle buyGiftRoutine_;
+  engine::RoutineHandle planeCoinRoutine_;
+  int pendingMerges_ = 0;
+};
