@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/tween/ColorTarget.h"
 #include "engine/ui/UiMesh.h"
 
 namespace engine {
@@ -9,11 +10,14 @@ namespace engine {
 class RectTransform;
 
 // Something drawn on a canvas in its object's rectangle: a colour (with alpha) and whether it catches the
-// pointer. Graphics draw in hierarchy order, later siblings on top.
-class Graphic : public Component {
+// pointer. Graphics draw in hierarchy order, later siblings on top. Tweens and animations fade its colour.
+class Graphic : public Component, public ColorTarget {
  public:
   glm::vec4 color{1.0f};
   bool raycastTarget = true;
+
+  glm::vec4 GetColor() const override { return color; }
+  void SetColor(const glm::vec4& value) override { color = value; }
 
   RectTransform* rectTransform() const;
   // Its triangles in its rectangle's space; pixelScale is game-view pixels per reference pixel.
