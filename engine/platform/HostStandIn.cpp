@@ -22,7 +22,7 @@ namespace {
 using Args = std::vector<NativeBridge::Arg>;
 using Method = std::function<NativeBridge::Value(HostStandIn&, const Args&)>;
 
-std::string Text(const Args& args, size_t index) {
+std::string ArgText(const Args& args, size_t index) {
   if (index >= args.size()) return "";
   const NativeBridge::Arg& arg = args[index];
   if (const auto* text = std::get_if<std::string>(&arg)) return *text;
@@ -51,11 +51,11 @@ HostStandIn::~HostStandIn() {
 
 NativeBridge::Value HostStandIn::Invoke(const std::string& method, const Args& args) {
   static const std::map<std::string, Method> methods = {
-      {"showAd", [](HostStandIn& h, const Args& a) { h.ShowAd(Text(a, 0), Text(a, 1)); return NativeBridge::Value(); }},
+      {"showAd", [](HostStandIn& h, const Args& a) { h.ShowAd(ArgText(a, 0), ArgText(a, 1)); return NativeBridge::Value(); }},
       {"doStatisticsEvent",
-       [](HostStandIn& h, const Args& a) { h.Record({Text(a, 0), Text(a, 1), Text(a, 2)}); return NativeBridge::Value(); }},
+       [](HostStandIn& h, const Args& a) { h.Record({ArgText(a, 0), ArgText(a, 1), ArgText(a, 2)}); return NativeBridge::Value(); }},
       {"doStatisticsLevel",
-       [](HostStandIn& h, const Args& a) { h.Record({Text(a, 0), Text(a, 1), kLevelType}); return NativeBridge::Value(); }},
+       [](HostStandIn& h, const Args& a) { h.Record({ArgText(a, 0), ArgText(a, 1), kLevelType}); return NativeBridge::Value(); }},
       {"isVideo", [](HostStandIn&, const Args&) { return NativeBridge::Value(true); }},
       {"getIsNetwork", [](HostStandIn&, const Args&) { return NativeBridge::Value(true); }},
       {"isExit", [](HostStandIn&, const Args&) { return NativeBridge::Value(false); }},

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/LaunchOptions.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -101,6 +102,9 @@ TEST_F(HostStandInTest, InAWindowTheAdvertPlaysItsSecondsAndSkippingFails) {
   Frames(1);
   EXPECT_TRUE(host->overlay().isShowing());
   EXPECT_EQ(host->overlay().secondsLeft(), 5);
+  Ref<GameObject> view = host->overlay().view();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->FindDeep("CountDown")->GetComponent<Text>()->text, "5");
   PressAt({0.5f, 0.5f});  // not the skip control: the advert goes on, and the game sees nothing of it
   Input::QueueKeyDown(KeyCode::Escape);
   Frames(1);
@@ -110,8 +114,10 @@ TEST_F(HostStandInTest, InAWindowTheAdvertPlaysItsSecondsAndSkippingFails) {
   Frames(int(HostStandInOverlay::kSeconds * 60) - 11);
   EXPECT_TRUE(receiver->results.empty());
   EXPECT_EQ(host->overlay().secondsLeft(), 1);
+  EXPECT_EQ(view->FindDeep("CountDown")->GetComponent<Text>()->text, "1");
   Frames(10);
   EXPECT_EQ(receiver->results, std::vector<std::string>{"true"});
+  EXPECT_FALSE(view) << "the panel goes with the advert";
 
   ShowAd();
   Frames(30);
