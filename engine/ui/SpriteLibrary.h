@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+// The painted pictures of the content, by name: "KnifeUI/Knife07" is sprites/KnifeUI/Knife07.png under the
+// content folder. Each is read once and shared; a missing picture is logged once and gives null.
+class SpriteLibrary {
+ public:
+  static std::shared_ptr<Sprite> Get(const std::string& name);
+  // Forgets every picture read (tests, a new content folder).
+  static void Clear();
+};
+
+}  // namespace engine
