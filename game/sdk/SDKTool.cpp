@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/assets/SoundManager.h"
 #include "game/sdk/AndroidSDKControll.h"
 
 using engine::Log;
@@ -38,6 +39,7 @@ void SDKTool::RegisterCallbacks() {
       {"CallbackInvitationFriend", &SDKTool::CallbackInvitationFriend},
       {"CallbackIsLogin", &SDKTool::CallbackIsLogin},
       {"CallbackLoginData", &SDKTool::CallbackLoginData},
+      {"CallbackBGM", &SDKTool::CallbackBGM},
       {"IsVideo", &SDKTool::IsVideo},
       {"IsInterstitial", &SDKTool::IsInterstitial},
       {"IsBanner", &SDKTool::IsBanner},
@@ -165,6 +167,16 @@ void SDKTool::CallbackIsLogin(const std::string& str) {
 }
 
 void SDKTool::CallbackLoginData(const std::string& data) { playerData = data; }
+
+void SDKTool::CallbackBGM(const std::string& str) {
+  if (str != kTrue && str != kFalse) return;
+  SoundManager* sound = SoundManager::Instance();
+  if (!sound) {
+    Log::Error("no SoundManager in the scene: the host's music switch is lost");
+    return;
+  }
+  sound->SetMusicOn(str == kTrue);
+}
 
 void SDKTool::IsVideo(const std::string& str) { Log::Info("IsVideo----> str:" + str); }
 void SDKTool::IsInterstitial(const std::string& str) { Log::Info("IsInterstitial----> str :" + str); }

@@ -71,6 +71,8 @@ class SDKTool : public MonoSingleton<SDKTool> {
   void CallbackInvitationFriend(const std::string& str);
   void CallbackIsLogin(const std::string& str);
   void CallbackLoginData(const std::string& data);
+  // The host switches the background music on ("true") or off ("false"), as the player's setting.
+  void CallbackBGM(const std::string& str);
   void IsVideo(const std::string& str);
   void IsInterstitial(const std::string& str);
   void IsBanner(const std::string& str);

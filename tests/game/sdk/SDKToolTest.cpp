@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -12,7 +9,8 @@
 #include "game/sdk/AdType.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/AndroidSDKControll.h"
-#include "support/EngineFixture.h"
+#include "game/assets/SoundManager.h"
+#include "support/RecordFixture.h"
 
 namespace {
 
@@ -20,12 +18,10 @@ using engine::HostStandIn;
 using engine::NativeBridge;
 
 // The facade on its scene object, talking to a fresh headless host stand-in.
-class SDKToolTest : public EngineFixture {
+class SDKToolTest : public RecordFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kw_sdk_XXXXXX").string();
-    dir = mkdtemp(pattern.data());
+    RecordFixture::SetUp();
     oldDataPath = engine::Application::dataPath();
     engine::Application::SetDataPath(dir.string());
     engine::Application::SetHeadless(true);
@@ -35,11 +31,10 @@ class SDKToolTest : public EngineFixture {
   void TearDown() override {
     NativeBridge::Register(std::make_shared<HostStandIn>());
     SDK::AndroidSDKControll::Ins().Init();  // let go of this test's host
-    EngineFixture::TearDown();
     engine::Application::SetHeadless(false);
     engine::Application::SetDataPath(oldDataPath);
-    std::filesystem::remove_all(dir);
     engine::Time::timeScale = 1.0f;
+    RecordFixture::TearDown();
   }
   SDKTool* MakeTool() {
     SDKTool* made = engine::GameObject::Create(SDKTool::kObjectName)->AddComponent<SDKTool>();
@@ -51,7 +46,6 @@ class SDKToolTest : public EngineFixture {
   }
   void Callback(const std::string& str) { tool->gameObject()->SendMessage("CallbackAd", str); }
 
-  std::filesystem::path dir;
   std::string oldDataPath;
   std::shared_ptr<HostStandIn> host;
   SDKTool* tool = nullptr;
@@ -110,6 +104,18 @@ TEST_F(SDKToolTest, AFailureWithoutTempTellsNobodyButResetsTimeScale) {
   EXPECT_TRUE(ran.empty());
   EXPECT_EQ(engine::Time::timeScale, 1.0f);
   EXPECT_TRUE(LoggedContaining("广告播放失败---->"));
+}
+
+TEST_F(SDKToolTest, TheHostSwitchesTheMusicAsThePlayersSetting) {
+  tool = MakeTool();
+  engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  AppData::Instance().isMusicOn = true;
+  tool->gameObject()->SendMessage("CallbackBGM", "false");
+  EXPECT_FALSE(AppData::Instance().isMusicOn);
+  tool->gameObject()->SendMessage("CallbackBGM", "TRUE");
+  EXPECT_FALSE(AppData::Instance().isMusicOn);
+  tool->gameObject()->SendMessage("CallbackBGM", "true");
+  EXPECT_TRUE(AppData::Instance().isMusicOn);
 }
 
 TEST_F(SDKToolTest, WithoutTheNativeClassNothingIsShownStoredOrSent) {
