@@ -54,11 +54,6 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform, const glm::vec4
   ++version_;
 }
 
-void Mesh::SetColor(const glm::vec4& color) {
-  for (Vertex& v : vertices_) v.color = color;
-  ++version_;
-}
-
 void Mesh::Clear() {
   vertices_.clear();
   ++version_;

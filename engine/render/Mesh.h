@@ -44,7 +44,6 @@ class Mesh {
   // Adds another mesh moved by transform and tinted by color: how a knife is put together from a blade,
   // a guard and a handle into one draw.
   void Append(const Mesh& other, const glm::mat4& transform = glm::mat4(1.0f), const glm::vec4& color = glm::vec4(1.0f));
-  void SetColor(const glm::vec4& color);
   void Clear();
 
   // Bumped on every change so the GPU copy knows when to refresh.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/tween/ColorTarget.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -10,8 +11,9 @@ namespace engine {
 
 // Draws a mesh at its object's transform with a material. Meshes are shared (many knives, one blade
 // mesh); so are materials until material() is asked for, which gives this renderer a copy of its own to
-// change (a fade, a flash) without touching the others.
-class MeshRenderer : public Component {
+// change (a fade, a flash) without touching the others. Tweens and animations fade its material's
+// colour; a fade shows through only on a transparent material.
+class MeshRenderer : public Component, public ColorTarget {
  public:
   MeshRenderer() = default;
   MeshRenderer(std::shared_ptr<Mesh> mesh, const Material& material);
@@ -22,6 +24,9 @@ class MeshRenderer : public Component {
   const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
   void SetSharedMaterial(std::shared_ptr<Material> material);
   Material& material();
+
+  glm::vec4 GetColor() const override { return material_->color; }
+  void SetColor(const glm::vec4& color) override { material().color = color; }
 
   // The mesh's box in world coordinates.
   Bounds bounds() const;

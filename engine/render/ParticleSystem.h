@@ -90,7 +90,6 @@ class ParticleSystem : public Component {
   bool isEmitting() const { return emitting_; }
   int particleCount() const { return int(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
-  float time() const { return cycleTime_; }  // seconds into the current cycle
 
   // Colour and size of a particle now, after its fade.
   glm::vec4 ColorOf(const Particle& p) const;

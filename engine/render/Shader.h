@@ -18,7 +18,6 @@ class Shader {
 
   // Compiles and links; a failure logs the compiler's message under this name and leaves it unusable.
   bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource);
-  bool ok() const { return program_ != 0; }
   void Use() const;
 
   void Set(const char* name, int value);

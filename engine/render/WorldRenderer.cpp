@@ -166,14 +166,14 @@ void WorldRenderer::DrawCamera(const Camera& camera) {
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   PrepareMeshShader(view);
+  solid_.clear();
   seeThrough_.clear();
   for (MeshRenderer* r : MeshRenderer::allRenderers()) {
     if (!r->mesh || !Draws(camera, *r)) continue;
-    if (r->sharedMaterial()->transparent)
-      seeThrough_.push_back({ViewDepth(view.view, r->transform()->position()), r, nullptr});
-    else
-      DrawMesh(*r);
+    Drawable d{ViewDepth(view.view, r->transform()->position()), r, nullptr};
+    (r->sharedMaterial()->transparent ? seeThrough_ : solid_).push_back(d);
   }
+  DrawSolid();
   if (camera.clearFlags == Camera::ClearFlags::Skybox) DrawSky(view);
   for (ParticleSystem* p : ParticleSystem::allSystems())
     if (p->particleCount() > 0 && Draws(camera, *p))
@@ -235,14 +235,19 @@ void WorldRenderer::DrawSky(const View& view) {
   glEnable(GL_CULL_FACE);
 }
 
+void WorldRenderer::DrawSolid() {
+  std::stable_sort(solid_.begin(), solid_.end(), [](const Drawable& a, const Drawable& b) { return a.depth < b.depth; });
+  for (const Drawable& item : solid_) DrawMesh(*item.renderer);
+}
+
 void WorldRenderer::DrawSeeThrough(const View& view) {
   if (seeThrough_.empty()) return;
   std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
-                   [](const SeeThrough& a, const SeeThrough& b) { return a.depth > b.depth; });
+                   [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });
   meshShader_.Use();
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  for (const SeeThrough& item : seeThrough_) {
+  for (const Drawable& item : seeThrough_) {
     if (item.renderer) {
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       DrawMesh(*item.renderer);

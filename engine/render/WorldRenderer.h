@@ -14,9 +14,10 @@ class Camera;
 class MeshRenderer;
 class ParticleSystem;
 
-// The 3D pass: every enabled camera in depth order clears as it is told, then draws the solid meshes,
-// the sky behind them and the see-through things (transparent meshes, particles) farthest first, all
-// in the game view. Made by the window once a graphics context exists; it adds itself to the render
+// The 3D pass: every enabled camera in depth order clears as it is told, then draws the solid meshes
+// nearest first (hidden pixels are then never shaded, which the software renderer feels), the sky
+// behind them and the see-through things (transparent meshes, particles) farthest first, all in the
+// game view. Made by the window once a graphics context exists; it adds itself to the render
 // passes at order 0 and removes itself when it goes. Leaves depth test and face culling off and blending
 // on for the passes after it.
 class WorldRenderer {
@@ -28,7 +29,6 @@ class WorldRenderer {
   WorldRenderer(const WorldRenderer&) = delete;
   WorldRenderer& operator=(const WorldRenderer&) = delete;
 
-  bool ok() const { return meshShader_.ok() && skyShader_.ok(); }
   void Draw(const RenderTarget& target);
 
  private:
@@ -39,8 +39,8 @@ class WorldRenderer {
     glm::vec3 right;
     glm::vec3 up;
   };
-  struct SeeThrough {
-    float depth;
+  struct Drawable {
+    float depth;  // of its origin in front of the camera
     MeshRenderer* renderer;
     ParticleSystem* particles;
   };
@@ -49,6 +49,7 @@ class WorldRenderer {
   void PrepareMeshShader(const View& view);
   void DrawMesh(MeshRenderer& renderer);
   void DrawSky(const View& view);
+  void DrawSolid();
   void DrawSeeThrough(const View& view);
   void DrawParticles(const View& view, const ParticleSystem& system);
 
@@ -58,7 +59,8 @@ class WorldRenderer {
   MeshBuffer particleBuffer_;
   Mesh particleScratch_;
   std::vector<Vertex> discScratch_;
-  std::vector<SeeThrough> seeThrough_;
+  std::vector<Drawable> solid_;
+  std::vector<Drawable> seeThrough_;
   int passId_ = 0;
 };
 
