@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "content/builders/art/Shape.h"
+
+namespace art {
+
+// How ornate a guard is, plainest first.
+enum class GuardStyle { Bolster, Bar, Quillon, Winged, Pointed, Flame, Crown, Jaw };
+// How ornate a pommel is, plainest first.
+enum class PommelStyle { Cap, Ball, Gem, Star, Claw };
+
+// Guard, grip and pommel in knife units: the guard is centred on y = 0 across the knife, the grip runs
+// down from it and the pommel ends the knife at `butt`.
+struct HiltShape {
+  std::vector<Outline> guard;       // the cross-guard and its metal fittings
+  std::vector<Outline> guardGems;
+  Outline grip;
+  std::vector<Outline> wraps;       // bands of cord wound round the grip
+  std::vector<Outline> collars;     // metal rings at the ends of the grip
+  Outline pommel;
+  std::vector<Outline> pommelGems;
+  float butt = 0.0f;
+
+  struct Options {
+    GuardStyle guard = GuardStyle::Bolster;
+    PommelStyle pommel = PommelStyle::Cap;
+    float guardHalfWidth = 0.05f;
+    float guardThickness = 0.03f;
+    float gripLength = 0.17f;
+    float gripWidth = 0.046f;
+    float pommelRadius = 0.024f;
+    int pommelPoints = 5;  // of a star pommel
+    int wraps = 3;
+    bool topCollar = false;
+    bool bottomCollar = false;
+  };
+  static HiltShape Make(const Options& options);
+};
+
+}  // namespace art
