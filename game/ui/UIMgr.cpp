@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::GameObject;
 
@@ -11,7 +12,12 @@ void UIMgr::Start() {
   StartCoroutine(LoadUI());
 }
 
-void UIMgr::MeasureRoot() {}
+void UIMgr::MeasureRoot() {
+  auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+  if (!rect) return;
+  width = rect->rect().size.x;
+  height = rect->rect().size.y;
+}
 
 engine::Routine UIMgr::LoadUI() {
   RegisterSceneLayers();

@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/assets/BasePool.h"
 #include "game/assets/PoolManager.h"
 #include "game/assets/ResourceManager.h"
@@ -14,6 +16,7 @@
 #include "game/core/EventManager.h"
 #include "game/net/HTTP.h"
 #include "game/sdk/SDKTool.h"
+#include "game/ui/UIMgr.h"
 
 namespace {
 
@@ -46,6 +49,21 @@ void BuildSoundManager() {
   object->SetActive(true);
 }
 
+// The interface root: layers below, dialogs above them.
+void BuildUiRoot() {
+  using engine::RectTransform;
+  GameObject* root = GameObject::Create<RectTransform>("UIRoot");
+  root->SetActive(false);
+  root->AddComponent<engine::Canvas>();
+  auto* ui = root->AddComponent<UIMgr>();
+  for (auto [field, name] : {std::pair{&ui->_layerRoot, "LayerRoot"}, std::pair{&ui->_dlgRoot, "DlgRoot"}}) {
+    GameObject* node = GameObject::Create<RectTransform>(name, root);
+    static_cast<RectTransform*>(node->transform())->Stretch();
+    *field = node;
+  }
+  root->SetActive(true);
+}
+
 void BuildLoadScene() {
   GameObject::Create("App")->AddComponent<App>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
@@ -63,6 +81,7 @@ void BuildLoadScene() {
   BuildResourceManager();
   BuildSoundManager();
   BuildPools();
+  BuildUiRoot();
 }
 
 engine::SceneRegistration loadScene(App::kLoadScene, BuildLoadScene);

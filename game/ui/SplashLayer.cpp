@@ -1,0 +1,51 @@
+#include "game/ui/SplashLayer.h"
+
+#include <cmath>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/assets/ResourceManager.h"
+#include "game/ui/UIMgr.h"
+
+namespace {
+
+constexpr float kLogoDelay = 1.0f;
+constexpr float kShortestWait = 1.0f;  // after the logo shows
+
+// Without a loader there is nothing to wait for.
+float LoadProgress() {
+  ResourceManager* loader = ResourceManager::Instance();
+  return loader ? loader->loadPercent : 1.0f;
+}
+
+}  // namespace
+
+void SplashLayer::OnShow(const std::any& obj) {
+  BaseLayer::OnShow(obj);
+  if (logo) logo->SetActive(false);
+  StartCoroutine(WaitForLoading());
+}
+
+engine::Routine SplashLayer::WaitForLoading() {
+  co_await engine::WaitForSeconds{kLogoDelay};
+  if (logo) logo->SetActive(true);
+  float timer = 0.0f;
+  while (LoadProgress() < 1.0f || timer < kShortestWait) {
+    timer += engine::Time::deltaTime;
+    ShowProgress(LoadProgress());
+    co_await engine::NextFrame{};
+  }
+  ShowProgress(LoadProgress());  // the bar ends full even when loading ended between two frames
+  engine::SceneManager::LoadScene(kGameScene);
+  // Named: this compiler destroys a temporary awaited object twice.
+  engine::WaitUntil loaded{[] { return engine::SceneManager::activeSceneName() == kGameScene; }};
+  co_await loaded;
+  UIMgr::Instance()->ShowLayer(LayerMain);
+}
+
+// "47%" for 0.4666: the progress to two decimals, as a whole percentage.
+void SplashLayer::ShowProgress(float progress) {
+  int percent = int(std::lround(std::round(progress * 100.0f)));
+  if (loadSliderText) loadSliderText->text = std::to_string(percent) + "%";
+  if (loadSlider) loadSlider->SetValue(progress);
+}
