@@ -137,6 +137,8 @@ std::string Utils::SetNumSlotGUI(double num) {
   return IntegerText(num);
 }
 
+std::string Utils::KnifeSpriteName(int level) { return "KnifeUI/Knife0" + std::to_string(level); }
+
 bool Utils::GetPseudoRandom(float p, bool& isProp) {
   const float r = engine::Random::value();
   isProp = r < PRDRandom::CfromP(p) * float(propIndex);

@@ -29,6 +29,9 @@ class Utils {
   static std::string SetNumGUI(double num);      // every money text
   static std::string SetNumSlotGUI(double num);  // the grid slots' variant: no "1" for 0 < num < 1.5
 
+  // The picture of a knife level: "KnifeUI/Knife0{level}" (level 12 gives "KnifeUI/Knife012").
+  static std::string KnifeSpriteName(int level);
+
   static bool GetPseudoRandom(float p, bool& isProp);
 
   // Where a world point shows on the interface root, from its centre, in the root's units: for pop-ups

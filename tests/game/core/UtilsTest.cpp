@@ -130,6 +130,11 @@ TEST(UtilsTest, SlotNumberTextHasNoOneForSmallAmounts) {
   for (const NumCase& c : cases) EXPECT_EQ(Utils::SetNumSlotGUI(c.num), c.text) << c.num;
 }
 
+TEST(UtilsTest, KnifePictureNamesPutTheLevelAfterTheZero) {
+  EXPECT_EQ(Utils::KnifeSpriteName(7), "KnifeUI/Knife07");
+  EXPECT_EQ(Utils::KnifeSpriteName(12), "KnifeUI/Knife012");
+}
+
 TEST(UtilsTest, ProcConstantForAThreePercentChance) {
   const float c = Utils::PRDRandom::CfromP(0.032f);
   EXPECT_NEAR(c, 0.001575f, 0.000005f);
