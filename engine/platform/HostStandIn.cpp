@@ -30,7 +30,10 @@ std::string ArgText(const Args& args, size_t index) {
   return std::get<bool>(arg) ? "true" : "false";
 }
 
-NativeBridge::Value Nothing(HostStandIn&, const Args&) { return {}; }
+// A method with no effect that always gives the same answer.
+Method Returns(NativeBridge::Value answer) {
+  return [answer](HostStandIn&, const Args&) { return answer; };
+}
 
 GameObject* CallbackReceiver() {
   World& world = World::Get();
@@ -51,24 +54,33 @@ HostStandIn::~HostStandIn() {
 
 NativeBridge::Value HostStandIn::Invoke(const std::string& method, const Args& args) {
   static const std::map<std::string, Method> methods = {
-      {"showAd", [](HostStandIn& h, const Args& a) { h.ShowAd(ArgText(a, 0), ArgText(a, 1)); return NativeBridge::Value(); }},
+      {"showAd",
+       [](HostStandIn& h, const Args& a) {
+         h.ShowAd(ArgText(a, 0), ArgText(a, 1));
+         return NativeBridge::Value();
+       }},
       {"doStatisticsEvent",
-       [](HostStandIn& h, const Args& a) { h.Record({ArgText(a, 0), ArgText(a, 1), ArgText(a, 2)}); return NativeBridge::Value(); }},
+       [](HostStandIn& h, const Args& a) {
+         h.Record({ArgText(a, 0), ArgText(a, 1), ArgText(a, 2)});
+         return NativeBridge::Value();
+       }},
       {"doStatisticsLevel",
-       [](HostStandIn& h, const Args& a) { h.Record({ArgText(a, 0), ArgText(a, 1), kLevelType}); return NativeBridge::Value(); }},
-      {"isVideo", [](HostStandIn&, const Args&) { return NativeBridge::Value(true); }},
-      {"getIsNetwork", [](HostStandIn&, const Args&) { return NativeBridge::Value(true); }},
-      {"isExit", [](HostStandIn&, const Args&) { return NativeBridge::Value(false); }},
-      {"isBanner", [](HostStandIn&, const Args&) { return NativeBridge::Value(false); }},
-      {"isInterstitial", [](HostStandIn&, const Args&) { return NativeBridge::Value(false); }},
-      {"isScreenVideo", [](HostStandIn&, const Args&) { return NativeBridge::Value(false); }},
-      {"isFPS", [](HostStandIn&, const Args&) { return NativeBridge::Value(false); }},
-      {"getAppVersion", [](HostStandIn&, const Args&) { return NativeBridge::Value(Application::version()); }},
-      {"doExit", [](HostStandIn&, const Args&) { Application::Quit(); return NativeBridge::Value(); }},
+       [](HostStandIn& h, const Args& a) {
+         h.Record({ArgText(a, 0), ArgText(a, 1), kLevelType});
+         return NativeBridge::Value();
+       }},
+      {"doExit",
+       [](HostStandIn&, const Args&) {
+         Application::Quit();
+         return NativeBridge::Value();
+       }},
+      {"isVideo", Returns(true)}, {"getIsNetwork", Returns(true)}, {"isExit", Returns(false)},
+      {"isBanner", Returns(false)}, {"isInterstitial", Returns(false)}, {"isScreenVideo", Returns(false)},
+      {"isFPS", Returns(false)}, {"getAppVersion", Returns(Application::version())},
       // The desktop has no banners, store, web view or vibration, and no other analytics services.
-      {"hideAd", Nothing}, {"jumpApk", Nothing}, {"jumpWebView", Nothing}, {"jumpShop", Nothing},
-      {"getVibrations", Nothing}, {"uMStatistics", Nothing}, {"firebaseStatistics", Nothing},
-      {"fBStatistics", Nothing}, {"trackStatistics", Nothing}, {"adjustStatistics", Nothing},
+      {"hideAd", Returns({})}, {"jumpApk", Returns({})}, {"jumpWebView", Returns({})}, {"jumpShop", Returns({})},
+      {"getVibrations", Returns({})}, {"uMStatistics", Returns({})}, {"firebaseStatistics", Returns({})},
+      {"fBStatistics", Returns({})}, {"trackStatistics", Returns({})}, {"adjustStatistics", Returns({})},
   };
   auto it = methods.find(method);
   if (it == methods.end()) {
