@@ -73,22 +73,17 @@ void MoveEnter(PointerEventData& d, GameObject* target) {
       common = o;
       break;
     }
-  for (GameObject* o = old; o && o != common; o = o->parent()) {
+  for (GameObject* o = old; o && o != common; o = o->parent())
     Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
-    std::erase_if(d.hovered, [&](const Ref<GameObject>& r) { return r.get() == o || !r; });
-  }
   d.pointerEnter = target;
-  for (GameObject* o = target; o && o != common; o = o->parent()) {
+  for (GameObject* o = target; o && o != common; o = o->parent())
     Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
-    d.hovered.emplace_back(o);
-  }
 }
 
 void ExitAll(PointerEventData& d) {
   for (GameObject* o = d.pointerEnter.get(); o; o = o->parent())
     Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
   d.pointerEnter.reset();
-  d.hovered.clear();
 }
 
 GameObject* Under(PointerEventData& d, glm::vec2 position) {

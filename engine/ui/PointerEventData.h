@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec2.hpp>
 
 #include "engine/core/GameObject.h"
@@ -32,7 +30,6 @@ struct PointerEventData {
   Ref<GameObject> pointerPress;         // the object that took the press
   Ref<GameObject> rawPointerPress;      // the object under the press, handler or not
   Ref<GameObject> pointerDrag;          // the object that is (or would be) dragged
-  std::vector<Ref<GameObject>> hovered; // pointerEnter and its parents that heard the enter
 };
 
 }  // namespace engine

@@ -138,9 +138,9 @@ TextImage Raster(const TextLayout& layout, const TextStyle& style, float pixelSc
   for (size_t i = 0; i < bodies.size(); ++i) {
     int x = left + lineX(bodies[i].width);
     int y = top + int(std::lround(step * float(i)));
+    // The shadow is cast by the outlined shape, which is outline pixels larger on each side.
     const Coverage& silhouette = outline ? outlines[i] : bodies[i];
-    int grow = outline;
-    if (hasShadow) picture.Over(silhouette, x - grow + shadow.x, y - grow - shadow.y, style.shadowColor);
+    if (hasShadow) picture.Over(silhouette, x - outline + shadow.x, y - outline - shadow.y, style.shadowColor);
     if (outline) picture.Over(outlines[i], x - outline, y - outline, style.outlineColor);
   }
   for (size_t i = 0; i < bodies.size(); ++i)
@@ -166,8 +166,6 @@ void TextRaster::EndFrame() {
   for (auto it = cache.begin(); it != cache.end();)
     it = ++it->second.unusedFrames > kFramesKept ? cache.erase(it) : std::next(it);
 }
-
-size_t TextRaster::cachedCount() { return Cache().size(); }
 
 void TextRaster::Clear() { Cache().clear(); }
 

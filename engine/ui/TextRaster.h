@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -39,7 +38,6 @@ class TextRaster {
   static TextImage Get(const TextLayout& layout, const TextStyle& style, float pixelScale);
   // Ends a drawn frame: forgets pictures no frame has used for a while.
   static void EndFrame();
-  static size_t cachedCount();
   static void Clear();
 };
 

@@ -16,9 +16,9 @@ namespace {
 constexpr int kChannels = 4;
 
 // Never destroyed: textures still alive when the program ends add to it in their destructors.
-std::vector<unsigned>& Released() {
-  static auto* names = new std::vector<unsigned>;
-  return *names;
+std::vector<Texture::Released>& ReleasedCopies() {
+  static auto* copies = new std::vector<Texture::Released>;
+  return *copies;
 }
 
 std::shared_ptr<Texture> FromStb(stbi_uc* data, int w, int h, const std::string& what) {
@@ -39,7 +39,7 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
 }
 
 Texture::~Texture() {
-  if (glName_) Released().push_back(glName_);
+  if (glName_) ReleasedCopies().push_back({glName_, glContext_});
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
@@ -60,10 +60,10 @@ glm::vec4 Texture::PixelAt(int x, int y) const {
   return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
 }
 
-std::vector<unsigned> Texture::TakeReleasedNames() {
-  std::vector<unsigned> names;
-  names.swap(Released());
-  return names;
+std::vector<Texture::Released> Texture::TakeReleased() {
+  std::vector<Released> copies;
+  copies.swap(ReleasedCopies());
+  return copies;
 }
 
 }  // namespace engine

@@ -28,17 +28,26 @@ class Texture {
   // Colour at column x, row y from the top, 0..1.
   glm::vec4 PixelAt(int x, int y) const;
 
-  // The graphics card's name for the uploaded copy (0: not uploaded); kept by the interface pass.
-  unsigned glName() const { return glName_; }
-  void SetGlName(unsigned name) { glName_ = name; }
-  // Names of uploaded copies whose textures are gone, for the pass to free with its context current.
-  static std::vector<unsigned> TakeReleasedNames();
+  // The graphics card's name for the copy uploaded in that graphics context (0: none there yet); kept by
+  // the interface pass. A copy made in a context that has gone is made again.
+  unsigned glName(uint64_t context) const { return context == glContext_ ? glName_ : 0; }
+  void SetGlName(unsigned name, uint64_t context) {
+    glName_ = name;
+    glContext_ = context;
+  }
+  // Uploaded copies whose textures are gone, for the pass to free in their context.
+  struct Released {
+    unsigned name;
+    uint64_t context;
+  };
+  static std::vector<Released> TakeReleased();
 
  private:
   int width_;
   int height_;
   std::vector<uint8_t> pixels_;
   unsigned glName_ = 0;
+  uint64_t glContext_ = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/render/GraphicsContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextRaster.h"
@@ -57,6 +58,7 @@ struct Batch {
 
 struct RendererState {
   bool installed = false;
+  uint64_t context = 0;  // the graphics context the objects below were made in
   bool ready = false;
   bool failed = false;
   GLuint program = 0, vao = 0, vbo = 0, white = 0;
@@ -134,7 +136,13 @@ GLuint UploadPixels(int width, int height, const std::vector<uint8_t>& rgba) {
   return name;
 }
 
-bool Prepare(RendererState& s) {
+bool Prepare(RendererState& s, uint64_t context) {
+  if (s.context != context) {
+    // A new context: what was made in the old one went with it.
+    s.context = context;
+    s.ready = false;
+    s.failed = false;
+  }
   if (s.ready || s.failed) return s.ready;
   s.program = LinkProgram();
   if (!s.program) {
@@ -161,9 +169,13 @@ bool Prepare(RendererState& s) {
 
 GLuint TextureName(RendererState& s, const std::shared_ptr<Texture>& texture) {
   if (!texture || texture->width() == 0 || texture->height() == 0) return s.white;
-  if (!texture->glName()) texture->SetGlName(UploadPixels(texture->width(), texture->height(), texture->pixels()));
+  GLuint name = texture->glName(s.context);
+  if (!name) {
+    name = UploadPixels(texture->width(), texture->height(), texture->pixels());
+    texture->SetGlName(name, s.context);
+  }
   s.used.push_back(texture);
-  return texture->glName();
+  return name;
 }
 
 // Game-view pixels to the drawable's pixels, for scissor boxes.
@@ -262,9 +274,10 @@ void UiRenderer::Install() {
 
 void UiRenderer::Draw(const RenderTarget& target) {
   RendererState& s = State();
-  if (!Prepare(s)) return;
-  std::vector<unsigned> released = Texture::TakeReleasedNames();
-  if (!released.empty()) glDeleteTextures(GLsizei(released.size()), released.data());
+  uint64_t context = GraphicsContext::current();
+  if (!context || !Prepare(s, context)) return;
+  for (const Texture::Released& copy : Texture::TakeReleased())
+    if (copy.context == context) glDeleteTextures(1, &copy.name);
   Canvas::UpdateCanvases();
   Collect(s, target);
   if (!s.vertices.empty()) Submit(s, target);

@@ -63,6 +63,9 @@ TEST_F(TextTest, WrapsAtTheWidthBetweenWordsAndChineseCharacters) {
   for (const auto& l : lines) joined += l;
   EXPECT_EQ(joined, text->text) << "no character lost";
 
+  text->text = "ab\xE6\xAD\x80\x80 \xE6";  // stray and cut-off UTF-8 bytes from a broken sheet
+  EXPECT_FALSE(Lines().empty());
+
   text->horizontalOverflow = HorizontalWrapMode::Overflow;
   EXPECT_EQ(Lines().size(), 1u);
   text->text = "第一行\n第二行";
@@ -104,6 +107,48 @@ TEST_F(TextTest, OutlineIsDrawnAroundTheLetters) {
   EXPECT_EQ(TextRaster::Get(text->layout(), TextStyle{glm::vec3(1.0f), 4.0f, glm::vec4(0, 0, 1, 1)}, 1.0f).texture.get(),
             TextRaster::Get(text->layout(), TextStyle{glm::vec3(1.0f), 4.0f, glm::vec4(0, 0, 1, 1)}, 1.0f).texture.get())
       << "one picture per distinct text and style";
+}
+
+TEST_F(TextTest, AlignmentPlacesTheLinesInTheRectangle) {
+  text->text = "88";
+  struct Case {
+    TextAnchor anchor;
+    float left, top;  // where the drawn block sits, as a fraction of the free room
+  };
+  const Case cases[] = {{TextAnchor::UpperLeft, 0, 0}, {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::LowerRight, 1, 1}};
+  for (const Case& c : cases) {
+    text->alignment = c.anchor;
+    UiMesh mesh;
+    text->BuildMesh(mesh, 1.0f);
+    ASSERT_EQ(mesh.vertices.size(), 6u);
+    // Without outline or shadow the picture is the block itself.
+    glm::vec2 topLeft = mesh.vertices[1].position;
+    glm::vec2 size(mesh.texture->width(), mesh.texture->height());
+    EXPECT_NEAR(topLeft.x, -150 + (300 - size.x) * c.left, 0.5f) << int(c.anchor);
+    EXPECT_NEAR(topLeft.y, 100 - (200 - size.y) * c.top, 0.5f) << int(c.anchor);
+  }
+}
+
+TEST_F(TextTest, ShadowFallsWhereItsOffsetPoints) {
+  text->text = "I";
+  text->fontSize = 64;
+  text->shadowOffset = {6, -6};
+  text->shadowColor = glm::vec4(1, 0, 0, 1);
+  UiMesh mesh;
+  text->BuildMesh(mesh, 1.0f);
+  const Texture& picture = *mesh.texture;
+  // Rows grow downwards: the red shadow shows right of and below the white letter.
+  glm::ivec2 white(-1), red(-1);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      glm::vec4 p = picture.PixelAt(x, y);
+      if (p.a < 0.99f) continue;
+      if (p.g > 0.95f && white.x < 0) white = {x, y};
+      if (p.g < 0.05f && red.x < 0) red = {x, y};
+    }
+  ASSERT_GE(red.x, 0);
+  EXPECT_GT(red.x, white.x);
+  EXPECT_GT(red.y, white.y);
 }
 
 TEST(TextWithoutFontTest, MeasuresEmptyAndDrawsNothing) {

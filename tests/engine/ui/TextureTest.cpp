@@ -1,0 +1,45 @@
+#include "engine/ui/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/ui/Sprite.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A 2 x 1 PNG: an opaque red pixel, then a clear blue one.
+const std::vector<uint8_t> kTwoPixelPng = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+    0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4, 0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00,
+    0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x46, 0x00, 0x0e, 0xfa, 0x02, 0xfe,
+    0xf5, 0x1e, 0x4c, 0xa9, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+using TextureTest = EngineFixture;
+
+TEST_F(TextureTest, SpritesComeFromPngFilesNamedAfterThem) {
+  auto path = std::filesystem::temp_directory_path() / "Knife012.png";
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(kTwoPixelPng.data()), std::streamsize(kTwoPixelPng.size()));
+  auto sprite = Sprite::Load(path.string());
+  std::filesystem::remove(path);
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->name, "Knife012");
+  EXPECT_EQ(sprite->nativeSize(), glm::vec2(2, 1));
+  EXPECT_EQ(sprite->texture->PixelAt(0, 0), glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(sprite->texture->PixelAt(1, 0), glm::vec4(0, 0, 1, 0));
+  EXPECT_EQ(Texture::Decode(kTwoPixelPng, "bundle picture")->width(), 2);
+}
+
+TEST_F(TextureTest, UnreadablePicturesGiveNothingAndSaySo) {
+  EXPECT_FALSE(Sprite::Load("/no/such/picture.png"));
+  EXPECT_TRUE(LoggedContaining("/no/such/picture.png"));
+  std::vector<uint8_t> broken(kTwoPixelPng.begin(), kTwoPixelPng.begin() + 40);
+  EXPECT_FALSE(Texture::Decode(broken, "broken.png"));
+  EXPECT_TRUE(LoggedContaining("broken.png"));
+}
+
+}  // namespace
