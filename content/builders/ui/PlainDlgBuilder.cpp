@@ -1,6 +1,6 @@
 // Every dialog that has no screen of its own yet opens as a plain panel with its name and a close button,
 // registered as a fallback: a dialog's real template replaces it whatever the order of registration.
-#include "content/builders/ui/UiParts.h"
+#include "content/builders/ui/DialogKit.h"
 #include "engine/assets/Resources.h"
 #include "game/ui/PlainDlg.h"
 #include "game/ui/UIMgr.h"
@@ -13,24 +13,17 @@ constexpr glm::vec2 kPanelSize{860.0f, 620.0f};
 
 engine::Resources::Template PlainTemplate(DlgId id) {
   return [id](GameObject* parent) {
-    std::string name = DlgClassName(id);
-    UiParts::DlgFrame frame = UiParts::Dlg(name, parent, kPanelSize, name);
+    DialogKit::Frame frame = DialogKit::Dialog(DlgClassName(id), parent, kPanelSize, DlgClassName(id));
     auto* dlg = frame.root->AddComponent<PlainDlg>();
-    dlg->id = id;
-    dlg->popPanel = frame.panel;
-    UiParts::LabelOnLight("Name", frame.panel->gameObject(), DlgIdName(id), {700, 120}, {0, -20}, engine::UiStyle::kLabelSize);
-    engine::Ref<PlainDlg> owner(dlg);
-    UiParts::CloseButton(frame.panel)->onClick.AddListener([owner](engine::Button* pressed) {
-      if (owner) owner->OnBtnListener(pressed->gameObject()->name);
-    });
-    frame.root->SetActive(true);
-    return frame.root;
+    DialogKit::Label("Name", frame.panel->gameObject(), DlgIdName(id), {700, 120}, {0, -20});
+    return DialogKit::Finish(frame, dlg, id);
   };
 }
 
 bool RegisterPlainDlgs() {
   for (int id = DlgNone + 1; id < kDlgIdCount; ++id)
-    engine::Resources::Register(std::string(UIMgr::kDlgFolder) + "/" + DlgClassName(DlgId(id)), PlainTemplate(DlgId(id)), true);
+    engine::Resources::Register(std::string(UIMgr::kDlgFolder) + "/" + DlgClassName(DlgId(id)), PlainTemplate(DlgId(id)),
+                                true);
   return true;
 }
 

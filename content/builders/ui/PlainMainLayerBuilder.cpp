@@ -1,53 +1,37 @@
 // The main screen's stand-in, registered as a fallback: the main screen's own template replaces it
 // whatever the order of registration.
-#include "content/builders/ui/UiParts.h"
+#include "content/builders/ui/DialogKit.h"
+#include "content/builders/ui/LayerKit.h"
 #include "engine/assets/Resources.h"
-#include "engine/ui/SpriteFactory.h"
-#include "game/config/LocalizationText.h"
 #include "game/ui/PlainMainLayer.h"
 
 namespace {
 
 using engine::GameObject;
-using engine::SpriteFactory;
-using engine::UiStyle;
 
 constexpr glm::vec2 kSideButton{150.0f, 150.0f};
+constexpr glm::vec2 kSideIcon{110.0f, 110.0f};
 constexpr float kSideX = -420.0f;
 
-void Listen(engine::Button* button, PlainMainLayer* layer) {
-  engine::Ref<PlainMainLayer> owner(layer);
-  button->onClick.AddListener([owner](engine::Button* pressed) {
-    if (owner) owner->OnBtnListener(pressed->gameObject()->name);
-  });
-}
-
-engine::Button* SideButton(const std::string& name, GameObject* layer, float y, const std::string& mark) {
-  engine::Button* button = UiParts::Button(name, layer, UiStyle::kSecondary, kSideButton, {kSideX, y}, "");
-  UiParts::LabelOnDark("Mark", button->gameObject(), mark, kSideButton, {0, 6}, UiStyle::kTitleSize);
+engine::Button* SideButton(const std::string& name, GameObject* layer, float y, const std::string& icon) {
+  engine::Button* button = DialogKit::SecondaryButton(name, layer, "", {kSideX, y}, kSideButton);
+  LayerKit::Painted("Icon", icon, button->gameObject(), kSideIcon, {0, 6});
   return button;
 }
 
 GameObject* BuildMainLayer(GameObject* parent) {
-  GameObject* layer = UiParts::FullScreen("MainLayer", parent)->gameObject();
+  GameObject* layer = LayerKit::FullScreen("MainLayer", parent)->gameObject();
   layer->SetActive(false);
+  LayerKit::Background(layer);
+  DialogKit::PrimaryButton("ShopBtn", layer, "#Weapon Store#", {0, -760}, {460, 170});
+  SideButton("RankBtn", layer, 420, "UI/IconRank");
+  // The listing's red dot is its first child: opening the listing hides it.
+  engine::Button* listing = SideButton("ListingBtn", layer, 230, "UI/IconMenu");
+  DialogKit::RedDot("RedDot", static_cast<engine::RectTransform*>(listing->transform()))->gameObject()->SetAsFirstSibling();
+
   auto* main = layer->AddComponent<PlainMainLayer>();
   main->id = LayerMain;
-  UiParts::Background(layer);
-
-  engine::Button* shop = UiParts::Button("ShopBtn", layer, UiStyle::kPrimary, {420, 170}, {0, -760}, "");
-  UiParts::LabelOnDark<LocalizationText>("Text", shop->gameObject(), "#Weapon Store#", {420, 170}, {0, 6},
-                                         UiStyle::kButtonSize);
-  Listen(shop, main);
-  Listen(SideButton("RankBtn", layer, 420, "\xE2\x98\x85"), main);  // ★
-
-  // The listing's red dot is its first child: opening the listing hides it.
-  engine::Button* listing = UiParts::Button("ListingBtn", layer, UiStyle::kSecondary, kSideButton, {kSideX, 230}, "");
-  UiParts::Picture("RedDot", listing->gameObject(), SpriteFactory::Circle(44, UiStyle::kRed, UiStyle::kTextOnDark, 4),
-                   {44, 44}, kSideButton * 0.5f - glm::vec2(12.0f));
-  UiParts::LabelOnDark("Mark", listing->gameObject(), "\xE2\x89\xA1", kSideButton, {0, 6}, UiStyle::kTitleSize);  // ≡
-  Listen(listing, main);
-
+  DialogKit::Listen(layer, main);
   layer->SetActive(true);
   return layer;
 }

@@ -1,7 +1,9 @@
-// The loading screen: the game's badge and name, and the loading bar with its percentage.
-#include "content/builders/ui/UiParts.h"
+// The loading screen: the game's logo, and the loading bar with its percentage.
+#include "content/builders/ui/DialogKit.h"
+#include "content/builders/ui/LayerKit.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/SpriteFactory.h"
+#include "engine/ui/UiStyle.h"
 #include "game/ui/SplashLayer.h"
 
 namespace {
@@ -11,27 +13,17 @@ using engine::HexColor;
 using engine::SpriteFactory;
 using engine::UiStyle;
 
+constexpr glm::vec2 kLogoSize{912.0f, 552.0f};
 constexpr glm::vec2 kBarSize{760.0f, 56.0f};
 constexpr float kBarY = -640.0f;
-
-// A knife across a round orange badge, point up and to the right.
-void BuildBadge(GameObject* logo) {
-  UiParts::Picture("Badge", logo, SpriteFactory::Circle(460, UiStyle::kRibbon, UiStyle::kRibbonEdge, 12.0f), {460, 460});
-  GameObject* knife = UiParts::Node("Knife", logo, {460, 460})->gameObject();
-  knife->transform()->SetLocalEulerAngles({0.0f, 0.0f, -45.0f});
-  UiParts::Picture("Blade", knife, SpriteFactory::RoundedRect(96, 300, 48, HexColor(0xf4f8fc), HexColor(0x9aa7b8), HexColor(0x5d6b7d), 6), {96, 300}, {0, 70});
-  UiParts::Picture("Guard", knife, SpriteFactory::RoundedRect(210, 46, 23, UiStyle::kCoin, UiStyle::kCoinRim, UiStyle::kCoinRim, 5), {210, 46}, {0, -92});
-  UiParts::Picture("Handle", knife, SpriteFactory::RoundedRect(64, 130, 20, HexColor(0x8a5a2e), HexColor(0x5a3716), HexColor(0x3d2410), 5), {64, 130}, {0, -178});
-  UiParts::Picture("Pommel", knife, SpriteFactory::Circle(74, UiStyle::kCoin, UiStyle::kCoinRim, 5), {74, 74}, {0, -250});
-}
 
 engine::Slider* BuildBar(GameObject* layer) {
   auto track = SpriteFactory::RoundedRect(int(kBarSize.x), int(kBarSize.y), kBarSize.y * 0.5f, HexColor(0x0e1730),
                                           HexColor(0x16244a), HexColor(0x3a5a9a), 5);
-  engine::Image* bar = UiParts::Picture("loadSlider", layer, track, kBarSize, {0, kBarY});
+  engine::Image* bar = DialogKit::Picture("loadSlider", layer, track, kBarSize, {0, kBarY});
   auto fillSprite = SpriteFactory::Button(int(kBarSize.x), int(kBarSize.y), UiStyle::kProgress);
-  engine::Image* fill = UiParts::Picture("Fill", bar->gameObject(), fillSprite, kBarSize);
-  fill->type = engine::Image::Type::Filled;
+  engine::Image* fill = DialogKit::Picture("Fill", bar->gameObject(), fillSprite, kBarSize);
+  fill->type = engine::Image::Type::Filled;  // cut at the progress, so the rounded ends keep their shape
   fill->rectTransform()->Stretch();
   auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
   slider->interactable = false;
@@ -40,20 +32,22 @@ engine::Slider* BuildBar(GameObject* layer) {
   return slider;
 }
 
-GameObject* BuildSplashLayer(GameObject* parent) {
-  GameObject* layer = UiParts::FullScreen("SplashLayer", parent)->gameObject();
-  layer->SetActive(false);
-  UiParts::Background(layer);
-  GameObject* logo = UiParts::Node("logo", layer, {900, 900}, {0, 260})->gameObject();
-  BuildBadge(logo);
-  UiParts::LabelOnDark("Title", logo, "\xE9\xA3\x9E\xE5\x88\x80\xE5\xB7\xA5\xE5\x9D\x8A", {1000, 160}, {0, -360}, 120);  // 飞刀工坊
-  UiParts::LabelOnDark("Subtitle", logo, "KNIFE WORKSHOP", {1000, 80}, {0, -470}, UiStyle::kButtonSize);
+engine::Text* BuildPercentage(GameObject* layer) {
+  auto* text = DialogKit::Node("loadSliderText", layer, {400, 80}, {0, kBarY + 90})->gameObject()->AddComponent<engine::Text>();
+  text->text = "0%";
+  UiStyle::TextOnDark(*text, UiStyle::kButtonSize);
+  return text;
+}
 
+GameObject* BuildSplashLayer(GameObject* parent) {
+  GameObject* layer = LayerKit::FullScreen("SplashLayer", parent)->gameObject();
+  layer->SetActive(false);
+  LayerKit::Background(layer);
   auto* splash = layer->AddComponent<SplashLayer>();
   splash->id = LayerSplash;
-  splash->logo = logo;
+  splash->logo = LayerKit::Painted("logo", "UI/Logo", layer, kLogoSize, {0, 260})->gameObject();
   splash->loadSlider = BuildBar(layer);
-  splash->loadSliderText = UiParts::LabelOnDark("loadSliderText", layer, "0%", {400, 80}, {0, kBarY + 90}, UiStyle::kButtonSize);
+  splash->loadSliderText = BuildPercentage(layer);
   layer->SetActive(true);
   return layer;
 }
