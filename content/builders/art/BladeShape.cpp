@@ -58,6 +58,8 @@ Profile ProfileAt(BladeStyle style, float t) {
     }
     case BladeStyle::Tooth:
       return {side(1.1f, -0.5f, 0.2f, 1.25f), side(-1.0f, -0.5f, 0.2f, 1.3f), -1.2f * t * t};
+    case BladeStyle::Fang:
+      return {side(1.1f, -0.45f, 0.3f, 1.35f), side(-1.0f, -0.45f, 0.45f, 1.6f), -0.7f * t * t};
   }
   return {1.0f, -1.0f, 0.0f};
 }

@@ -9,7 +9,7 @@ namespace art {
 
 // The silhouettes a blade can have. Each is a profile along the blade, scaled to the knife's length and
 // width, with the cutting edge on the +x side.
-enum class BladeStyle { Utility, Clip, Dagger, Leaf, Tanto, Scimitar, Kukri, Kris, Tooth };
+enum class BladeStyle { Utility, Clip, Dagger, Leaf, Tanto, Scimitar, Kukri, Kris, Tooth, Fang };
 
 // A blade in knife units: it rises from y = `base` to its point along +y.
 struct BladeShape {

@@ -23,6 +23,7 @@ struct GuardLook {
   bool centreGem = false;
   bool gemSetting = false;
   bool wingGems = false;
+  int fangs = 0;  // per side
 };
 
 GuardLook LookOf(GuardStyle style) {
@@ -42,8 +43,8 @@ GuardLook LookOf(GuardStyle style) {
       return {.curl = 1.05f, .bulge = 0.9f, .taper = 0.5f, .spikes = 3, .rear = 0.9f, .pointed = true,
               .centreGem = true, .gemSetting = true, .wingGems = true};
     case GuardStyle::Jaw:
-      return {.curl = -0.55f, .bulge = 0.8f, .taper = 0.35f, .spikes = 4, .rear = 1.0f, .pointed = true,
-              .centreGem = true, .gemSetting = true};
+      return {.curl = 0.7f, .bulge = 0.8f, .taper = 0.35f, .rear = 1.0f, .pointed = true, .centreGem = true,
+              .gemSetting = true, .fangs = 3};
   }
   return {};
 }
@@ -113,6 +114,14 @@ void MakeGuard(const HiltShape::Options& o, HiltShape& hilt) {
   const float gemRadius = p.Half(0.0f) * 0.62f;
   if (look.gemSetting) hilt.guard.push_back(Shape::Circle({0.0f, 0.0f}, gemRadius * 1.35f, 32).outlines[0]);
   if (look.centreGem) hilt.guardGems.push_back(Shape::RegularPolygon({0.0f, 0.0f}, 8, gemRadius, kPi / 8).outlines[0]);
+  // Fangs rise from the upper edge of each wing, their roots hidden behind the bar.
+  for (int i = 0; i < look.fangs; ++i) {
+    for (float side : {-1.0f, 1.0f}) {
+      const float x = side * p.halfWidth * (0.45f + 0.17f * float(i));
+      const float half = p.halfWidth * 0.085f, root = p.Top(x) - p.thickness * 0.3f;
+      hilt.guardTeeth.push_back({{x - half, root}, {x + half, root}, {x + side * half * 0.6f, root + p.thickness * (1.7f - 0.3f * float(i))}});
+    }
+  }
   if (look.wingGems) {
     for (float side : {-1.0f, 1.0f}) {
       const float x = side * p.halfWidth * 0.62f;

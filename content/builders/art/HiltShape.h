@@ -15,6 +15,7 @@ enum class PommelStyle { Cap, Ball, Gem, Star, Claw };
 struct HiltShape {
   std::vector<Outline> guard;       // the cross-guard and its metal fittings
   std::vector<Outline> guardGems;
+  std::vector<Outline> guardTeeth;  // fangs standing up out of a jaw guard, behind it
   Outline grip;
   std::vector<Outline> wraps;       // bands of cord wound round the grip
   std::vector<Outline> collars;     // metal rings at the ends of the grip

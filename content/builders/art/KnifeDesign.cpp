@@ -18,7 +18,7 @@ constexpr BladeStyle kBlades[KnifeDesign::kLevels] = {
     BladeStyle::Kukri,   BladeStyle::Scimitar, BladeStyle::Tanto,    BladeStyle::Kukri,    BladeStyle::Clip,
     BladeStyle::Kris,    BladeStyle::Scimitar, BladeStyle::Leaf,     BladeStyle::Scimitar, BladeStyle::Dagger,
     BladeStyle::Tooth,   BladeStyle::Leaf,     BladeStyle::Kris,     BladeStyle::Clip,     BladeStyle::Leaf,
-    BladeStyle::Dagger,  BladeStyle::Kris,     BladeStyle::Tanto,    BladeStyle::Scimitar, BladeStyle::Tooth,
+    BladeStyle::Dagger,  BladeStyle::Kris,     BladeStyle::Tanto,    BladeStyle::Scimitar, BladeStyle::Fang,
 };
 
 // Thicknesses of the 3D knife's pieces.
@@ -46,7 +46,7 @@ float Progress(int level) { return float(level - 1) / float(KnifeDesign::kLevels
 
 class Builder {
  public:
-  Builder(int level) : level_(level), colours_(KnifeColours::Of(KnifeDesign::TierOf(level))) {}
+  explicit Builder(int level) : level_(level), colours_(KnifeColours::Of(KnifeDesign::TierOf(level))) {}
 
   KnifeDesign Build() {
     KnifeDesign d;
@@ -78,7 +78,7 @@ class Builder {
     hilt.gripLength = 0.18f + 0.045f * s;
     hilt.gripWidth = 0.046f + 0.02f * s;
     hilt.pommelRadius = 0.024f + 0.022f * s;
-    hilt.pommelPoints = 5 + (level_ - 20) / 4;
+    hilt.pommelPoints = std::max(5, 5 + (level_ - 20) / 4);
     hilt.wraps = 3 + (level_ - 1) / 6;
     hilt.topCollar = level_ >= 6;
     hilt.bottomCollar = level_ >= 11;
@@ -123,6 +123,7 @@ class Builder {
     for (const Outline& collar : h.collars) Add(KnifePartRole::Guard, collar, c.metalLight, c.metalDark, kGripDepth + 2 * kDetailStep, true);
     Add(KnifePartRole::Pommel, h.pommel, c.metalLight, c.metalDark, kGuardDepth, true);
     for (const Outline& gem : h.pommelGems) Add(KnifePartRole::Gem, gem, c.gemLight, c.gemDark, kGemDepth, false);
+    for (const Outline& tooth : h.guardTeeth) Add(KnifePartRole::Tooth, tooth, c.toothLight, c.toothDark, kGuardDepth - kDetailStep, true);
     for (const Outline& piece : h.guard) Add(KnifePartRole::Guard, piece, c.metalLight, c.metalDark, kGuardDepth, true);
     for (const Outline& gem : h.guardGems) Add(KnifePartRole::Gem, gem, c.gemLight, c.gemDark, kGemDepth, false);
   }

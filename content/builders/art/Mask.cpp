@@ -139,10 +139,6 @@ Mask Mask::Expanded(int width, int height, const Shape& shape, float by) {
   return by > 0.0f ? mask.Union(Stroke(width, height, shape, by)) : mask;
 }
 
-bool Mask::IsEmpty() const {
-  return std::all_of(cover_.begin(), cover_.end(), [](float c) { return c <= 0.0f; });
-}
-
 Mask& Mask::Union(const Mask& other) {
   for (size_t i = 0; i < cover_.size(); ++i) cover_[i] = std::max(cover_[i], other.cover_[i]);
   return *this;
@@ -155,11 +151,6 @@ Mask& Mask::Intersect(const Mask& other) {
 
 Mask& Mask::Subtract(const Mask& other) {
   for (size_t i = 0; i < cover_.size(); ++i) cover_[i] *= 1.0f - other.cover_[i];
-  return *this;
-}
-
-Mask& Mask::Scale(float factor) {
-  for (float& c : cover_) c = std::clamp(c * factor, 0.0f, 1.0f);
   return *this;
 }
 
@@ -203,22 +194,6 @@ void Mask::Transpose() {
     for (int x = 0; x < width_; ++x) turned[size_t(x) * size_t(height_) + size_t(y)] = At(x, y);
   cover_ = std::move(turned);
   std::swap(width_, height_);
-}
-
-Mask Mask::Shifted(glm::vec2 by) const {
-  Mask shifted(width_, height_);
-  auto sample = [&](int x, int y) { return x < 0 || y < 0 || x >= width_ || y >= height_ ? 0.0f : At(x, y); };
-  const int ix = int(std::floor(by.x)), iy = int(std::floor(by.y));
-  const float fx = by.x - float(ix), fy = by.y - float(iy);
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      const int sx = x - ix, sy = y - iy;  // the source pixel and its neighbours up and left
-      const float top = sample(sx, sy) * (1 - fx) + sample(sx - 1, sy) * fx;
-      const float bottom = sample(sx, sy - 1) * (1 - fx) + sample(sx - 1, sy - 1) * fx;
-      shifted.Cell(x, y) = top * (1 - fy) + bottom * fy;
-    }
-  }
-  return shifted;
 }
 
 }  // namespace art

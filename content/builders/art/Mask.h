@@ -23,15 +23,12 @@ class Mask {
   int Width() const { return width_; }
   int Height() const { return height_; }
   float At(int x, int y) const { return cover_[size_t(y) * size_t(width_) + size_t(x)]; }
-  bool IsEmpty() const;
 
   Mask& Union(const Mask& other);      // covered by either
   Mask& Intersect(const Mask& other);  // covered by both
   Mask& Subtract(const Mask& other);   // covered by this and not by the other
-  Mask& Scale(float factor);
   Mask Inverted() const;
   Mask Blurred(float radius) const;    // a soft edge about `radius` pixels wide
-  Mask Shifted(glm::vec2 by) const;
 
  private:
   float& Cell(int x, int y) { return cover_[size_t(y) * size_t(width_) + size_t(x)]; }

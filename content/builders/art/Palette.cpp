@@ -65,7 +65,6 @@ glm::vec4 Palette::Coin() { return Hex("#ffd23f"); }
 glm::vec4 Palette::CoinRim() { return Hex("#c98a12"); }
 glm::vec4 Palette::Diamond() { return Hex("#5ee7ff"); }
 glm::vec4 Palette::DiamondFacet() { return Hex("#1d8fbf"); }
-glm::vec4 Palette::TextOnLight() { return Hex("#5a3716"); }
 glm::vec4 Palette::Danger() { return Hex("#ff4040"); }
 
 }  // namespace art

@@ -40,7 +40,6 @@ class Palette {
   static glm::vec4 CoinRim();
   static glm::vec4 Diamond();
   static glm::vec4 DiamondFacet();
-  static glm::vec4 TextOnLight();
   static glm::vec4 Danger();         // red dot and close button
 };
 

@@ -19,6 +19,8 @@ bool PngFile::Write(const std::string& path, const Canvas& canvas) {
     engine::Log::Error("art: cannot make the folder " + parent.string() + ": " + error.message());
     return false;
   }
+  // Quicker packing for a few percent more bytes keeps the art build short.
+  stbi_write_png_compression_level = 4;
   const std::vector<std::uint8_t> bytes = canvas.Rgba8();
   if (!stbi_write_png(path.c_str(), canvas.Width(), canvas.Height(), 4, bytes.data(), canvas.Width() * 4)) {
     engine::Log::Error("art: cannot write " + path);

@@ -1,5 +1,6 @@
 #include "content/builders/art/WordArt.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/builders/art/MoneyArt.h"
@@ -47,7 +48,7 @@ void Notice(Painter& p, const char* icon, const std::string& boost, const char* 
   p.Shadow(plate, {0, 5}, 8, 0.4f, 3);
   p.Body(plate, Painter::Vertical(14, 160, H("#3a5aa6"), H("#22346e")), Palette::Ink(), 4.0f);
   p.Stroke(Shape::RoundedRect({14, 22}, {426, 152}, 32), 2.0f, Palette::WithAlpha(H("#ffd24a"), 0.9f));
-  p.Target().Draw(SpriteCatalog::Render(*SpriteCatalog::Find(icon)), {24, 22});
+  if (const SpriteEntry* symbol = SpriteCatalog::Find(icon)) p.Target().Draw(SpriteCatalog::Render(*symbol), {24, 22});
   const Paint gold = Painter::Vertical(40, 130, H("#fff3a0"), H("#ffa51f"));
   p.Words(boost, 96, {extra ? 236.0f : 290.0f, 86.0f}, gold, Palette::Ink(), 6.0f);
   if (extra) p.Words(extra, 52, {368, 92}, Paint::Solid(Palette::White()), Palette::Ink(), 5.0f);
@@ -62,7 +63,7 @@ void WordArt::AddTo(std::vector<SpriteEntry>& sprites) {
   for (int i = 0; i < 4; ++i) {
     sprites.push_back({"UI/Praise" + std::to_string(i), kPopWidth, kPopHeight,
                        std::string("praise pop-up on a hit (`praises[") + std::to_string(i) + "]`): " + kPraises[i].words,
-                       [i](Painter& p) { Pop(p, kPraises[i], 96, i + 1); }});
+                       [i](Painter& p) { Pop(p, kPraises[i], 96, std::min(i + 1, 3)); }});
   }
   for (int i = 0; i < 3; ++i) {
     sprites.push_back({"UI/PraiseSkill" + std::to_string(i), kPopWidth, kPopHeight,
