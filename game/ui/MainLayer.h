@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -11,22 +12,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/config/LocalizationText.h"
 #include "game/ui/BaseLayer.h"
 
 class BaseCoin;
 
 // The one game screen after loading: the workshop (grid, buy button, income, boosts) and the battle panel
 // share the top bar. Money that is a reward (not slot income) reaches the balances only through the coin
-// and diamond flights started here, credited piece by piece as the icons land.
+// and diamond flights started here, credited piece by piece as the icons land. Labels with a language key
+// are LocalizationTexts, so they follow the player's language.
 class MainLayer : public BaseLayer {
  public:
-  // Icon kinds of the flights.
-  static constexpr int kCoinIcon = 0;
-  static constexpr int kDiamondIcon = 1;
-
   // Scene references (set by the layer's template).
-  engine::Ref<engine::Text> curLevel;
-  engine::Ref<engine::Text> synthesisCurLevel;
+  engine::Ref<LocalizationText> curLevel;
+  engine::Ref<LocalizationText> synthesisCurLevel;
   engine::Ref<engine::Text> synthesisCurCoin;
   engine::Ref<engine::Text> synthesisDiamonds;
   engine::Ref<engine::Text> curDiamonds;
@@ -57,9 +56,9 @@ class MainLayer : public BaseLayer {
   engine::Ref<engine::Transform> diamondTarget;
   engine::Ref<engine::Transform> battleCoinImg;
   engine::Ref<engine::Transform> delArea;
-  engine::Ref<engine::Text> OffLine_text;
-  engine::Ref<engine::Text> StartText;
-  engine::Ref<engine::Text> ShopTip;
+  engine::Ref<LocalizationText> OffLine_text;
+  engine::Ref<LocalizationText> StartText;
+  engine::Ref<LocalizationText> ShopTip;
   engine::Ref<engine::Animator> mainLayer;
 
   // State.
@@ -80,6 +79,9 @@ class MainLayer : public BaseLayer {
   void OnShow(const std::any& obj = {}) override;
   void OnRefresh() override;
   void Update() override;
+  // Money still flying is credited at once before the record is saved, so leaving never loses it.
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationQuit() override;
   // Every button of the layer reports its object's name here.
   void OnBtnListener(const std::string& name);
 
@@ -98,21 +100,21 @@ class MainLayer : public BaseLayer {
   // Brings AppData.averageProfit up to date (unchanged while the grid holds no knife).
   void AverageProfit();
 
-  // Flies count icons of type from startPos (local to the flight layer) to endPos and credits coin in
+  // Flies count icons of type (BaseCoin::kCoin or kDiamond) from startPos (local to the flight layer) to endPos and credits coin in
   // total, coin / count as each icon lands.
   void CollectCoin(glm::vec3 startPos, engine::Transform* endPos, int count, double coin, int type);
   void CoinCollect(double amount);
   void DiamondsCollect(double amount);
   void BattleCoinCollect(double amount);
   void OfflineCoin(double amount);
-  // Pays a recycled knife half a second later; a second recycle before then replaces the first payout.
+  // Pays a recycled knife half a second later; a second recycle before then joins its payout.
   void DelAreaPlane(double coin);
   void CoinBeat();
   void QuickRate();
   void ProfitRate();
 
-  // Icons flying now (for tests and the benchmark).
-  int flyingIcons() const { return flyingIcons_; }
+  // Icons flying now.
+  int flyingIcons() const { return int(flights_.size()); }
 
  private:
   static constexpr float kAirdropPeriod = 60.0f;
@@ -121,26 +123,41 @@ class MainLayer : public BaseLayer {
   static constexpr int kFlightIcons = 20;
   static constexpr int kRecycleIcons = 10;
 
+  // One icon on its way, with the money it brings.
+  struct Flight {
+    engine::Ref<BaseCoin> icon;
+    double share = 0;
+    int type = 0;
+  };
+
   void SetPanel(engine::CanvasGroup* panel, bool shown);
+  void SetLabel(engine::Text* label, const std::string& text);
   void RefreshStageLabel();
+  void StartBattle();
+  void PlayBattleMusic(int themeId);
+  void ShowWorkshopStage(bool shown);
   void BuyPlane();
-  void PlaceBoughtKnife();
   void OfferAdvanced();
+  void SettleAdvanced(int boughtLevel, double price, bool taken);
   void QuickUpgradeByAd();
-  void ShowDlgOrder();
-  void FlyIcon(glm::vec3 startPos, engine::Transform* endPos, int index, int count, double share, int type);
-  void Land(BaseCoin* icon, engine::Transform* endPos, double share, int type);
-  void PulseCounter(engine::Transform* counter, float scale, bool& running);
-  void ShowFor(engine::GameObject* object, float seconds);
+  void StartQuickRoutine();
+  void StartProfitRoutine();
+  glm::vec3 FlightLocal(engine::Transform* object) const;
+  void FlyIcon(glm::vec3 startPos, engine::Transform* endPos, float angle, double share, int type);
+  void Land(engine::Ref<BaseCoin> icon, engine::Ref<engine::Transform> endPos);
+  void Credit(double amount, int type);
+  void LandAll();
+  void Pulse(engine::Transform* counter, float scale);
+  void ShowFor(engine::GameObject* object, float seconds, engine::RoutineHandle& handle);
 
   engine::Routine IShowDlgOrder();
   engine::Routine IQuickRate();
   engine::Routine IProfitRate();
-  engine::Routine IDelAreaPlane(double coin);
+  engine::Routine IDelAreaPlane();
   engine::Routine IHideAfter(engine::Ref<engine::GameObject> object, float seconds);
 
-  bool isScaleTarget_ = false;
-  int flyingIcons_ = 0;
+  std::vector<Flight> flights_;
+  double pendingRecycle_ = 0;
   engine::RoutineHandle airdropHide_;
   engine::RoutineHandle quickEffectHide_;
   engine::RoutineHandle profitEffectHide_;

@@ -49,6 +49,10 @@ class Box : public engine::Component {
   void SetBuyPlaneId(int id);
   // The id of the first knife or box in the slot (active ones only), or -2.
   int GetId() const;
+  // What the grid record keeps for this slot: GetId, except that a knife in the middle of its merge counts
+  // at the level it is becoming, and an airdrop or shop delivery box as the knife it holds (the player has
+  // it already; a plain gift box is left to be decided anew, as it was free).
+  int RecordId() const;
   // -1 for an empty slot, else the id of what it holds.
   int PlaneID() const;
   bool IsEmpty() const;
@@ -67,8 +71,10 @@ class Box : public engine::Component {
   static int AirdropLevel(int playerLevel, int r);
   // A knife icon under holder at its centre.
   static DragOnPic* CreateKnife(engine::GameObject* holder, int level);
-  // Merges started here whose swing has not ended (the knife is still at its old level).
-  int pendingMerges() const { return pendingMerges_; }
+  // A merge's swing runs here: the knife is still at its old level and takes no pointer input.
+  bool isMerging() const { return merging_; }
+  // Takes obj out of its holder now (so the holder reads empty at once) and destroys it.
+  static void Remove(engine::GameObject* obj);
 
  private:
   enum class BoxKind { Gift, Airdrop, Delivery };
@@ -79,7 +85,8 @@ class Box : public engine::Component {
   engine::Routine IOpenBox(engine::Ref<DragOnPic> box);
   void ShowCoinPlane();
   void ShowBadge();
-  void SwingApart();
+  void SwingApart(DragOnPic* go);
+  void FlySpark();
   void SwingEnded(engine::Ref<DragOnPic> knife);
   void CheckPlayerLevel();
   void RaiseKnife(DragOnPic* knife);
@@ -88,5 +95,7 @@ class Box : public engine::Component {
   engine::RoutineHandle giftRoutine_;
   engine::RoutineHandle buyGiftRoutine_;
   engine::RoutineHandle planeCoinRoutine_;
-  int pendingMerges_ = 0;
+  engine::Ref<DragOnPic> bouncing_;
+  engine::Ref<DragOnPic> promisedBox_;
+  bool merging_ = false;
 };

@@ -85,5 +85,4 @@ class DragOnPic : public BaseImage,
   void OpenBox();
 
   bool dragging_ = false;
-  bool recycled_ = false;
 };

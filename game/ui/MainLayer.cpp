@@ -1,0 +1,586 @@
+#include "game/ui/MainLayer.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "game/assets/BaseCoin.h"
+#include "game/assets/PoolManager.h"
+#include "game/assets/SoundManager.h"
+#include "game/core/AppData.h"
+#include "game/core/DynamicData.h"
+#include "game/core/Economy.h"
+#include "game/core/EventManager.h"
+#include "game/core/Utils.h"
+#include "game/sdk/AdType.h"
+#include "game/sdk/AdScene.h"
+#include "game/sdk/Analytics.h"
+#include "game/sdk/SDKTool.h"
+#include "game/ui/UIMgr.h"
+#include "game/workshop/AirportMainView.h"
+#include "game/workshop/AirportManager.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Tween;
+
+constexpr const char* kFullGridTip = "武器栏已满，请先合成或回收武器";
+constexpr const char* kAdFailedTip = "广告播放失败！";
+constexpr const char* kSpeedUpTip = "加速翻倍";
+constexpr float kAdvancedChance = 0.032f;
+constexpr int kAdvancedFromLevel = 5;  // the offer needs a best knife above level 4
+constexpr float kSpeedUpGrant = 150.0f;
+constexpr float kSpeedUpCap = 1800.0f;
+constexpr float kFastTimeScale = 0.3f;
+constexpr float kSlowTimeScale = 0.7f;
+constexpr float kRecycleDelay = 0.5f;
+constexpr glm::vec3 kIconLift{0.0f, 0.0f, -50.0f};
+constexpr float kIconPulse = 1.15f;  // of the icon's own scale
+constexpr float kIconPulseHalf = 0.3f;
+constexpr float kBurstSeconds = 0.33f;
+constexpr float kLandPulse = 1.5f;
+constexpr float kBeatPulse = 1.1f;
+constexpr float kPulseHalf = 0.1f;
+
+bool GuideDone(GuideId step) {
+  const auto& done = AppData::Instance().completeGuids;
+  return std::find(done.begin(), done.end(), step) != done.end();
+}
+
+void Play(SoundId id, bool loop = false) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(id, loop);
+}
+
+void ShowDlg(DlgId id, const std::any& arg = {}) {
+  if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(id, arg);
+}
+
+void RaiseSynthesisCue() {
+  if (GuideDone(GuideId::Synthesis)) return;
+  if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(EventKey::EventSynthesis);
+}
+
+LayoutBox* Grid() {
+  AirportManager* manager = AirportManager::Instance();
+  return manager ? manager->layoutBoxes() : nullptr;
+}
+
+std::string Clock(float seconds) {
+  const int whole = int(seconds);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", whole / 60, int(std::fmod(seconds, 60.0f)));
+  return text;
+}
+
+void SetActive(const engine::Ref<GameObject>& object, bool active) {
+  if (object && object->activeSelf() != active) object->SetActive(active);
+}
+
+}  // namespace
+
+// --- showing and refreshing ----------------------------------------------------------------------------
+
+void MainLayer::OnShow(const std::any& obj) {
+  BaseLayer::OnShow(obj);
+  RefreshStageLabel();
+  if (OffLine_text) OffLine_text->SetText("#Off Line Erarns#");
+  if (StartText) StartText->SetText("#Game Start#");
+  if (ShopTip) ShopTip->SetText("#Weapon Store#");
+  DynamicData::Instance().isAirportManager = true;
+  AppData& data = AppData::Instance();
+  if (data.curQuickTime > 0.0f) StartQuickRoutine();
+  if (data.ProfitRateTime > 0.0f) StartProfitRoutine();
+  if (AirportManager* grid = AirportManager::Instance()) grid->LoadAirportInfo();
+  StartCoroutine(IShowDlgOrder());
+  Play(MergeMain, true);
+  SetActive(leftCenter, true);
+  OnRefresh();
+  RefreshCurExp();
+}
+
+engine::Routine MainLayer::IShowDlgOrder() {
+  co_await engine::NextFrame{};
+  AppData& data = AppData::Instance();
+  if (!data.isFirstSign) ShowDlg(DlgOffline);
+  data.isFirstSign = false;
+}
+
+void MainLayer::SetLabel(engine::Text* label, const std::string& text) {
+  if (label && label->text != text) label->text = text;
+}
+
+void MainLayer::RefreshStageLabel() {
+  const std::string stage = "#Stage#" + std::to_string(AppData::Instance().curLevel);
+  if (curLevel) curLevel->SetText(stage);
+  if (synthesisCurLevel) synthesisCurLevel->SetText(stage);
+}
+
+void MainLayer::OnRefresh() {
+  AverageProfit();
+  MinimumCoinCost();
+  const AppData& data = AppData::Instance();
+  const DynamicData& run = DynamicData::Instance();
+  const std::string runCoins = Utils::SetNumGUI(run.coin);
+  SetLabel(tempCoin.get(), runCoins);
+  SetLabel(settmentCoin.get(), runCoins);
+  const std::string diamonds = Utils::SetNumGUI(data.diamonds);
+  SetLabel(synthesisDiamonds.get(), diamonds);
+  SetLabel(curDiamonds.get(), diamonds);
+  SetLabel(synthesisCurCoin.get(), Utils::SetNumGUI(data.coinCount));
+  if (synthesisCurLevel && curLevel && synthesisCurLevel->keyStr != curLevel->keyStr)
+    synthesisCurLevel->SetText(curLevel->keyStr);
+  SetLabel(curBuyCoin.get(), Utils::SetNumGUI(costCoin));
+  SetLabel(avProfit.get(), Utils::SetNumGUI(double(data.averageProfit)) + "/S");
+  SetLabel(nowScore.get(), std::to_string(run.hitCount));
+  if (curBuyPlane) curBuyPlane->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(nowPlaneLevel));
+  if (skillRate) skillRate->fillAmount = run.skillRate;
+}
+
+void MainLayer::RefreshCurExp() {
+  const AppData& data = AppData::Instance();
+  SetLabel(synthesisPlayerLevel.get(), std::to_string(data.playerLevel));
+  SetLabel(synthesisCurLevelExp.get(), Utils::SetNumGUI(data.curLevelExp));
+  if (synthesisCurLevelExpSlider) {
+    synthesisCurLevelExpSlider->SetMaxValue(Economy::LevelExperienceGoal(data.playerLevel));
+    synthesisCurLevelExpSlider->SetValue(float(data.curLevelExp));
+  }
+}
+
+engine::Transform* MainLayer::planeMergePoint() const {
+  return synthesisPlayerLevel ? synthesisPlayerLevel->transform() : nullptr;
+}
+
+void MainLayer::MinimumCoinCost() {
+  const AppData& data = AppData::Instance();
+  const Economy::BuyOffer offer = Economy::MinimumCoinCost(data.curMaxKnifeLevel, data.coinRatesDic());
+  minPlaneLevel = offer.minPlaneLevel;
+  maxPlaneLevel = offer.maxPlaneLevel;
+  nowPlaneLevel = offer.nowPlaneLevel;
+  costCoin = offer.costCoin;
+}
+
+void MainLayer::AverageProfit() {
+  AppData& data = AppData::Instance();
+  if (auto income = Economy::ShownIncome(data.scabbardIds, data.planeProfitRate)) data.averageProfit = *income;
+}
+
+// --- every frame ---------------------------------------------------------------------------------------
+
+void MainLayer::Update() {
+  const float dt = engine::Time::deltaTime;
+  airdropTime += dt;
+  if (airdropTime > kAirdropPeriod) {
+    airdropTime = 0.0f;
+    if (airdrop && !airdrop->activeSelf() && AppData::Instance().curMaxKnifeLevel > 4)
+      ShowFor(airdrop.get(), kAirdropShown, airdropHide_);
+  }
+  DynamicData& run = DynamicData::Instance();
+  if (!run.isAirportManager) run.duration += dt;
+}
+
+void MainLayer::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) LandAll();
+}
+
+void MainLayer::OnApplicationQuit() { LandAll(); }
+
+// --- modes ---------------------------------------------------------------------------------------------
+
+void MainLayer::SetPanel(engine::CanvasGroup* panel, bool shown) {
+  if (!panel) return;
+  panel->alpha = shown ? 1.0f : 0.0f;
+  panel->blocksRaycasts = shown;
+  panel->interactable = shown;
+}
+
+void MainLayer::ShowWorkshopStage(bool shown) {
+  AirportMainView* view = AirportMainView::Instance();
+  if (view && view->stage) view->stage->SetActive(shown);
+}
+
+void MainLayer::ShowAirportManager() {
+  RefreshStageLabel();
+  SetPanel(airportManager.get(), true);
+  SetPanel(BattlePanel.get(), false);
+  DynamicData::Instance().isAirportManager = true;
+  ShowWorkshopStage(true);
+  Play(MergeMain, true);
+  SetActive(yuanhuan, true);
+  SetActive(leftCenter, true);
+  OnRefresh();
+}
+
+void MainLayer::HideAirportManager() {
+  SetPanel(airportManager.get(), false);
+  SetPanel(BattlePanel.get(), true);
+  DynamicData::Instance().isAirportManager = false;
+  ShowWorkshopStage(false);
+  // The arenas come with the battle; until then the first arena's theme plays.
+  PlayBattleMusic(1);
+  SetActive(yuanhuan, false);
+  RefreshStageLabel();
+  SetActive(quickEffect, false);
+  SetActive(profitEffect, false);
+}
+
+void MainLayer::PlayBattleMusic(int themeId) {
+  if (!GuideDone(GuideId::PlayGame)) return Play(SobeitMain, true);
+  static const std::map<int, SoundId> kThemeMusic{
+      {1, SoundMain}, {2, SobeitMain}, {3, MagmaMain}, {4, SwampMain}, {5, SnowMain}};
+  if (auto it = kThemeMusic.find(themeId); it != kThemeMusic.end()) Play(it->second, true);
+}
+
+void MainLayer::ShowBattlePanel() { SetPanel(BattlePanel.get(), true); }
+
+void MainLayer::HideBattlePanel() { SetPanel(BattlePanel.get(), false); }
+
+void MainLayer::HideTopUI(int value) {
+  if (!mainLayer) return;
+  if (value == 0)
+    mainLayer->Play("TopDown");
+  else if (value == 400)
+    mainLayer->Play("TopUp");
+}
+
+// The battle itself comes with the battle: the start button opens its panel.
+void MainLayer::StartBattle() {
+  HideAirportManager();
+  ShowBattlePanel();
+  DynamicData::Instance().isPause = false;
+  isAd = false;
+  OnRefresh();
+}
+
+// --- buttons -------------------------------------------------------------------------------------------
+
+void MainLayer::OnBtnListener(const std::string& name) {
+  Play(UIBtn);
+  DynamicData& run = DynamicData::Instance();
+  if (name == "Airdrop") {
+    SetActive(airdrop, false);
+    ShowDlg(DlgAirdrop);
+  } else if (name == "SynthesisBtn") {
+    ShowAirportManager();
+    HideBattlePanel();
+  } else if (name == "BattleBtn") {
+    HideAirportManager();
+    ShowBattlePanel();
+  } else if (name == "ListingBtn") {
+    ShowDlg(DlgListing);
+    GameObject* button = gameObject()->FindDeep(name, true);
+    if (button && button->childCount() > 0) button->GetChild(0)->SetActive(false);
+  } else if (name == "LineBtn") {
+    run.isGuideLine = !run.isGuideLine;
+  } else if (name == "PauseBtn") {
+    run.isPause = true;
+    ShowAirportManager();
+  } else if (name == "TimeBtn") {
+    run.isTimeScale = !run.isTimeScale;
+    run.timeScale = run.isTimeScale ? kFastTimeScale : kSlowTimeScale;
+  } else if (name == "QuickUpgradeBtn") {
+    QuickUpgradeByAd();
+  } else if (name == "RankBtn") {
+    ShowDlg(DlgRank);
+  } else if (name == "ShopBtn") {
+    ShowDlg(DlgKnifeShop);
+  } else if (name == "PlaneBtn") {
+    BuyPlane();
+  } else if (name == "StartBtn") {
+    StartBattle();
+  }
+}
+
+void MainLayer::QuickUpgradeByAd() {
+  if (isAd) return;
+  isAd = true;
+  Analytics::GetItem("加速", "双倍收益加速", 1, "广告视频").Send();
+  SDKTool* sdk = SDKTool::Instance();
+  if (!sdk) return;
+  engine::Ref<MainLayer> self(this);
+  // A failed advert grants nothing, and the button works again.
+  sdk->Temp([self] {
+    if (self) self->isAd = false;
+  });
+  sdk->ShowAd(AdTypeName(AdType::Video), AdScene::kMain, [self] {
+    if (!self) return;
+    AppData& data = AppData::Instance();
+    data.curQuickTime = std::min(data.curQuickTime + kSpeedUpGrant, kSpeedUpCap);
+    ShowDlg(DlgSkillTip, std::string(kSpeedUpTip));
+    self->QuickRate();
+    self->isAd = false;
+  });
+}
+
+// --- buying a knife ------------------------------------------------------------------------------------
+
+void MainLayer::BuyPlane() {
+  LayoutBox* grid = Grid();
+  if (!grid || !grid->GetEmptyBox()) {
+    ShowDlg(DlgTip, std::string(kFullGridTip));
+    RaiseSynthesisCue();
+    return;
+  }
+  MinimumCoinCost();
+  AppData& data = AppData::Instance();
+  if (data.coinCount < costCoin) {
+    ShowDlg(DlgGetCoin);
+  } else {
+    Analytics::CostCoins(Analytics::kCoins, double(int32_t(costCoin)), "合成界面购买刀", double(int32_t(data.coinCount)))
+        .Send();
+    data.coinCount -= costCoin;
+    data.coinRatesDic()[nowPlaneLevel] += 1;
+    if (curBuyPlane) curBuyPlane->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(nowPlaneLevel));
+    SetLabel(curBuyCoin.get(), Utils::SetNumGUI(costCoin));
+    Play(BuyKnife);
+    bool proc = false;
+    Utils::GetPseudoRandom(kAdvancedChance, proc);
+    if (proc && data.curMaxKnifeLevel >= kAdvancedFromLevel)
+      OfferAdvanced();
+    else if (AirportManager* manager = AirportManager::Instance())
+      manager->CreatePlane(nowPlaneLevel);
+  }
+  RaiseSynthesisCue();
+  OnRefresh();
+}
+
+// The offer settles its purchase once, whatever the dialog does afterwards: one purchase, one knife.
+void MainLayer::OfferAdvanced() {
+  const AppData& data = AppData::Instance();
+  auto settled = std::make_shared<bool>(false);
+  engine::Ref<MainLayer> self(this);
+  std::function<void(bool)> callback = [self, settled, bought = nowPlaneLevel, price = costCoin](bool taken) {
+    if (*settled || !self) return;
+    *settled = true;
+    self->SettleAdvanced(bought, price, taken);
+  };
+  std::map<std::string, std::any> arg{
+      {"id", nowPlaneLevel}, {"upgrade", data.curMaxKnifeLevel - nowPlaneLevel}, {"callback", callback}};
+  ShowDlg(DlgAdvanced, arg);
+}
+
+// Places the offered knife (taken) or the bought one; with no free slot left the purchase is refunded.
+void MainLayer::SettleAdvanced(int boughtLevel, double price, bool taken) {
+  AppData& data = AppData::Instance();
+  if (!taken) ShowDlg(DlgTip, std::string(kAdFailedTip));
+  LayoutBox* grid = Grid();
+  if (grid && grid->GetEmptyBox()) {
+    AirportManager::Instance()->CreatePlane(taken ? data.curMaxKnifeLevel : boughtLevel);
+  } else {
+    data.coinCount += price;
+    data.coinRatesDic()[boughtLevel] -= 1;
+    ShowDlg(DlgTip, std::string(kFullGridTip));
+  }
+  if (UIMgr* ui = UIMgr::Instance()) ui->DelDlg(DlgAdvanced);
+  OnRefresh();
+}
+
+// --- coin and diamond flights --------------------------------------------------------------------------
+
+glm::vec3 MainLayer::FlightLocal(engine::Transform* object) const {
+  if (!object || !coinObj || !coinObj->parent()) return glm::vec3(0.0f);
+  return coinObj->parent()->transform()->InverseTransformPoint(object->position());
+}
+
+void MainLayer::CollectCoin(glm::vec3 startPos, engine::Transform* endPos, int count, double coin, int type) {
+  if (count <= 0 || !endPos) return Credit(coin, type);
+  const float step = 2.0f * float(M_PI) / float(count);
+  const double share = coin / count;
+  for (int i = 0; i < count; ++i) FlyIcon(startPos, endPos, float(i) * step, share, type);
+}
+
+void MainLayer::FlyIcon(glm::vec3 startPos, engine::Transform* endPos, float angle, double share, int type) {
+  const engine::Ref<GameObject>& model = type == BaseCoin::kDiamond ? diamondObj : coinObj;
+  PoolManager* pools = PoolManager::Instance();
+  UnitPool* unit = pools && model ? pools->GetUnit(PoolManager::CoinPool, [type](UnitPool* candidate) {
+    auto* icon = dynamic_cast<BaseCoin*>(candidate);
+    return icon && icon->id == type;
+  })
+                                  : nullptr;
+  auto* icon = dynamic_cast<BaseCoin*>(unit);
+  if (!icon) return Credit(share, type);  // no icon to show: the money still arrives
+  GameObject* object = icon->gameObject();
+  object->SetParent(model->parent(), false);
+  engine::Transform* t = object->transform();
+  const glm::vec3 scale = model->transform()->localScale;
+  t->localScale = scale;
+  t->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  t->localPosition = startPos + kIconLift;
+  flights_.push_back({icon, share, type});
+
+  const float r = engine::Random::Range(0.5f, 1.2f);
+  engine::Sequence::Create()
+      .Append(Tween::Scale(t, scale * kIconPulse, kIconPulseHalf))
+      .Append(Tween::Scale(t, scale, kIconPulseHalf))
+      .SetTarget(t);
+  Tween::LocalRotate(t, {0.0f, 180.0f, 0.0f}, engine::Random::Range(0.25f, 0.35f)).SetLoops(-1);
+  const glm::vec3 burst = t->position() + glm::vec3(r * std::sin(angle), r * std::cos(angle), 0.0f);
+  engine::Ref<MainLayer> self(this);
+  engine::Ref<BaseCoin> flying(icon);
+  engine::Ref<engine::Transform> target(endPos);
+  engine::Sequence::Create()
+      .Append(Tween::Move(t, burst, kBurstSeconds))
+      .Append(Tween::Move(t, endPos->position(), engine::Random::Range(0.55f, 0.7f)).SetEase(engine::Ease::InSine))
+      .SetTarget(t)
+      .OnComplete([self, flying, target] {
+        if (self) self->Land(flying, target);
+      });
+}
+
+void MainLayer::Land(engine::Ref<BaseCoin> icon, engine::Ref<engine::Transform> endPos) {
+  auto it = std::find_if(flights_.begin(), flights_.end(), [&](const Flight& f) { return f.icon == icon; });
+  if (it == flights_.end()) return;
+  const Flight flight = *it;
+  flights_.erase(it);
+  if (endPos && !isScaleCoin) Pulse(endPos.get(), kLandPulse);
+  if (icon) {
+    Tween::Kill(icon->transform());
+    if (PoolManager* pools = PoolManager::Instance()) pools->SetUnit(icon.get());
+  }
+  Credit(flight.share, flight.type);
+  Play(Coin);
+  OnRefresh();
+}
+
+void MainLayer::Credit(double amount, int type) {
+  AppData& data = AppData::Instance();
+  if (type == BaseCoin::kDiamond)
+    data.diamonds += amount;
+  else
+    data.coinCount += amount;
+}
+
+// Everything still on its way is credited now (the recycle payout too) and the record saved.
+void MainLayer::LandAll() {
+  if (pendingRecycle_ <= 0 && flights_.empty()) return;
+  StopCoroutine(delAreaPlane);
+  Credit(pendingRecycle_, BaseCoin::kCoin);
+  pendingRecycle_ = 0;
+  std::vector<Flight> flights;
+  flights.swap(flights_);
+  for (const Flight& flight : flights) {
+    if (flight.icon) {
+      Tween::Kill(flight.icon->transform());
+      if (PoolManager* pools = PoolManager::Instance()) pools->SetUnit(flight.icon.get());
+    }
+    Credit(flight.share, flight.type);
+  }
+  AppData::Instance().SaveData();
+  OnRefresh();
+}
+
+void MainLayer::Pulse(engine::Transform* counter, float scale) {
+  isScaleCoin = true;
+  engine::Ref<MainLayer> self(this);
+  engine::Sequence::Create()
+      .Append(Tween::Scale(counter, scale, kPulseHalf))
+      .Append(Tween::Scale(counter, 1.0f, kPulseHalf))
+      .SetTarget(counter)
+      .OnComplete([self] {
+        if (self) self->isScaleCoin = false;
+      });
+}
+
+void MainLayer::CoinCollect(double amount) { CollectCoin(glm::vec3(0.0f), coinTarget.get(), kFlightIcons, amount, BaseCoin::kCoin); }
+
+void MainLayer::DiamondsCollect(double amount) {
+  CollectCoin(glm::vec3(0.0f), diamondTarget.get(), kFlightIcons, amount, BaseCoin::kDiamond);
+}
+
+void MainLayer::BattleCoinCollect(double amount) {
+  CollectCoin(glm::vec3(0.0f), battleCoinImg.get(), kFlightIcons, amount, BaseCoin::kCoin);
+}
+
+void MainLayer::OfflineCoin(double amount) {
+  const glm::vec3 start = coinObj ? coinObj->transform()->localPosition : glm::vec3(0.0f);
+  CollectCoin(start, coinTarget.get(), kFlightIcons, amount, BaseCoin::kCoin);
+}
+
+// A payout still waiting when the next knife is sold is paid together with it.
+void MainLayer::DelAreaPlane(double coin) {
+  pendingRecycle_ += coin;
+  StopCoroutine(delAreaPlane);
+  delAreaPlane = StartCoroutine(IDelAreaPlane());
+}
+
+engine::Routine MainLayer::IDelAreaPlane() {
+  co_await engine::WaitForSeconds{kRecycleDelay};
+  const double coin = pendingRecycle_;
+  pendingRecycle_ = 0;
+  CollectCoin(FlightLocal(delArea.get()), coinTarget.get(), kRecycleIcons, coin, BaseCoin::kCoin);
+}
+
+void MainLayer::CoinBeat() {
+  if (coinTarget && !isScaleCoin) Pulse(coinTarget.get(), kBeatPulse);
+}
+
+// --- boosts --------------------------------------------------------------------------------------------
+
+void MainLayer::QuickRate() {
+  StartQuickRoutine();
+  ShowFor(quickEffect.get(), kBoostEffectSeconds, quickEffectHide_);
+}
+
+void MainLayer::ProfitRate() {
+  StartProfitRoutine();
+  ShowFor(profitEffect.get(), kBoostEffectSeconds, profitEffectHide_);
+}
+
+void MainLayer::StartQuickRoutine() {
+  StopCoroutine(quickRateCor);
+  quickRateCor = StartCoroutine(IQuickRate());
+}
+
+void MainLayer::StartProfitRoutine() {
+  StopCoroutine(profitRateCor);
+  profitRateCor = StartCoroutine(IProfitRate());
+}
+
+engine::Routine MainLayer::IQuickRate() {
+  co_await engine::NextFrame{};
+  SetActive(quickPoint, true);
+  AppData& data = AppData::Instance();
+  while (data.curQuickTime > 0.0f) {
+    data.quickRate = 2;
+    SetLabel(doubleTime.get(), Clock(data.curQuickTime));
+    co_await engine::NextFrame{};
+  }
+  data.quickRate = 1;
+  SetActive(quickPoint, false);
+}
+
+engine::Routine MainLayer::IProfitRate() {
+  co_await engine::NextFrame{};
+  SetActive(profitPoint, true);
+  AppData& data = AppData::Instance();
+  while (data.ProfitRateTime > 0.0f) {
+    data.ProfitRateTime -= engine::Time::unscaledDeltaTime;
+    data.planeProfitRate = 5;
+    SetLabel(fiveTime.get(), Clock(std::max(data.ProfitRateTime, 0.0f)));
+    co_await engine::NextFrame{};
+  }
+  data.planeProfitRate = 1;
+  SetActive(profitPoint, false);
+}
+
+void MainLayer::ShowFor(GameObject* object, float seconds, engine::RoutineHandle& handle) {
+  if (!object) return;
+  object->SetActive(true);
+  StopCoroutine(handle);
+  handle = StartCoroutine(IHideAfter(object, seconds));
+}
+
+engine::Routine MainLayer::IHideAfter(engine::Ref<GameObject> object, float seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  SetActive(object, false);
+}

@@ -1,0 +1,118 @@
+#include "game/workshop/AirportManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/assets/Prefab.h"
+#include "engine/core/Time.h"
+#include "game/core/AppData.h"
+
+void AirportManager::Awake() { instance_ = this; }
+
+void AirportManager::OnDestroy() {
+  if (instance_ == this) instance_.reset();
+}
+
+void AirportManager::LoadAirportInfo() {
+  const std::vector<int> ids = AppData::Instance().scabbardIds;
+  for (int i = 0; i < int(ids.size()); ++i) {
+    Box* box = GetAirport(i);
+    if (!box) return;
+    box->gameObject()->SetActive(true);
+    box->SetId(ids[i]);
+  }
+  if (layoutBox) layoutBox->RefreshLayout();
+}
+
+// Makes every missing slot up to index, so an index past the end never reads outside the list.
+Box* AirportManager::GetAirport(int index) {
+  if (!layoutBox || index < 0) return nullptr;
+  while (int(layoutBox->boxes.size()) <= index) {
+    Box* box = CreateAirport();
+    if (!box) return nullptr;
+    layoutBox->boxes.push_back(box);
+  }
+  return layoutBox->boxes[index].get();
+}
+
+// A new slot, closed until someone opens it; named after its place in the grid ("Box0"...).
+Box* AirportManager::CreateAirport() {
+  if (!boxItem || !layoutBox) return nullptr;
+  engine::GameObject* copy = engine::Prefab::Instantiate(*boxItem->gameObject(), layoutBox->gameObject());
+  if (!copy) return nullptr;
+  copy->SetActive(false);
+  copy->name = "Box" + std::to_string(layoutBox->boxes.size());
+  return copy->GetComponent<Box>();
+}
+
+void AirportManager::Update() {
+  const float dt = engine::Time::deltaTime;
+  AppData& data = AppData::Instance();
+  airdropTime += dt;
+  if (data.airdropCount > 0 && airdropTime > kDeliveryPeriod) {
+    airdropTime = 0.0f;
+    CreateAirdrop();
+  }
+  planeShopTime += dt;
+  if (data.shopAirdropCount > 0 && planeShopTime > kDeliveryPeriod) {
+    planeShopTime = 0.0f;
+    CreateAirdrop(data.shopId);
+  }
+  elapse += dt;
+  const auto& done = data.completeGuids;
+  if (elapse > kGiftPeriod && std::find(done.begin(), done.end(), GuideId::Synthesis) != done.end()) {
+    elapse = 0.0f;
+    CreateGiftBox();
+  }
+}
+
+bool AirportManager::CreatePlane(int id) {
+  if (Box* box = layoutBox ? layoutBox->GetEmptyBox() : nullptr) {
+    box->SetId(id);
+    SaveAirInfo();
+  }
+  return true;
+}
+
+void AirportManager::CreateGiftBox() {
+  if (Box* box = layoutBox ? layoutBox->GetEmptyBox() : nullptr) {
+    box->SetId(Box::kGiftBox);
+    SaveAirInfo();
+  }
+}
+
+void AirportManager::CreateAirdrop() {
+  if (Box* box = layoutBox ? layoutBox->GetEmptyBox() : nullptr) {
+    box->SetAirdropId(0);
+    AppData::Instance().airdropCount -= 1;
+    SaveAirInfo();
+  }
+}
+
+void AirportManager::CreateAirdrop(int /*id*/) {
+  if (Box* box = layoutBox ? layoutBox->GetEmptyBox() : nullptr) {
+    AppData& data = AppData::Instance();
+    box->SetBuyPlaneId(data.shopId);
+    data.shopAirdropCount -= 1;
+    SaveAirInfo();
+  }
+}
+
+void AirportManager::BuyPlaneGiftBox(int id) {
+  if (Box* box = layoutBox ? layoutBox->GetEmptyBox() : nullptr) {
+    box->SetBuyPlaneId(id);
+    SaveAirInfo();
+  }
+}
+
+std::vector<Box*> AirportManager::CanMergePlane() const {
+  return layoutBox ? layoutBox->GetNotEmptyBox() : std::vector<Box*>{};
+}
+
+// The open slots in grid order; a closed slot has no place in the record.
+void AirportManager::SaveAirInfo() {
+  if (!layoutBox) return;
+  std::vector<int>& ids = AppData::Instance().scabbardIds;
+  ids.clear();
+  for (Box* box : layoutBox->OpenBoxes()) ids.push_back(box->RecordId());
+}

@@ -1,0 +1,6 @@
+#include "game/workshop/BaseImage.h"
+
+void BaseImage::UpdateId() {
+  ++id;
+  Refresh();
+}
