@@ -4,13 +4,35 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Texture.h"
+#include "engine/web/WebRequest.h"
 
 using engine::AssetBundle;
 using engine::AssetBundleManifest;
 
 namespace {
+
 constexpr float kBundleCloseDelay = 1.0f;
+constexpr int kDownloadTimeout = 30;
+
+uint32_t BigEndian(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = at; i < at + 4; ++i) value = value << 8 | uint8_t(bytes[i]);
+  return value;
 }
+
+// A PNG whose header gives a size the game can hold; anything else is refused before decoding, so a bad
+// answer cannot make the decoder allocate without bound.
+bool IsAcceptablePng(const std::string& bytes) {
+  static const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
+  constexpr size_t kWidthAt = 16, kHeightAt = 20, kHeaderEnd = 24;
+  if (bytes.size() < kHeaderEnd || bytes.compare(0, kSignature.size(), kSignature) != 0) return false;
+  uint32_t width = BigEndian(bytes, kWidthAt), height = BigEndian(bytes, kHeightAt);
+  return width > 0 && height > 0 && width <= uint32_t(ResourceManager::kMaxDownloadSide) &&
+         height <= uint32_t(ResourceManager::kMaxDownloadSide);
+}
+
+}  // namespace
 
 void ResourceManager::Start() { StartCoroutine(LoadResource()); }
 
@@ -90,6 +112,35 @@ engine::Routine ResourceManager::UnloadAssetBundle(std::shared_ptr<AssetBundle> 
 
 void ResourceManager::ParseObj(const std::shared_ptr<engine::Asset>& asset) {
   resourceDic[std::type_index(typeid(*asset))][asset->name] = asset;
+}
+
+void ResourceManager::LoadSprite(const std::string& url, SpriteCallback callback) {
+  AssetMap& sprites = resourceDic[typeid(engine::Sprite)];
+  auto cached = sprites.find(url);
+  if (cached == sprites.end())
+    StartCoroutine(DownloaderImage(url, std::move(callback)));
+  else if (callback)
+    callback(std::static_pointer_cast<engine::Sprite>(cached->second));
+}
+
+engine::Routine ResourceManager::DownloaderImage(std::string url, SpriteCallback callback) {
+  engine::WebRequest request(url);
+  request.timeout = kDownloadTimeout;
+  engine::WaitUntil answered = request.SendWebRequest();
+  co_await answered;
+  std::shared_ptr<engine::Texture> texture;
+  if (request.isNetworkError())
+    engine::Log::Error("ResourceManager: no picture from " + url + ": " + request.error());
+  else if (request.responseCode() < 200 || request.responseCode() >= 300)
+    engine::Log::Error("ResourceManager: no picture from " + url + ": answer " + std::to_string(request.responseCode()));
+  else if (!IsAcceptablePng(request.text()))
+    engine::Log::Error("ResourceManager: the answer from " + url + " is no PNG of at most " +
+                       std::to_string(kMaxDownloadSide) + " pixels a side");
+  else
+    texture = engine::Texture::Decode(std::vector<uint8_t>(request.text().begin(), request.text().end()), url);
+  std::shared_ptr<engine::Sprite> sprite = texture ? engine::Sprite::Create(url, texture) : nullptr;
+  if (sprite && callback) resourceDic[typeid(engine::Sprite)][url] = sprite;
+  if (callback) callback(sprite);
 }
 
 std::string ResourceManager::StreamingAssetsPath(const std::string& name) const {

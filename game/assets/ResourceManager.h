@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,15 +10,19 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/MonoSingleton.h"
 
 // Opens the game's asset bundles at start-up and caches every asset in them by exact type and name. The
 // loading layer shows loadPercent and waits for it to reach 1; it rises by one bundle a frame at most.
 // Without a readable manifest, or with an empty one, there is nothing to wait for: loadPercent goes to 1
-// at once (with a log line) so the game still starts.
+// at once (with a log line) so the game still starts. It also keeps pictures downloaded from the web.
 class ResourceManager : public MonoSingleton<ResourceManager> {
  public:
-  using AssetMap = std::map<std::string, std::shared_ptr<engine::Asset>>;
+  using AssetMap = std::map<std::string, std::shared_ptr<void>>;
+  using SpriteCallback = std::function<void(std::shared_ptr<engine::Sprite>)>;
+  // Larger downloaded pictures are refused before they are decoded.
+  static constexpr int kMaxDownloadSide = 4096;
 
   std::map<std::type_index, AssetMap> resourceDic;
   float loadPercent = 0.0f;
@@ -34,6 +39,9 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   // The cached asset of exactly type T and that name, or null.
   template <class T>
   T* GetResource(const std::string& name) const;
+  // Hands callback the PNG picture at url as a sprite: the one cached under url, else a download, which
+  // is cached when a callback takes it. A failed download hands it null and caches nothing.
+  void LoadSprite(const std::string& url, SpriteCallback callback = nullptr);
 
   void Start() override;
   void Update() override;
@@ -45,6 +53,7 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   engine::Routine LoadAssetsAsync(std::shared_ptr<engine::AssetBundle> bundle);
   engine::Routine UnloadAssetBundle(std::shared_ptr<engine::AssetBundle> bundle);
   void ParseObj(const std::shared_ptr<engine::Asset>& asset);
+  engine::Routine DownloaderImage(std::string url, SpriteCallback callback);
   std::string StreamingAssetsPath(const std::string& name) const;
   bool IsSyncLoad(const std::string& bundleName) const;
 
@@ -55,6 +64,6 @@ template <class T>
 T* ResourceManager::GetResource(const std::string& name) const {
   auto type = resourceDic.find(std::type_index(typeid(T)));
   if (type == resourceDic.end()) return nullptr;
-  auto asset = type->second.find(name);
-  return asset == type->second.end() ? nullptr : static_cast<T*>(asset->second.get());
+  auto found = type->second.find(name);
+  return found == type->second.end() ? nullptr : static_cast<T*>(found->second.get());
 }

@@ -1,12 +1,15 @@
 #include "game/assets/ResourceManager.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
+#include "support/LocalServer.h"
 
 namespace fs = std::filesystem;
 using engine::TextAsset;
@@ -151,6 +154,67 @@ TEST_F(ResourceManagerTest, LoadsTheBuiltContentBundles) {
   EXPECT_EQ(seen.back(), 1.0f);
   ASSERT_NE(manager->GetResource<TextAsset>("knife"), nullptr);
   EXPECT_FALSE(manager->GetResource<TextAsset>("knife")->text.empty());
+}
+
+// Pictures from the web, served by a local server.
+class LoadSpriteTest : public ResourceManagerTest {
+ protected:
+  void SetUp() override {
+    ResourceManagerTest::SetUp();
+    std::ifstream png(std::string(KW_BINARY_DIR) + "/content/sprites/UI/Coin.png", std::ios::binary);
+    coinPng.assign(std::istreambuf_iterator<char>(png), {});
+    web.server.Get("/coin.png", [this](const httplib::Request&, httplib::Response& answer) {
+      ++served;
+      answer.set_content(coinPng, "image/png");
+    });
+    web.server.Get("/huge.png", [](const httplib::Request&, httplib::Response& answer) {
+      std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0", 24);
+      answer.set_content(header + std::string(64, '\0'), "image/png");
+    });
+    web.Start();
+    manager = MakeManager();
+    Frames(1);
+  }
+  // The sprite handed over, once the callback has run.
+  std::optional<std::shared_ptr<engine::Sprite>> Load(const std::string& path) {
+    std::optional<std::shared_ptr<engine::Sprite>> handed;
+    manager->LoadSprite(web.address() + path, [&](std::shared_ptr<engine::Sprite> sprite) { handed = sprite; });
+    FramesUntil([&] { return handed.has_value(); });
+    return handed;
+  }
+
+  LocalServer web;
+  std::string coinPng;
+  std::atomic<int> served = 0;  // counted on the server's thread
+  ResourceManager* manager = nullptr;
+};
+
+TEST_F(LoadSpriteTest, DownloadIsCachedAndTheCacheAnswersAtOnce) {
+  auto first = Load("/coin.png");
+  ASSERT_TRUE(first && *first);
+  EXPECT_EQ((*first)->nativeSize(), glm::vec2(128.0f, 128.0f));
+  EXPECT_EQ(manager->GetResource<engine::Sprite>(web.address() + "/coin.png"), first->get());
+
+  bool called = false;
+  manager->LoadSprite(web.address() + "/coin.png", [&](std::shared_ptr<engine::Sprite> sprite) {
+    called = sprite == *first;
+  });
+  EXPECT_TRUE(called);
+  manager->LoadSprite(web.address() + "/coin.png");  // cached and nobody to hand it to: nothing happens
+  Frames(5);
+  EXPECT_EQ(served, 1);
+}
+
+TEST_F(LoadSpriteTest, FailedDownloadsHandNullAndCacheNothing) {
+  for (const char* path : {"/missing.png", "/huge.png"}) {
+    SCOPED_TRACE(path);
+    auto handed = Load(path);
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(*handed, nullptr);
+    EXPECT_EQ(manager->GetResource<engine::Sprite>(web.address() + path), nullptr);
+  }
+  EXPECT_TRUE(LoggedContaining("answer 404"));
+  EXPECT_TRUE(LoggedContaining("is no PNG of at most 4096"));
 }
 
 }  // namespace
