@@ -54,8 +54,8 @@ class Builder {
     d.tier = KnifeDesign::TierOf(level_);
     const float s = Progress(level_);
     const bool last = level_ == KnifeDesign::kLevels;
-    d.bladeLength = 0.4f + 0.27f * s;
-    d.bladeWidth = 0.09f + 0.075f * s + (last ? 0.015f : 0.0f);
+    d.bladeLength = 0.46f + 0.22f * s;
+    d.bladeWidth = 0.1f + 0.065f * s + (last ? 0.015f : 0.0f);
     const float guardThickness = 0.028f + 0.02f * s;
     const float guardHalf = d.bladeWidth / 2 * (1.3f + 1.6f * s) * (last ? 0.8f : 1.0f);
     d.guardWidth = 2 * guardHalf;
@@ -75,7 +75,7 @@ class Builder {
     hilt.pommel = PommelOf(level_);
     hilt.guardHalfWidth = guardHalf;
     hilt.guardThickness = guardThickness;
-    hilt.gripLength = 0.18f + 0.045f * s;
+    hilt.gripLength = 0.19f + 0.035f * s;
     hilt.gripWidth = 0.046f + 0.02f * s;
     hilt.pommelRadius = 0.024f + 0.022f * s;
     hilt.pommelPoints = std::max(5, 5 + (level_ - 20) / 4);

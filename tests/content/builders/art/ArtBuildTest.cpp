@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "content/builders/art/SpriteCatalog.h"
 
 #define STB_IMAGE_STATIC
@@ -30,7 +32,8 @@ class ArtBuildTest : public ::testing::Test {
 };
 
 TEST_F(ArtBuildTest, WritesADecodablePictureOfTheRightSizeUnderItsName) {
-  for (const char* name : {"KnifeUI/Knife07", "KnifeUI/Knife030"}) {
+  // Two knives and a picture of words, which comes from the font's glyph outlines.
+  for (const char* name : {"KnifeUI/Knife07", "KnifeUI/Knife030", "UI/eMissed"}) {
     const art::SpriteEntry* entry = SpriteCatalog::Find(name);
     ASSERT_NE(entry, nullptr) << name;
     ASSERT_TRUE(art::ArtBuild::WriteSprite(folder_.string(), *entry));
@@ -43,7 +46,7 @@ TEST_F(ArtBuildTest, WritesADecodablePictureOfTheRightSizeUnderItsName) {
     EXPECT_EQ(height, entry->height);
     int opaque = 0;
     for (int i = 0; i < width * height; ++i) opaque += pixels[i * 4 + 3] > 200;
-    EXPECT_GT(opaque, width * height / 20) << "the knife is painted";
+    EXPECT_GT(opaque, width * height / 20) << name << " is painted";
     EXPECT_EQ(pixels[3], 0) << "the background is transparent";
     stbi_image_free(pixels);
   }

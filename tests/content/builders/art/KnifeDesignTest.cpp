@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/EngineFixture.h"
+
 namespace {
 
 using art::KnifeDesign;
@@ -78,9 +80,13 @@ TEST(KnifeDesignTest, OnlyTheTyrannosaurusHasTeeth) {
   EXPECT_GE(teeth(30), 6);
 }
 
-TEST(KnifeDesignTest, LevelsOutsideTheRangeShowTheNearestKnife) {
+class KnifeDesignRangeTest : public EngineFixture {};
+
+TEST_F(KnifeDesignRangeTest, LevelsOutsideTheRangeShowTheNearestKnifeAndSaySo) {
   EXPECT_EQ(KnifeDesign::ForLevel(0).level, 1);
   EXPECT_EQ(KnifeDesign::ForLevel(31).level, 30);
+  EXPECT_EQ(logged.size(), 2u);
+  EXPECT_TRUE(LoggedContaining("no knife of level 31"));
 }
 
 }  // namespace
