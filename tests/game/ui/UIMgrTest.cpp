@@ -1,6 +1,8 @@
 #include "game/ui/UIMgr.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 #include "support/ScreenTemplates.h"
 
@@ -141,6 +143,19 @@ TEST_F(UIMgrTest, StartRegistersPlacedScreensOneStepAFrameThenShowsTheSplash) {
   Frames(1);
   EXPECT_TRUE(placed->activeSelf());
   EXPECT_EQ(ui->_showLayer.get(), placed->GetComponent<BaseLayer>());
+}
+
+TEST_F(UIMgrTest, MeasuresTheInterfaceRootAtStart) {
+  GameObject* root = GameObject::Create<engine::RectTransform>("Canvas");
+  root->SetActive(false);
+  root->AddComponent<engine::Canvas>();
+  auto* measured = root->AddComponent<UIMgr>();
+  root->SetActive(true);
+
+  Frames(1);
+
+  EXPECT_EQ(measured->width, engine::Canvas::kReferenceResolution.x);
+  EXPECT_EQ(measured->height, engine::Canvas::kReferenceResolution.y);
 }
 
 }  // namespace
