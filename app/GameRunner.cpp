@@ -1,9 +1,7 @@
 #include "app/GameRunner.h"
 
-#include <chrono>
 #include <csignal>
 #include <iostream>
-#include <thread>
 
 #include "app/ScriptDriver.h"
 #include "engine/core/Application.h"
@@ -37,7 +35,9 @@ int GameRunner::Run() {
   OpenWindow();
   LoadFirstScene();
   if (cl_.script) {
+    ScriptDriver::SetWindow(window_.get());
     ScriptDriver::Run(std::cin, std::cout);
+    ScriptDriver::SetWindow(nullptr);
   } else if (window_) {
     RunWindow();
   } else {
@@ -84,8 +84,7 @@ bool GameRunner::SetUp() {
   if (cl_.ads) LaunchOptions::Set("ads", *cl_.ads);
   if (cl_.server) LaunchOptions::Set("server", *cl_.server);
 
-  bool headless = cl_.headless || cl_.script.has_value();
-  Application::SetHeadless(headless);
+  Application::SetHeadless(cl_.headless);
   if (cl_.script && *cl_.script != "-") {
     std::cerr << "knifeworkshop: --script reads standard input only: use --script -\n";
     return false;
@@ -97,8 +96,8 @@ bool GameRunner::SetUp() {
       return false;
     }
     DeviceClock::Set(*start);
-  } else if (headless) {
-    // Headless time is the driver's time: the clock starts at the real now and then moves with the frames.
+  } else if (cl_.headless || cl_.script) {
+    // Headless and driven time is the frames' time: the clock starts at the real now and moves with them.
     DeviceClock::Set(DeviceClock::Now());
   }
   Log::Info("data folder " + Application::dataPath());
@@ -112,14 +111,9 @@ void GameRunner::LoadFirstScene() {
 }
 
 void GameRunner::RunHeadless() {
-  using clock = std::chrono::steady_clock;
-  auto next = clock::now();
-  for (int frame = 0; !StopRequested() && (!cl_.frames || frame < *cl_.frames); ++frame) {
-    engine::Engine::Frame(ScriptDriver::kFrameSeconds);
-    if (cl_.frames) continue;  // a counted run goes as fast as it can
-    next += std::chrono::microseconds(16667);
-    std::this_thread::sleep_until(next);
-  }
+  // A counted run goes as fast as it can; an open-ended one keeps real time.
+  int frame = 0;
+  engine::FrameLoop::RunHeadless(!cl_.frames, [&] { return !StopRequested() && (!cl_.frames || ++frame < *cl_.frames); });
 }
 
 void GameRunner::ShutDown() {

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
+#include "engine/platform/FrameLoop.h"
 
 namespace {
 
 struct DriverTables {
   std::map<std::string, ScriptDriver::Handler> commands;
   std::vector<std::pair<std::string, ScriptDriver::StateField>> state;
+  engine::Window* window = nullptr;
 };
 
 DriverTables& Tables() {
@@ -35,9 +36,10 @@ ScriptDriver::Json ScriptDriver::State() {
   return state;
 }
 
-void ScriptDriver::RunFrames(int n) {
-  for (int i = 0; i < n && !engine::Application::isQuitRequested(); ++i) engine::Engine::Frame(kFrameSeconds);
-}
+void ScriptDriver::RunFrames(int n) { engine::FrameLoop::RunFrames(n, Tables().window); }
+
+void ScriptDriver::SetWindow(engine::Window* window) { Tables().window = window; }
+engine::Window* ScriptDriver::window() { return Tables().window; }
 
 ScriptDriver::Json ScriptDriver::Execute(const std::string& line) {
   Json command = Json::parse(line, nullptr, false);

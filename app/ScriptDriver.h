@@ -6,6 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace engine {
+class Window;
+}
+
 // The scripted driver: one JSON command a line in, one JSON answer a line out. Commands and the members of
 // the "state" answer are registered by the files under app/driver/, one per area of the game.
 class ScriptDriver {
@@ -27,8 +31,11 @@ class ScriptDriver {
   static void Run(std::istream& in, std::ostream& out);
   static Json Execute(const std::string& line);
 
-  // Advances the game n frames of the headless step.
+  // Advances the game n frames of the fixed 1/60 s step (drawn too when a window is open).
   static void RunFrames(int n);
+  // The window the frames are drawn in and screenshots taken from; none when headless.
+  static void SetWindow(engine::Window* window);
+  static engine::Window* window();
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Window.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/core/AppData.h"
 #include "game/core/AppDataJson.h"
@@ -93,6 +94,16 @@ Json Focus(const Json& c) {
   return kOk;
 }
 
+// Draws the current frame again (the game does not advance) and writes it as a PNG.
+Json Screenshot(const Json& c) {
+  if (!c.contains("path") || !c["path"].is_string()) throw DriverError("screenshot needs a \"path\"");
+  engine::Window* window = ScriptDriver::window();
+  if (!window) throw DriverError("screenshots need a window: run without --headless (SDL_VIDEODRIVER=offscreen works)");
+  std::string path = c["path"].get<std::string>();
+  if (!window->CaptureNow(path)) throw DriverError("could not write " + path);
+  return {{"ok", true}, {"path", path}};
+}
+
 Json Quit(const Json&) {
   engine::Application::Quit();
   return kOk;
@@ -105,6 +116,7 @@ DriverCommand set("set", Set);
 DriverCommand clock("clock", Clock);
 DriverCommand focus("focus", Focus);
 DriverCommand quit("quit", Quit);
+DriverCommand screenshot("screenshot", Screenshot);
 DriverCommand state("state", [](const Json&) { return ScriptDriver::State(); });
 
 DriverStateField appData("appData", [] { return AppDataJson::Write(AppData::Instance()); });

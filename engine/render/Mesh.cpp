@@ -20,13 +20,10 @@ Mesh& Mesh::operator=(const Mesh& other) {
 }
 
 Bounds Mesh::bounds() const {
-  if (vertices_.empty()) return {};
-  Bounds b{vertices_.front().position, vertices_.front().position};
-  for (const Vertex& v : vertices_) {
-    b.min = glm::min(b.min, v.position);
-    b.max = glm::max(b.max, v.position);
-  }
-  return b;
+  std::vector<glm::vec3> points;
+  points.reserve(vertices_.size());
+  for (const Vertex& v : vertices_) points.push_back(v.position);
+  return Bounds::Around(points);
 }
 
 void Mesh::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& color) {

@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Bounds.h"
+
 namespace engine {
 
 class MeshBuffer;
@@ -15,13 +17,6 @@ struct Vertex {
   glm::vec4 color{1.0f};
 };
 
-// Axis-aligned box in the mesh's (or the world's) coordinates.
-struct Bounds {
-  glm::vec3 min{0.0f};
-  glm::vec3 max{0.0f};
-  glm::vec3 center() const { return (min + max) * 0.5f; }
-  glm::vec3 size() const { return max - min; }
-};
 
 // A triangle list on the CPU: every three vertices are one triangle, wound clockwise as seen from the
 // side its normal points to (the left-handed world's front faces). Each triangle carries its own face

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <array>
+
 #include <algorithm>
 
 #include "engine/core/Transform.h"
@@ -37,16 +39,13 @@ Material& MeshRenderer::material() {
 Bounds MeshRenderer::bounds() const {
   Bounds local = mesh ? mesh->bounds() : Bounds{};
   glm::mat4 m = transform()->localToWorldMatrix();
-  glm::vec3 first = glm::vec3(m * glm::vec4(local.min, 1.0f));
-  Bounds world{first, first};
+  glm::vec3 lo = local.min(), hi = local.max();
+  std::array<glm::vec3, 8> corners;
   for (int corner = 0; corner < 8; ++corner) {
-    glm::vec3 p{corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
-                corner & 4 ? local.max.z : local.min.z};
-    glm::vec3 w = glm::vec3(m * glm::vec4(p, 1.0f));
-    world.min = glm::min(world.min, w);
-    world.max = glm::max(world.max, w);
+    glm::vec3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+    corners[size_t(corner)] = glm::vec3(m * glm::vec4(p, 1.0f));
   }
-  return world;
+  return Bounds::Around(corners);
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::allRenderers() { return Enabled(); }

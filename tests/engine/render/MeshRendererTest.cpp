@@ -31,8 +31,8 @@ TEST_F(MeshRendererTest, BoundsAreTheMovedMeshsBoxInTheWorld) {
   object->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
   auto* r = object->AddComponent<MeshRenderer>(std::make_shared<Mesh>(Primitives::Box({1.0f, 1.0f, 2.0f})), Material{});
   Bounds b = r->bounds();
-  EXPECT_NEAR(b.min.x, 4.0f, 1e-5f);
-  EXPECT_NEAR(b.max.x, 6.0f, 1e-5f);
-  EXPECT_NEAR(b.max.y, 1.5f, 1e-5f);
-  EXPECT_NEAR(b.max.z, 0.5f, 1e-5f);
+  EXPECT_NEAR(b.min().x, 4.0f, 1e-5f);
+  EXPECT_NEAR(b.max().x, 6.0f, 1e-5f);
+  EXPECT_NEAR(b.max().y, 1.5f, 1e-5f);
+  EXPECT_NEAR(b.max().z, 0.5f, 1e-5f);
 }

@@ -14,7 +14,7 @@ TEST(MeshTest, AppendMovesTintsAndKeepsMirroredPartsFacingOut) {
   knife.Append(Primitives::Box(), mirrored, {1, 0, 0, 1});
   EXPECT_EQ(knife.triangleCount(), 12);
   EXPECT_EQ(knife.vertices().front().color, glm::vec4(1, 0, 0, 1));
-  EXPECT_EQ(knife.bounds().center(), glm::vec3(0, 2, 0));
+  EXPECT_EQ(knife.bounds().center, glm::vec3(0, 2, 0));
   EXPECT_TRUE(IsClosedAndConsistent(knife));
   ExpectOutwardFaces(knife, [](const glm::vec3&) { return glm::vec3(0, 2, 0); });
 }

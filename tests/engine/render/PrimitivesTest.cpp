@@ -58,7 +58,7 @@ TEST(PrimitivesTest, ExtrudedOutlinesAreSolidInEitherWindingAndConcave) {
   EXPECT_TRUE(IsClosedAndConsistent(solid));
   EXPECT_NEAR(SignedVolume(solid), 1.5f, 1e-4f);
   EXPECT_EQ(solid.triangleCount(), 6 * 2 + 4 * 2);
-  EXPECT_NEAR(solid.bounds().min.z, -0.25f, 1e-6f);
+  EXPECT_NEAR(solid.bounds().min().z, -0.25f, 1e-6f);
 }
 
 TEST(PrimitivesTest, FullBevelLeavesOnlyAnEdge) {
