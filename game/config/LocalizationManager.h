@@ -12,6 +12,8 @@ class LocalizationManager : public MonoSingleton<LocalizationManager> {
 
   // The text of key in the current language; empty when the table has none (or no table is set).
   std::string GetString(const std::string& key) const;
+  // The text of key in the run language (DynamicData.Lanauge), which is what screens set from code.
+  static std::string GetRunString(const std::string& key);
   // Switches the language and tells every enabled LocalizationText to rebuild its text.
   void ChangeLanguage(engine::SystemLanguage newLanguage);
 

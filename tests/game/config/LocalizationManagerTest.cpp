@@ -54,6 +54,11 @@ TEST_F(LocalizationManagerTest, ChangeLanguageSwitchesTextsAndRaisesTheEvent) {
   EXPECT_EQ(manager->GetString("Stage"), "Stage");
 }
 
+TEST_F(LocalizationManagerTest, TextsSetFromCodeFollowTheRunLanguage) {
+  EXPECT_EQ(manager->GetString("Stage"), "关卡");
+  EXPECT_EQ(LocalizationManager::GetRunString("Stage"), "Stage");
+}
+
 TEST_F(LocalizationManagerTest, WithoutTableOrColumnTextsAreEmpty) {
   manager->ChangeLanguage(SystemLanguage::French);  // no event manager: nothing to tell
   EXPECT_EQ(manager->GetString("Stage"), "");
