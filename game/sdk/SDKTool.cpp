@@ -121,9 +121,10 @@ bool SDKTool::IsFPS() {
   Log::Info("IsFPS---->");
   return isFPS;
 }
+// The sign-in needs the host's answer of now, so this one asks the host (which also keeps the flag).
 bool SDKTool::IsNetwork() {
   Log::Info("IsNetwork---->");
-  return isNetwork;
+  return Bridge().IsNetwork();
 }
 
 // ---- callbacks ----

@@ -53,7 +53,9 @@ TEST(StartupFlow, LoadingScreenThenMainLayerAndTheBackKeyClosesDialogs) {
   Tap(game, "ListingBtn");
   EXPECT_EQ(State(game)["dialogs"], Dialogs({"ListingDlg"}));
   EXPECT_EQ(Find(game, "RedDot")["active"], false) << "opening the listing clears its red dot";
+  Advance(game, 0.3);  // the menu slides in
   EXPECT_TRUE(Tap(game, "ListingDlg/HideBtn").contains("ok"));
+  Advance(game, 0.3);  // the menu slides out before it closes
   EXPECT_EQ(State(game)["dialogs"], Json::array());
   EXPECT_EQ(game.Quit(), 0);
 }

@@ -1,6 +1,10 @@
 #include "content/builders/ui/DialogKit.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/ui/SpriteFactory.h"
+#include "engine/ui/SpriteLibrary.h"
 
 using engine::GameObject;
 using engine::HexColor;
@@ -10,40 +14,56 @@ using engine::UiStyle;
 
 namespace {
 
-constexpr float kCloseInset = 26.0f;        // the close button sits over the panel's corner, a little inside
-constexpr float kButtonTextLift = 6.0f;     // labels sit on the face, above the thicker bottom edge
-constexpr float kFilmMarkShare = 0.42f;     // the film mark's size, of the button's height
+constexpr float kCloseInset = 26.0f;     // the close button sits over the panel's corner, a little inside
+constexpr float kButtonTextLift = 6.0f;  // labels sit on the face, above the thicker bottom edge
+constexpr float kFilmMarkShare = 0.5f;   // the film mark's size, of the button's height
 constexpr float kIconGap = 14.0f;
+constexpr float kRibbonTail = 100.0f;    // the ribbon's folded ends, kept unstretched
+constexpr glm::vec4 kFrameBorder{48.0f};  // panels and buttons keep their rounded corners inside this
 constexpr glm::vec4 kInsetTop = HexColor(0xffe9c4);
 constexpr glm::vec4 kInsetBottom = HexColor(0xfbdcae);
 constexpr glm::vec4 kInsetBorder = HexColor(0xe8b979);
-constexpr glm::vec4 kFilm = HexColor(0xffffff);
-constexpr glm::vec4 kFilmHole = HexColor(0x3d8f22);
-constexpr glm::vec4 kDiamondLight = HexColor(0xbff6ff);
 
 RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
+
+// A painted sprite that stretches inside border; the drawn fallback when the picture is missing.
+std::shared_ptr<engine::Sprite> Painted(const std::string& name, glm::vec4 border,
+                                        const std::function<std::shared_ptr<engine::Sprite>()>& fallback) {
+  std::shared_ptr<engine::Sprite> sprite = engine::SpriteLibrary::Get(name);
+  if (!sprite) return fallback();
+  sprite->border = border;
+  return sprite;
+}
+
+bool SameLook(const engine::ButtonColors& a, const engine::ButtonColors& b) {
+  return a.top == b.top && a.bottom == b.bottom && a.edge == b.edge;
+}
+
+// The painted face of each look of the art; a drawn one for any other colours.
+std::shared_ptr<engine::Sprite> ButtonFace(glm::vec2 size, const engine::ButtonColors& colors) {
+  const std::pair<const engine::ButtonColors*, const char*> looks[] = {{&UiStyle::kPrimary, "UI/BtnPrimary"},
+                                                                      {&UiStyle::kSecondary, "UI/BtnSecondary"},
+                                                                      {&UiStyle::kAdvert, "UI/BtnAdvert"},
+                                                                      {&UiStyle::kDisabled, "UI/BtnDisabled"}};
+  auto drawn = [&] { return SpriteFactory::Button(int(size.x), int(size.y), colors); };
+  for (const auto& [look, name] : looks)
+    if (SameLook(*look, colors)) return Painted(name, kFrameBorder, drawn);
+  return drawn();
+}
+
+engine::Image* Icon(const std::string& name, GameObject* parent, const std::string& sprite, float size, glm::vec2 position,
+                    const std::function<std::shared_ptr<engine::Sprite>()>& fallback) {
+  engine::Image* icon = DialogKit::Picture(name, parent, Painted(sprite, glm::vec4(0.0f), fallback), {size, size}, position);
+  icon->type = engine::Image::Type::Simple;
+  icon->preserveAspect = true;
+  return icon;
+}
 
 LocalizationText* MakeText(const std::string& name, GameObject* parent, const std::string& text, glm::vec2 size,
                            glm::vec2 position) {
   auto* label = DialogKit::Node(name, parent, size, position)->gameObject()->AddComponent<LocalizationText>();
   label->SetText(text);
   return label;
-}
-
-// A small film frame with its sprocket holes: the mark of "watch an advert".
-void FilmMark(GameObject* parent, float size, glm::vec2 position) {
-  glm::vec2 frame{size * 1.25f, size};
-  DialogKit::Picture("FilmMark", parent, SpriteFactory::RoundedRect(int(frame.x), int(frame.y), size * 0.16f, kFilm, kFilm),
-                     frame, position);
-  float hole = size * 0.16f;
-  for (int side : {-1, 1})
-    for (int i = -1; i <= 1; ++i)
-      DialogKit::Picture("Hole", parent, SpriteFactory::RoundedRect(int(hole), int(hole), hole * 0.3f, kFilmHole, kFilmHole),
-                         {hole, hole}, position + glm::vec2(float(i) * frame.x * 0.3f, float(side) * frame.y * 0.33f));
-  float play = size * 0.34f;
-  auto* triangle = DialogKit::Picture("Play", parent, SpriteFactory::RoundedRect(int(play), int(play), play * 0.12f, kFilmHole, kFilmHole),
-                                      {play, play}, position);
-  triangle->transform()->SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
 }
 
 }  // namespace
@@ -55,12 +75,14 @@ DialogKit::Frame DialogKit::Dialog(const std::string& className, GameObject* par
   RectOf(root)->Stretch();
   root->AddComponent<engine::Image>()->color = UiStyle::kDim;
 
-  RectTransform* panel = Picture("Panel", root, SpriteFactory::Panel(int(panelSize.x), int(panelSize.y)), panelSize)->rectTransform();
-  glm::vec2 ribbonSize{panelSize.x * 0.72f, kRibbonHeight};
-  auto ribbonSprite = SpriteFactory::Button(int(ribbonSize.x), int(ribbonSize.y),
-                                            {UiStyle::kRibbon, UiStyle::kRibbon, UiStyle::kRibbonEdge});
+  auto panelSprite = Painted("UI/Panel", kFrameBorder, [&] { return SpriteFactory::Panel(int(panelSize.x), int(panelSize.y)); });
+  RectTransform* panel = Picture("Panel", root, panelSprite, panelSize)->rectTransform();
+  glm::vec2 ribbonSize{panelSize.x * 0.8f, kRibbonHeight};
+  auto ribbonSprite = Painted("UI/Ribbon", {kRibbonTail, 0.0f, kRibbonTail, 0.0f}, [&] {
+    return SpriteFactory::Button(int(ribbonSize.x), int(ribbonSize.y), {UiStyle::kRibbon, UiStyle::kRibbon, UiStyle::kRibbonEdge});
+  });
   engine::Image* ribbon = Picture("Ribbon", panel->gameObject(), ribbonSprite, ribbonSize, {0.0f, panelSize.y * 0.5f});
-  LocalizationText* titleText = Number("Title", ribbon->gameObject(), title, ribbonSize - glm::vec2(60.0f, 0.0f),
+  LocalizationText* titleText = Number("Title", ribbon->gameObject(), title, ribbonSize - glm::vec2(2.0f * kRibbonTail, 0.0f),
                                        {0.0f, kButtonTextLift}, UiStyle::kTitleSize);
   titleText->resizeTextForBestFit = true;
   titleText->resizeTextMaxSize = UiStyle::kTitleSize;
@@ -93,24 +115,15 @@ engine::Image* DialogKit::Inset(const std::string& name, GameObject* parent, glm
 
 engine::Button* DialogKit::CloseButton(RectTransform* panel) {
   glm::vec2 corner = panel->sizeDelta() * 0.5f - glm::vec2(kCloseInset);
-  auto sprite = SpriteFactory::Circle(int(kCloseSize.x), UiStyle::kRed, UiStyle::kTextOnDark, 6.0f);
-  engine::Image* face = Picture("HideBtn", panel->gameObject(), sprite, kCloseSize, corner);
-  face->type = engine::Image::Type::Simple;
-  // The cross: two white bars.
-  glm::vec2 bar{kCloseSize.x * 0.56f, kCloseSize.x * 0.14f};
-  for (float angle : {45.0f, -45.0f}) {
-    auto* stroke = Picture("Cross", face->gameObject(), SpriteFactory::RoundedRect(int(bar.x), int(bar.y), bar.y * 0.5f,
-                                                                                  UiStyle::kTextOnDark, UiStyle::kTextOnDark),
-                           bar);
-    stroke->raycastTarget = false;
-    stroke->transform()->SetLocalEulerAngles({0.0f, 0.0f, angle});
-  }
+  engine::Image* face = Icon("HideBtn", panel->gameObject(), "UI/IconClose", kCloseSize.x, corner, [] {
+    return SpriteFactory::Circle(int(kCloseSize.x), UiStyle::kRed, UiStyle::kTextOnDark, 6.0f);
+  });
   return face->gameObject()->AddComponent<engine::Button>();
 }
 
 engine::Button* DialogKit::ColoredButton(const std::string& name, GameObject* parent, const std::string& label,
                                          glm::vec2 position, glm::vec2 size, const engine::ButtonColors& colors) {
-  engine::Image* face = Picture(name, parent, SpriteFactory::Button(int(size.x), int(size.y), colors), size, position);
+  engine::Image* face = Picture(name, parent, ButtonFace(size, colors), size, position);
   LocalizationText* text = Number("Text", face->gameObject(), label, size - glm::vec2(40.0f, 0.0f), {0.0f, kButtonTextLift},
                                   UiStyle::kButtonSize);
   text->resizeTextForBestFit = true;
@@ -133,12 +146,15 @@ engine::Button* DialogKit::AdvertButton(const std::string& name, GameObject* par
                                         glm::vec2 position, glm::vec2 size) {
   engine::Button* button = ColoredButton(name, parent, label, position, size, UiStyle::kAdvert);
   float mark = size.y * kFilmMarkShare;
-  float markX = -size.x * 0.5f + mark * 0.625f + 28.0f;
-  FilmMark(button->gameObject(), mark, {markX, kButtonTextLift});
+  float markX = -size.x * 0.5f + mark * 0.5f + 30.0f;
+  engine::Image* film = Icon("FilmMark", button->gameObject(), "UI/IconAd", mark, {markX, kButtonTextLift},
+                             [&] { return SpriteFactory::RoundedRect(int(mark), int(mark * 0.8f), mark * 0.16f, UiStyle::kTextOnDark, UiStyle::kTextOnDark); });
+  film->raycastTarget = false;
+  film->gameObject()->SetAsFirstSibling();
   // The label takes the room right of the mark.
   RectTransform* labelRect = LabelOf(button)->rectTransform();
-  float left = markX + mark * 0.625f + kIconGap;
-  float right = size.x * 0.5f - 20.0f;
+  float left = markX + mark * 0.5f + kIconGap;
+  float right = size.x * 0.5f - 24.0f;
   labelRect->SetSizeDelta({right - left, size.y});
   labelRect->SetAnchoredPosition({(left + right) * 0.5f, kButtonTextLift});
   return button;
@@ -147,7 +163,7 @@ engine::Button* DialogKit::AdvertButton(const std::string& name, GameObject* par
 void DialogKit::Paint(engine::Button* button, const engine::ButtonColors& colors) {
   auto* face = button->gameObject()->GetComponent<engine::Image>();
   glm::vec2 size = face->rectTransform()->sizeDelta();
-  face->sprite = SpriteFactory::Button(int(size.x), int(size.y), colors);
+  face->sprite = ButtonFace(size, colors);
   bool disabled = colors.top == UiStyle::kDisabled.top;
   if (LocalizationText* label = LabelOf(button)) label->color = disabled ? UiStyle::kDisabledText : UiStyle::kTextOnDark;
 }
@@ -172,35 +188,13 @@ LocalizationText* DialogKit::Number(const std::string& name, GameObject* parent,
 }
 
 engine::Image* DialogKit::CoinIcon(const std::string& name, GameObject* parent, float size, glm::vec2 position) {
-  engine::Image* coin = Picture(name, parent, SpriteFactory::Circle(int(size), UiStyle::kCoin, UiStyle::kCoinRim, size * 0.1f),
-                                {size, size}, position);
-  coin->type = engine::Image::Type::Simple;
-  auto* mark = Picture("Mark", coin->gameObject(),
-                       SpriteFactory::RoundedRect(int(size * 0.2f), int(size * 0.46f), size * 0.1f, UiStyle::kCoinRim, UiStyle::kCoinRim),
-                       {size * 0.2f, size * 0.46f});
-  mark->raycastTarget = false;
-  return coin;
+  return Icon(name, parent, "UI/Coin", size, position,
+              [&] { return SpriteFactory::Circle(int(size), UiStyle::kCoin, UiStyle::kCoinRim, size * 0.1f); });
 }
 
-// A cut gem seen from the front: a square turned on its corner, a light facet on its upper half.
 engine::Image* DialogKit::DiamondIcon(const std::string& name, GameObject* parent, float size, glm::vec2 position) {
-  engine::RectTransform* holder = Node(name, parent, {size, size}, position);
-  auto* gem = holder->gameObject()->AddComponent<engine::Image>();
-  gem->color = glm::vec4(0.0f);  // the holder only gives the icon its upright rectangle
-  float side = size * 0.7f;
-  auto* body = Picture("Gem", holder->gameObject(),
-                       SpriteFactory::RoundedRect(int(side), int(side), side * 0.12f, UiStyle::kDiamond, UiStyle::kDiamondFacet,
-                                                  UiStyle::kDiamondFacet, size * 0.06f),
-                       {side, side});
-  body->transform()->SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
-  body->raycastTarget = false;
-  float facet = side * 0.34f;
-  auto* light = Picture("Facet", holder->gameObject(),
-                        SpriteFactory::RoundedRect(int(facet), int(facet), facet * 0.2f, kDiamondLight, kDiamondLight), {facet, facet},
-                        {-size * 0.1f, size * 0.1f});
-  light->transform()->SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
-  light->raycastTarget = false;
-  return gem;
+  return Icon(name, parent, "UI/Diamond", size, position,
+              [&] { return SpriteFactory::Circle(int(size), UiStyle::kDiamond, UiStyle::kDiamondFacet, size * 0.1f); });
 }
 
 DialogKit::AmountRow DialogKit::MoneyRow(const std::string& name, GameObject* parent, const std::string& amount,
@@ -229,9 +223,8 @@ DialogKit::AmountRow DialogKit::DiamondRow(const std::string& name, GameObject* 
 engine::Image* DialogKit::RedDot(const std::string& name, RectTransform* target) {
   constexpr float kDot = 44.0f;
   glm::vec2 corner = target->sizeDelta() * 0.5f - glm::vec2(kDot * 0.35f);
-  engine::Image* dot = Picture(name, target->gameObject(), SpriteFactory::Circle(int(kDot), UiStyle::kRed, UiStyle::kTextOnDark, 4.0f),
-                               {kDot, kDot}, corner);
-  dot->type = engine::Image::Type::Simple;
+  engine::Image* dot = Icon(name, target->gameObject(), "UI/RedDot", kDot, corner,
+                            [] { return SpriteFactory::Circle(int(kDot), UiStyle::kRed, UiStyle::kTextOnDark, 4.0f); });
   dot->raycastTarget = false;
   return dot;
 }

@@ -1,0 +1,63 @@
+#include "game/rewards/DlgActions.h"
+
+#include "engine/core/Log.h"
+#include "game/assets/SoundManager.h"
+#include "game/config/LocalizationManager.h"
+#include "game/core/AppData.h"
+#include "game/sdk/AdType.h"
+#include "game/sdk/SDKTool.h"
+#include "game/ui/MainLayer.h"
+#include "game/ui/UIMgr.h"
+
+void DlgActions::PlayClick() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play(UIBtn);
+}
+
+void DlgActions::Close(BaseDlg* dlg) {
+  if (UIMgr* ui = UIMgr::Instance())
+    ui->DelDlg(dlg->id);
+  else
+    dlg->OnHide();
+}
+
+void DlgActions::ShowTip(const std::string& text) {
+  if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgTip, text);
+}
+
+MainLayer* DlgActions::Main() {
+  UIMgr* ui = UIMgr::Instance();
+  return ui ? ui->GetLayer<MainLayer>(LayerMain) : nullptr;
+}
+
+void DlgActions::PayCoins(double amount) {
+  if (MainLayer* main = Main()) return main->CoinCollect(amount);
+  engine::Log::Error("no main screen for the coin flight: the coins are credited at once");
+  AppData::Instance().coinCount += amount;
+}
+
+void DlgActions::PayDiamonds(double amount) {
+  if (MainLayer* main = Main()) return main->DiamondsCollect(amount);
+  engine::Log::Error("no main screen for the diamond flight: the diamonds are credited at once");
+  AppData::Instance().diamonds += amount;
+}
+
+void DlgActions::ShowVideo(const std::string& scene, Action onSuccess) {
+  SDKTool* sdk = SDKTool::Instance();
+  if (!sdk) {
+    engine::Log::Error("no SDKTool in the scene: no advert for place " + scene);
+    return;
+  }
+  sdk->Temp(nullptr);
+  sdk->ShowAd(AdTypeName(AdType::Video), scene, std::move(onSuccess));
+}
+
+std::string DlgActions::Localized(const std::string& key) {
+  LocalizationManager* manager = LocalizationManager::Instance();
+  return manager ? manager->GetString(key) : std::string();
+}
+
+std::string DlgActions::TextArgument(const std::any& obj) {
+  if (const auto* text = std::any_cast<std::string>(&obj)) return *text;
+  if (const auto* literal = std::any_cast<const char*>(&obj)) return *literal ? *literal : "";
+  return {};
+}

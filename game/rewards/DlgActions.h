@@ -1,0 +1,33 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <string>
+
+class BaseDlg;
+class MainLayer;
+
+// What the reward and menu dialogs share: the click sound, the short tips, paying rewards through the main
+// screen's coin and diamond flights, rewarded adverts and texts of the language sheet.
+class DlgActions {
+ public:
+  using Action = std::function<void()>;
+
+  // The button sound every press plays first.
+  static void PlayClick();
+  // Closes a shown dialog through the dialog manager.
+  static void Close(BaseDlg* dlg);
+  // The tip dialog with that message.
+  static void ShowTip(const std::string& text);
+  static MainLayer* Main();
+  // Rewards fly to the counters and are credited as they land. Without the main screen (it is always
+  // there once the game has loaded) the amount is credited at once, so nothing is lost.
+  static void PayCoins(double amount);
+  static void PayDiamonds(double amount);
+  // Asks the host for a rewarded video at that advert place; onSuccess runs once it was watched. A failure
+  // action left stored by an earlier request is dropped first, so it can never run for this one.
+  static void ShowVideo(const std::string& scene, Action onSuccess);
+  // The text of key in the language the scene texts follow.
+  static std::string Localized(const std::string& key);
+  // A dialog's text argument, given as a std::string or a string literal; empty for anything else.
+  static std::string TextArgument(const std::any& obj);
+};

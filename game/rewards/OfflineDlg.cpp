@@ -1,0 +1,86 @@
+#include "game/rewards/OfflineDlg.h"
+
+#include "game/core/AppData.h"
+#include "game/core/Economy.h"
+#include "game/core/Utils.h"
+#include "game/rewards/DlgActions.h"
+#include "game/sdk/AdScene.h"
+#include "game/sdk/Analytics.h"
+
+namespace {
+
+constexpr const char* kNoDiamonds = "钻石不足";
+
+void ReportCoins(double coins, const char* method) {
+  Analytics::GetCoins(Analytics::kCoins, coins, method, AppData::Instance().coinCount).Send();
+}
+
+}  // namespace
+
+void OfflineDlg::OnShow(const std::any& obj) {
+  std::string earns = DlgActions::Localized("Erarns");
+  if (ErarnsText1) ErarnsText1->SetText(earns + "X3");
+  if (ErarnsText2) ErarnsText2->SetText(earns + "X2");
+  isAd = false;
+  paid_ = false;
+  OfflineCoin();
+  if (offlineCoin) offlineCoin->SetText(Utils::SetNumGUI(tempCoin));
+  BaseDlg::OnShow(obj);
+}
+
+// The back key closes the dialog too: then, as with its close button, the plain amount is taken.
+void OfflineDlg::OnHide() {
+  BaseDlg::OnHide();
+  if (!paid_) TakePlain();
+}
+
+void OfflineDlg::OfflineCoin() {
+  AppData& data = AppData::Instance();
+  if (auto rate = Economy::OfflineIncomeRate(data.scabbardIds)) data.averageProfit = *rate;
+  tempCoin = Economy::OfflineCoins(data.averageProfit, data.outSpanTime);
+}
+
+void OfflineDlg::OnBtnListener(const std::string& name) {
+  DlgActions::PlayClick();
+  if (name == "HideBtn") DlgActions::Close(this);
+  if (name == "OfflineBtn") TakeTriple();
+  if (name == "AdOfflineBtn") TakeDouble();
+}
+
+void OfflineDlg::TakePlain() {
+  ReportCoins(tempCoin, "离线收益");
+  Pay(tempCoin);
+}
+
+// The offer is reported when it is chosen, before the diamonds are counted.
+void OfflineDlg::TakeTriple() {
+  ReportCoins(tempCoin * 3, "离线收益-钻石购买");
+  AppData& data = AppData::Instance();
+  if (data.diamonds < kTripleDiamonds) {
+    DlgActions::ShowTip(kNoDiamonds);
+    return;
+  }
+  Analytics::CostCoins(Analytics::kDiamonds, kTripleDiamonds, "离线收益翻三倍", data.diamonds).Send();
+  data.diamonds -= kTripleDiamonds;
+  Pay(tempCoin * 3);
+  DlgActions::Close(this);
+}
+
+// A failed advert pays nothing and leaves the advert button inert; the other two offers still stand. An
+// answer that comes after the dialog was left some other way pays nothing either.
+void OfflineDlg::TakeDouble() {
+  if (isAd) return;
+  isAd = true;
+  ReportCoins(tempCoin * 2, "离线收益-广告2倍");
+  engine::Ref<OfflineDlg> self(this);
+  DlgActions::ShowVideo(AdScene::kCoins, [self] {
+    if (!self || !self->isAd || self->paid_ || !self->gameObject()->activeSelf()) return;
+    self->Pay(self->tempCoin * 2);
+    DlgActions::Close(self.get());
+  });
+}
+
+void OfflineDlg::Pay(double coins) {
+  paid_ = true;
+  DlgActions::PayCoins(coins);
+}

@@ -1,0 +1,161 @@
+#include "game/rewards/SignDlg.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiStyle.h"
+#include "game/config/LocalizationManager.h"
+#include "game/core/AppData.h"
+#include "game/core/Utils.h"
+#include "game/rewards/DlgActions.h"
+#include "game/scenery/ListingDlg.h"
+#include "game/sdk/AdScene.h"
+#include "game/sdk/Analytics.h"
+#include "game/sdk/SDKTool.h"
+#include "game/ui/UIMgr.h"
+
+namespace {
+
+constexpr const char* kNoNetwork = "请连接网络领取";
+constexpr const char* kPulse = "Pulse";
+constexpr double kSecondsPerDay = 86400.0;
+constexpr glm::vec4 kWhite{1.0f};
+constexpr glm::vec4 kGrey{0.6f, 0.6f, 0.6f, 1.0f};
+constexpr glm::vec4 kSignTextTaken{1.0f, 0.58f, 0.63f, 1.0f};
+
+int Today() { return Utils::today().day(); }
+// Yesterday's day of the month by the calendar, so a run of days goes on over every month end.
+int Yesterday() { return Utils::today().AddSeconds(-kSecondsPerDay).day(); }
+
+void Tint(engine::GameObject* object, glm::vec4 color) {
+  for (engine::Graphic* graphic : object->GetComponentsInChildren<engine::Graphic>(true)) graphic->color = color;
+}
+
+}  // namespace
+
+SignDlg::SignDlg() {
+  for (int k = 0; k < kDays; ++k) infos[size_t(k)].index = k + 1;
+}
+
+int SignDlg::Reward(int dailyCount, bool doubled) {
+  int reward = kRewards[size_t(dailyCount % kDays)];
+  return doubled ? reward * 2 : reward;
+}
+
+void SignDlg::OnShow(const std::any& obj) {
+  isAd = false;
+  BaseDlg::OnShow(obj);
+  OnRefresh();
+}
+
+void SignDlg::OnHide() {
+  BaseDlg::OnHide();
+  if (UIMgr* ui = UIMgr::Instance())
+    if (auto* listing = ui->GetDlg<ListingDlg>(DlgListing)) listing->OnRefresh();
+}
+
+void SignDlg::OnRefresh() {
+  AppData& data = AppData::Instance();
+  bool signedToday = data.lastDailyDay == Today();
+  if (!signedToday && data.lastDailyDay != Yesterday()) {
+    // The run of days is broken (or never began): the cycle starts again at day 1.
+    data.lastDailyAwardIndex = 0;
+    data.dailyCount = 0;
+  }
+  data.isSignDot = !signedToday;
+  RefreshTiles();
+  RefreshButtons(!signedToday);
+  if (coinCount) coinCount->SetText(Utils::SetNumGUI(data.coinCount));
+  if (diamonds) diamonds->SetText(Utils::SetNumGUI(data.diamonds));
+}
+
+// Tiles show the days of the current cycle already taken: dailyCount of them, or the whole cycle on the
+// day its seventh day was taken.
+void SignDlg::RefreshTiles() {
+  const AppData& data = AppData::Instance();
+  bool signedToday = data.lastDailyDay == Today();
+  int taken = signedToday && data.dailyCount == 0 ? kDays : data.dailyCount;
+  for (size_t k = 0; k < items.size() && k < infos.size(); ++k)
+    if (items[k]) items[k]->OnShow(infos[k], taken);
+}
+
+void SignDlg::RefreshButtons(bool enabled) {
+  glm::vec4 color = enabled ? kWhite : kGrey;
+  if (signBtn) {
+    signBtn->interactable = enabled;
+    if (signBtn->gameObject()->childCount() > 0) Tint(signBtn->gameObject()->GetChild(0), color);
+  }
+  if (signText) signText->color = enabled ? kWhite : kSignTextTaken;
+  if (doubleBtn) {
+    doubleBtn->interactable = enabled;
+    for (int child = 0; child < doubleBtn->gameObject()->childCount() && child < 2; ++child)
+      Tint(doubleBtn->gameObject()->GetChild(child), color);
+    if (auto* pulse = doubleBtn->gameObject()->GetComponent<engine::Animator>()) {
+      pulse->SetEnabled(enabled);
+      if (enabled) pulse->Play(kPulse);
+      doubleBtn->transform()->localScale = glm::vec3(1.0f);
+    }
+  }
+  if (doubleImg) doubleImg->color = color;
+}
+
+void SignDlg::OnBtnListener(const std::string& name) {
+  DlgActions::PlayClick();
+  if (name == "HideBtn") DlgActions::Close(this);
+  if (name == "SignBtn") {
+    if (CanReachServer())
+      SignIn(false);
+    else
+      DlgActions::ShowTip(kNoNetwork);
+  }
+  if (name == "DoubleBtn") SignInByAdvert();
+}
+
+// Without network isAd stays set, so the advert button is inert until the dialog opens again; a failed
+// advert grants nothing and the plain sign-in still stands.
+void SignDlg::SignInByAdvert() {
+  if (isAd) return;
+  isAd = true;
+  if (!CanReachServer()) {
+    DlgActions::ShowTip(kNoNetwork);
+    return;
+  }
+  engine::Ref<SignDlg> self(this);
+  DlgActions::ShowVideo(AdScene::kSignIn, [self] {
+    if (self && self->isAd && self->gameObject()->activeSelf()) self->SignIn(true);
+  });
+}
+
+// Once a day, whichever way: a second sign-in on the same day (an advert answered after the plain sign-in)
+// pays nothing.
+void SignDlg::SignIn(bool doubled) {
+  AppData& data = AppData::Instance();
+  if (data.lastDailyDay == Today()) return;
+  data.lastDailyDay = Today();
+  data.lastDailyAwardIndex += 1;
+  isDouble = doubled;
+  ChestOpen();
+  data.isSignDot = false;
+  DlgActions::Close(this);
+  if (UIMgr* ui = UIMgr::Instance())
+    if (auto* listing = ui->GetDlg<ListingDlg>(DlgListing, true)) listing->HideListingDlg();
+}
+
+void SignDlg::ChestOpen() {
+  AppData& data = AppData::Instance();
+  int day = data.dailyCount;
+  int reward = Reward(day, isDouble);
+  Analytics::GetCoins(Analytics::kDiamonds, reward, isDouble ? "每日签到-广告视频" : "每日签到",
+                      double(int64_t(data.diamonds)))
+      .Send();
+  Analytics::SignIn(day + 1, reward).Send();
+  DlgActions::PayDiamonds(reward);
+  data.dailyCount = (data.dailyCount + 1) % kDays;
+  data.SaveData();
+}
+
+bool SignDlg::CanReachServer() {
+  LocalizationManager* language = LocalizationManager::Instance();
+  if (language && language->isEnglish) return true;
+  SDKTool* sdk = SDKTool::Instance();
+  return sdk && sdk->IsNetwork();
+}

@@ -1,0 +1,8 @@
+#include "game/scenery/NoticeDlg.h"
+
+#include "game/rewards/DlgActions.h"
+
+void NoticeDlg::OnBtnListener(const std::string& name) {
+  DlgActions::PlayClick();
+  if (name == "HideBtn") DlgActions::Close(this);
+}
