@@ -3,23 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/assets/SoundManager.h"
-#include "game/config/ConfigManager.h"
-#include "game/config/LanguageConfig.h"
+#include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
-#include "game/core/DynamicData.h"
 #include "game/rewards/DlgActions.h"
 
 namespace {
 
-// Texts set from code are in the run language, which is English.
-std::string RunText(const std::string& key) {
-  ConfigManager* configs = ConfigManager::Instance();
-  const LanguageConfig* table = configs ? configs->GetConfig<LanguageConfig>() : nullptr;
-  return table ? table->GetString(key, DynamicData::Instance().Lanauge) : std::string();
-}
-
+// Always in the run language, English.
 void SetLabel(const engine::Ref<engine::Text>& label, const char* key) {
-  if (label) label->text = RunText(key);
+  if (label) label->text = LocalizationManager::GetRunString(key);
 }
 
 void SetEffects(bool on) { AppData::Instance().isEffectOn = on; }
