@@ -71,13 +71,16 @@ void AdvancedDlg::OnShow(const std::any& obj) {
 
 void AdvancedDlg::ReadArgument(const std::any& obj) {
   const Argument* argument = std::any_cast<Argument>(&obj);
-  if (!argument) engine::Log::Error("AdvancedDlg: opened without its map of id, upgrade and callback");
+  if (!argument || !argument->count("id")) {
+    // No purchase came with it: there is no knife to place, whatever the player does.
+    engine::Log::Error("AdvancedDlg: opened without the knife bought");
+    settled_ = true;
+  }
   const Argument none;
   const Argument& entries = argument ? *argument : none;
   planeId = Entry(entries, "id", 1);
-  tempId = Entry(entries, "upgrade", 0);
+  tempId = planeId + Entry(entries, "upgrade", 0);
   callback = Entry<Callback>(entries, "callback", nullptr);
-  tempId = planeId + tempId;
 }
 
 void AdvancedDlg::ShowKnives() {

@@ -54,6 +54,7 @@ std::string KnifeShopItem::IncomeText(int level) {
 
 void KnifeShopItem::OnShow(const KnifeInfo& info) {
   _info = info;
+  gameObject()->name = "KnifeShopItem" + std::to_string(info.id);  // a stable name per level for the driver
   isAd = false;
   OnRefresh();
   gameObject()->SetActive(true);

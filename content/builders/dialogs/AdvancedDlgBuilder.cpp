@@ -56,6 +56,7 @@ void BuildNext(AdvancedDlg* dlg, GameObject* panel) {
 void BuildOffer(AdvancedDlg* dlg, GameObject* panel) {
   engine::Button* take = DialogKit::AdvertButton("AdReceiveBtn", panel, "", {0.0f, -320.0f}, {540.0f, 160.0f});
   dlg->AdUpTip = DialogKit::LabelOf(take);
+  dlg->AdUpTip->gameObject()->name = "AdUpTip";
   dlg->hideBtn = panel->Find("HideBtn");
 }
 
