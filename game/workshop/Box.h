@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/ui/UiBurst.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -32,7 +32,7 @@ class Box : public engine::Component {
   engine::Ref<engine::GameObject> maskImg;
   engine::Ref<engine::Image> img1;
   engine::Ref<engine::Image> img2;
-  engine::Ref<engine::ParticleSystem> particle;
+  engine::Ref<engine::UiBurst> particle;
   bool isScale = false;
   // Template of the spark that flies to the player level display on a merge.
   engine::Ref<engine::GameObject> mergePlanePartic;
@@ -42,7 +42,7 @@ class Box : public engine::Component {
   engine::Ref<engine::GameObject> partic;
   bool isUp = false;
 
-  engine::ParticleSystem* _particle() const { return particle.get(); }
+  engine::UiBurst* _particle() const { return particle.get(); }
 
   void SetId(int id);
   void SetAirdropId(int id);

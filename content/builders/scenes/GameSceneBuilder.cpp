@@ -1,5 +1,6 @@
-// The game scene: the world's camera and sun, under the interface that came along from the loading scene.
-// The arenas, knives and targets are added by the battle's builders.
+// The game scene: the world's camera and sun, and the workshop's knife display, under the interface that
+// came along from the loading scene. The arenas, knives and targets are added by the battle's builders.
+#include "content/builders/workshop/WorkshopStage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,8 @@ void BuildGameScene() {
   GameObject* sun = GameObject::Create("Directional Light");
   sun->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
   sun->AddComponent<engine::Light>();
+
+  WorkshopStage::Build();
 }
 
 engine::SceneRegistration gameScene(SplashLayer::kGameScene, BuildGameScene);

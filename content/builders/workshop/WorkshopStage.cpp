@@ -1,0 +1,100 @@
+#include "content/builders/workshop/WorkshopStage.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/builders/art/KnifeDesign.h"
+#include "content/builders/workshop/KnifeModel.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiStyle.h"
+#include "game/workshop/AirPortRotate.h"
+#include "game/workshop/AirportMainView.h"
+#include "game/workshop/RotateSelf.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr glm::vec3 kStagePlace{0.0f, -2000.0f, 0.0f};  // out of sight of every arena
+constexpr float kCameraDepth = 10.0f;                    // over the battle camera's picture
+constexpr float kFieldOfView = 60.0f;
+constexpr float kKnifeDistance = 6.0f;
+constexpr float kKnifeScreenHeight = 0.57f;  // the display's centre, of the half view height above the middle
+constexpr float kKnifeLength = 1.45f;  // every level shows this long, as the icons do
+constexpr float kKnifeThickness = 3.0f;  // the display knife is made thicker so it reads when seen edge-on
+constexpr float kKnifeTilt = 18.0f;
+constexpr float kTurnPerFrame = 1.2f;
+constexpr float kBackdropDistance = 40.0f;
+constexpr glm::vec4 kKnifeShade{0.8f, 0.8f, 0.8f, 1.0f};  // under the two lights the knife keeps its colours
+
+float HalfViewHeight(float distance) { return distance * std::tan(glm::radians(kFieldOfView * 0.5f)); }
+
+// A quad filling the view behind the knife, in the workshop's gradient, facing the camera.
+engine::Mesh Backdrop() {
+  const float h = HalfViewHeight(kBackdropDistance) * 1.1f;
+  const float w = h;  // wider than any 9:16 view
+  const glm::vec4 top = engine::UiStyle::kBackgroundTop, bottom = engine::UiStyle::kBackgroundBottom;
+  const glm::vec3 n{0.0f, 0.0f, -1.0f};
+  auto v = [&](float x, float y) { return engine::Vertex{{x, y, 0.0f}, n, y > 0.0f ? top : bottom}; };
+  return engine::Mesh({v(-w, -h), v(-w, h), v(w, h), v(-w, -h), v(w, h), v(w, -h)});
+}
+
+void AddCamera(GameObject* stage) {
+  auto* camera = GameObject::Create("AirportCamera", stage)->AddComponent<engine::Camera>();
+  camera->fieldOfView = kFieldOfView;
+  camera->depth = kCameraDepth;
+  camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
+  camera->backgroundColor = engine::UiStyle::kBackgroundBottom;
+  GameObject* backdrop = GameObject::Create("Backdrop", stage);
+  backdrop->transform()->localPosition = {0.0f, 0.0f, kBackdropDistance};
+  engine::Material flat = engine::Material::Unlit(glm::vec4(1.0f));
+  flat.fog = false;
+  backdrop->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(Backdrop()), flat);
+  GameObject* light = GameObject::Create("KeyLight", stage);
+  light->transform()->SetLocalEulerAngles({25.0f, 35.0f, 0.0f});
+  light->AddComponent<engine::Light>()->intensity = 0.35f;
+}
+
+// Each knife is sized to the display and centred on the turning axis.
+std::vector<engine::Ref<GameObject>> AddKnives(GameObject* turner) {
+  std::vector<engine::Ref<GameObject>> knives;
+  for (int level = 1; level <= art::KnifeDesign::kLevels; ++level) {
+    const art::KnifeDesign design = art::KnifeDesign::ForLevel(level);
+    const float scale = kKnifeLength / design.Length();
+    GameObject* knife = GameObject::Create("Knife" + std::to_string(level), turner);
+    engine::Transform* t = knife->transform();
+    t->SetLocalEulerAngles({0.0f, 0.0f, kKnifeTilt});
+    t->localScale = {scale, scale, scale * kKnifeThickness};
+    t->localPosition = t->localRotation * glm::vec3(0.0f, -(design.tip + design.butt) * 0.5f * scale, 0.0f);
+    engine::Material shiny = engine::Material::Lit(kKnifeShade);
+    shiny.fog = false;
+    knife->AddComponent<engine::MeshRenderer>(KnifeModel::Of(level), shiny);
+    knife->SetActive(false);
+    knives.emplace_back(knife);
+  }
+  return knives;
+}
+
+}  // namespace
+
+GameObject* WorkshopStage::Build() {
+  GameObject* root = GameObject::Create("AirportMainView");
+  root->SetActive(false);
+  root->transform()->localPosition = kStagePlace;
+  auto* view = root->AddComponent<AirportMainView>();
+  GameObject* stage = GameObject::Create("Stage", root);
+  view->stage = stage;
+  AddCamera(stage);
+
+  GameObject* turner = GameObject::Create("AirPortRotate", stage);
+  turner->transform()->localPosition = {0.0f, HalfViewHeight(kKnifeDistance) * kKnifeScreenHeight, kKnifeDistance};
+  turner->AddComponent<RotateSelf>()->speed = kTurnPerFrame;
+  auto* rotate = turner->AddComponent<AirPortRotate>();
+  rotate->planes = AddKnives(turner);
+  view->airPortRotate = rotate;
+  root->SetActive(true);
+  return root;
+}
