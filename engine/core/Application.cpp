@@ -73,7 +73,7 @@ AppState& State() {
 SystemLanguage LanguageFromEnvironment() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
     if (const char* v = std::getenv(var); v && *v) return SystemLanguageFromLocale(v);
-  return SystemLanguage::Unknown;
+  return SystemLanguageFromLocale("");
 }
 
 }  // namespace

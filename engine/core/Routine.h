@@ -11,10 +11,12 @@ namespace engine {
 //   co_await NextFrame{};                 resumes next frame
 //   co_await WaitForSeconds{s};           after s seconds of scaled game time
 //   co_await WaitForSecondsRealtime{s};   after s seconds of real (unscaled) time
-//   co_await WaitUntil{[&]{ return ...; }};  on the first frame the condition holds
+//   WaitUntil ready{[this]{ return ...; }};
+//   co_await ready;                       on the first frame the condition holds
 //   co_await OtherRoutine();              runs another routine to its end first
 // Write routines as member functions of the owning component (a lambda's captures do not live in the
-// coroutine frame).
+// coroutine frame). GCC 12 destroys a temporary with a destructor twice when it is made inside a co_await
+// expression, so a wait holding such a lambda is named first, as above.
 struct RoutineWait {
   enum class Kind { None, NextFrame, ScaledUntil, RealUntil, Condition };
   Kind kind = Kind::None;

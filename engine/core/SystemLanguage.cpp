@@ -44,6 +44,8 @@ std::optional<SystemLanguage> SystemLanguageFromName(const std::string& name) {
 }
 
 SystemLanguage SystemLanguageFromLocale(const std::string& locale) {
+  // A desktop with no language chosen ("C", "POSIX" or nothing) reads as English, as such devices do.
+  if (locale.empty() || locale == "C" || locale.starts_with("C.") || locale == "POSIX") return SystemLanguage::English;
   for (const auto& l : kLocales)
     if (std::string_view(locale).starts_with(l.prefix)) return l.language;
   return SystemLanguage::Unknown;

@@ -20,7 +20,7 @@ class Runner : public Component {
     steps.push_back("scaled");
     co_await WaitForSecondsRealtime{1.0f};
     steps.push_back("real");
-    co_await WaitUntil{[this] { return flag; }};
+    co_await WaitUntil{[this] { return flag; }};  // a lambda holding only a pointer is trivially destroyed
     steps.push_back("condition");
     co_await Child();
     steps.push_back("after child");
@@ -29,6 +29,15 @@ class Runner : public Component {
     steps.push_back("child");
     co_await NextFrame{};
     steps.push_back("child end");
+  }
+  // Named waits whose conditions own memory, one already true and one not yet.
+  Routine OwningWaits() {
+    WaitUntil ready{[s = std::make_shared<std::string>("ready")] { return !s->empty(); }};
+    co_await ready;
+    steps.push_back("at once");
+    WaitUntil later{[this, s = std::make_shared<std::string>("later")] { return flag && !s->empty(); }};
+    co_await later;
+    steps.push_back("later");
   }
   Routine Throws() {
     co_await NextFrame{};
@@ -58,6 +67,16 @@ TEST_F(RoutineTest, WaitsResumeAtTheRightTime) {
   EXPECT_EQ(r->steps.back(), "child");
   Frames(1);
   EXPECT_EQ(r->steps.back(), "after child");
+}
+
+TEST_F(RoutineTest, WaitsWhoseConditionsOwnMemory) {
+  Runner* r = GameObject::Create("r")->AddComponent<Runner>();
+  r->StartCoroutine(r->OwningWaits());
+  EXPECT_EQ(r->steps, (std::vector<std::string>{"at once"}));
+  Frames(2);
+  r->flag = true;
+  Frames(1);
+  EXPECT_EQ(r->steps.back(), "later");
 }
 
 TEST_F(RoutineTest, StopsWithItsOwner) {
