@@ -25,6 +25,13 @@ Json Ads(const Json& c) {
   return {{"ok", true}};
 }
 
+// {"cmd":"network","value":false}: whether the host reports a network connection.
+Json Network(const Json& c) {
+  if (!c.contains("value") || !c["value"].is_boolean()) throw DriverError("network needs a true or false \"value\"");
+  Host()->SetNetwork(c["value"].get<bool>());
+  return {{"ok", true}};
+}
+
 // Every analytics call and level statistic so far, with the texts exactly as the game passed them.
 Json Events(const Json&) {
   Json events = Json::array();
@@ -35,5 +42,6 @@ Json Events(const Json&) {
 
 const DriverCommand kAds("ads", Ads);
 const DriverCommand kEvents("events", Events);
+const DriverCommand kNetwork("network", Network);
 
 }  // namespace

@@ -39,6 +39,8 @@ class HostStandIn : public NativeBridge::Class {
 
   // How a headless run answers the next adverts.
   void SetAdResult(bool success) { adResult_ = success; }
+  // Whether the host reports a network connection (it does unless told otherwise).
+  void SetNetwork(bool connected) { network_ = connected; }
   // Every analytics call and level statistic so far, in order.
   const std::vector<Event>& events() const { return events_; }
   const HostStandInOverlay& overlay() const { return overlay_; }
@@ -53,6 +55,7 @@ class HostStandIn : public NativeBridge::Class {
   bool HeadlessAdResult() const;
 
   std::optional<bool> adResult_;
+  bool network_ = true;
   std::optional<bool> pendingAnswer_;  // headless: the answer of the last request
   long long requestFrame_ = 0;
   HostStandInOverlay overlay_;

@@ -1,0 +1,31 @@
+#include "game/scenery/ListingDlg.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/rewards/DlgFixture.h"
+
+namespace {
+
+class ListingDlgTest : public DlgFixture {};
+
+TEST_F(ListingDlgTest, RedDotsFollowTheRecordAndTheMenuSlidesOutBeforeItCloses) {
+  data().isSignDot = true;
+  ListingDlg* dlg = Open<ListingDlg>("ListingDlg");
+  EXPECT_TRUE(dlg->dot->activeSelf());
+  EXPECT_TRUE(dlg->signDot->activeSelf());
+  EXPECT_FALSE(dlg->taskDot->activeSelf());
+  data().isSignDot = false;
+  dlg->OnRefresh();
+  EXPECT_FALSE(dlg->dot->activeSelf());
+
+  Press(dlg, "TaskBtn");
+  Press(dlg, "DiamondsBtn");
+  EXPECT_TRUE(dlg->gameObject()->activeSelf()) << "tasks and diamonds do nothing";
+  Frames(20);
+  Press(dlg, "HideBtn");
+  EXPECT_TRUE(dlg->gameObject()->activeSelf());
+  Frames(15);
+  EXPECT_FALSE(dlg->gameObject()->activeSelf());
+}
+
+}  // namespace
