@@ -141,6 +141,7 @@ void MergeDlg::ShowNewKnife(int level) {
   KnifeSkillShow* preview = KnifeSkillShow::Instance();
   if (preview && preview->skillPoint)
     preview->skillPoint->localRotation = engine::Transform::Euler({0.0f, 0.0f, level % 2 == 0 ? kEvenLevelLean : 0.0f});
+  if (newPlane) newPlane->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(level));
   if (plane && plane->childCount() > 1) plane->GetChild(1)->SetActive(true);
 }
 

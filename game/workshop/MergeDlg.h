@@ -21,6 +21,7 @@ class MergeDlg : public BaseDlg {
   static constexpr const char* kSkillTip = "Add one more Magic Arrow for each Level Up";
 
   engine::Ref<engine::GameObject> plane;  // its second child is the new knife, shown at the end of the show
+  engine::Ref<engine::Image> newPlane;    // the new knife's picture in that child
   engine::Ref<engine::Image> plane1;
   engine::Ref<engine::Image> plane2;
   engine::Ref<engine::GameObject> planeMsg;

@@ -13,9 +13,9 @@ using engine::HexColor;
 using engine::SpriteFactory;
 using engine::UiStyle;
 
-constexpr glm::vec2 kPanelSize{900.0f, 980.0f};
-constexpr glm::vec2 kCurrentAt{-250.0f, 140.0f};
-constexpr glm::vec2 kNextAt{180.0f, 150.0f};
+constexpr glm::vec2 kPanelSize{900.0f, 880.0f};
+constexpr glm::vec2 kCurrentAt{-250.0f, 110.0f};
+constexpr glm::vec2 kNextAt{180.0f, 120.0f};
 constexpr glm::vec4 kArrow = HexColor(0x4cb82c);
 
 void BuildCurrent(AdvancedDlg* dlg, GameObject* panel) {
@@ -38,8 +38,8 @@ void BuildArrow(GameObject* panel) {
 }
 
 void BuildNext(AdvancedDlg* dlg, GameObject* panel) {
-  ProgressionParts::Rays("Rays", panel, 520.0f, HexColor(0xfff2b0, 0.85f), kNextAt);
-  ProgressionParts::Glow("Glow", panel, 380.0f, HexColor(0xffe27a, 0.9f), kNextAt);
+  ProgressionParts::Rays("Rays", panel, 460.0f, HexColor(0xfff2b0, 0.85f), kNextAt);
+  ProgressionParts::Glow("Glow", panel, {380.0f, 380.0f}, HexColor(0xffe27a, 0.9f), kNextAt);
   dlg->nextTank = ProgressionParts::KnifePicture("nextTank", panel, 320.0f, kNextAt);
   dlg->nextName = ProgressionParts::Value("nextName", panel, {420.0f, 90.0f}, kNextAt + glm::vec2(0.0f, -195.0f),
                                           UiStyle::kLabelSize, false);
@@ -54,7 +54,7 @@ void BuildNext(AdvancedDlg* dlg, GameObject* panel) {
 }
 
 void BuildOffer(AdvancedDlg* dlg, GameObject* panel) {
-  engine::Button* take = DialogKit::AdvertButton("AdReceiveBtn", panel, "", {0.0f, -320.0f}, {540.0f, 160.0f});
+  engine::Button* take = DialogKit::AdvertButton("AdReceiveBtn", panel, "", {0.0f, -270.0f}, {540.0f, 160.0f});
   dlg->AdUpTip = DialogKit::LabelOf(take);
   dlg->AdUpTip->gameObject()->name = "AdUpTip";
   dlg->hideBtn = panel->Find("HideBtn");

@@ -23,8 +23,12 @@ constexpr glm::vec2 kPanelSize{980.0f, 1620.0f};
 constexpr glm::vec2 kRowSize{900.0f, 205.0f};
 constexpr glm::vec2 kListSize{920.0f, 1300.0f};
 constexpr float kListY = -90.0f;
-constexpr glm::vec2 kBuySize{250.0f, 124.0f};
-constexpr glm::vec2 kBuyAt{305.0f, -10.0f};
+constexpr glm::vec2 kBuySize{220.0f, 124.0f};
+constexpr glm::vec2 kBuyAt{326.0f, -6.0f};
+constexpr glm::vec2 kAdSize{200.0f, 110.0f};
+constexpr glm::vec2 kAdAt{108.0f, -6.0f};
+constexpr float kTextColumn = -125.0f;  // centre of the name and income column
+constexpr float kTextWidth = 250.0f;
 constexpr float kExitSeconds = 0.22f;
 
 // The price pulses when the knife is bought ("Tank"); the picture shakes ("Shock").
@@ -49,34 +53,38 @@ void ShakeAnimator(GameObject* picture) {
 
 void BuildKnife(KnifeShopItem* item, GameObject* row) {
   constexpr glm::vec2 at{-355.0f, 0.0f};
-  auto tile = SpriteFactory::RoundedRect(176, 176, 30.0f, HexColor(0x3b5a9c), HexColor(0x24386a), HexColor(0x1a2850), 5.0f);
+  // Light enough that the black picture of a knife not made yet reads on it.
+  auto tile = SpriteFactory::RoundedRect(176, 176, 30.0f, HexColor(0x8fb0ea), HexColor(0x5676bc), HexColor(0x34508c), 5.0f);
   engine::Image* back = DialogKit::Picture("KnifeBack", row, tile, {176.0f, 176.0f}, at);
   back->raycastTarget = false;
   item->tankImg = ProgressionParts::KnifePicture("tankImg", back->gameObject(), 160.0f);
   ShakeAnimator(item->tankImg->gameObject());
-  auto tag = SpriteFactory::RoundedRect(92, 44, 18.0f, UiStyle::kRibbon, UiStyle::kRibbon, UiStyle::kRibbonEdge, 3.0f);
-  engine::Image* lv = DialogKit::Picture("LvTag", back->gameObject(), tag, {92.0f, 44.0f}, {-52.0f, 72.0f});
+  auto tag = SpriteFactory::RoundedRect(104, 46, 18.0f, UiStyle::kRibbon, UiStyle::kRibbon, UiStyle::kRibbonEdge, 3.0f);
+  engine::Image* lv = DialogKit::Picture("LvTag", back->gameObject(), tag, {104.0f, 46.0f}, {-46.0f, 72.0f});
   lv->raycastTarget = false;
-  item->tankLv = ProgressionParts::Value("tankLv", lv->gameObject(), {84.0f, 40.0f}, {}, UiStyle::kSmallSize);
+  item->tankLv = ProgressionParts::Value("tankLv", lv->gameObject(), {94.0f, 42.0f}, {}, UiStyle::kSmallSize);
 }
 
 void BuildTexts(KnifeShopItem* item, GameObject* row) {
-  item->tankName = ProgressionParts::Value("tankName", row, {330.0f, 70.0f}, {-75.0f, 40.0f}, UiStyle::kLabelSize, false);
+  item->tankName = ProgressionParts::Value("tankName", row, {kTextWidth, 70.0f}, {kTextColumn, 40.0f}, UiStyle::kLabelSize,
+                                           false);
   item->tankName->alignment = engine::TextAnchor::MiddleLeft;
-  DialogKit::CoinIcon("IncomeIcon", row, 44.0f, {-218.0f, -38.0f});
-  item->profit = ProgressionParts::Value("profit", row, {260.0f, 60.0f}, {-50.0f, -38.0f}, UiStyle::kBodySize, false);
+  float left = kTextColumn - kTextWidth * 0.5f;
+  DialogKit::CoinIcon("IncomeIcon", row, 44.0f, {left + 22.0f, -38.0f});
+  item->profit = ProgressionParts::Value("profit", row, {kTextWidth - 56.0f, 60.0f}, {kTextColumn + 28.0f, -38.0f},
+                                         UiStyle::kBodySize, false);
   item->profit->alignment = engine::TextAnchor::MiddleLeft;
 }
 
 void BuildPrice(KnifeShopItem* item, GameObject* row) {
   item->buyBtn = DialogKit::PrimaryButton("BuyBtn", row, "", kBuyAt, kBuySize);
   GameObject* button = item->buyBtn->gameObject();
-  GameObject* price = DialogKit::Node("Price", button, {kBuySize.x - 30.0f, 70.0f}, {0.0f, 6.0f})->gameObject();
+  GameObject* price = DialogKit::Node("Price", button, {kBuySize.x - 24.0f, 70.0f}, {0.0f, 6.0f})->gameObject();
   item->tankCoin = PriceAnimator(price);
   item->coinImg = engine::SpriteLibrary::Get("UI/Coin");
   item->diamImg = engine::SpriteLibrary::Get("UI/Diamond");
-  item->costImg = LayerKit::Painted("costImg", "UI/Coin", price, {58.0f, 58.0f}, {-75.0f, 0.0f});
-  item->tankCost = ProgressionParts::Value("tankCost", price, {150.0f, 64.0f}, {35.0f, 0.0f}, UiStyle::kLabelSize);
+  item->costImg = LayerKit::Painted("costImg", "UI/Coin", price, {56.0f, 56.0f}, {-70.0f, 0.0f});
+  item->tankCost = ProgressionParts::Value("tankCost", price, {136.0f, 64.0f}, {32.0f, 0.0f}, UiStyle::kLabelSize);
   item->tankCost->alignment = engine::TextAnchor::MiddleLeft;
   // The lock covers the price button, so a row that is not for sale takes no press.
   auto cover = SpriteFactory::RoundedRect(int(kBuySize.x), int(kBuySize.y), 40.0f, UiStyle::kDisabled.top,
@@ -86,7 +94,8 @@ void BuildPrice(KnifeShopItem* item, GameObject* row) {
 }
 
 void BuildAdvert(KnifeShopItem* item, GameObject* row) {
-  engine::Button* advert = DialogKit::AdvertButton("AdBtn", row, "#Free#", {95.0f, -10.0f}, {190.0f, 110.0f});
+  engine::Button* advert = DialogKit::AdvertButton("AdBtn", row, "#Free#", kAdAt, kAdSize);
+  DialogKit::LabelOf(advert)->resizeTextMaxSize = UiStyle::kBodySize;  // one line beside the film mark
   item->adBtn = advert->gameObject();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/SpriteFactory.h"
 #include "game/core/Utils.h"
-#include "game/workshop/KnifeShowRota.h"
 #include "game/workshop/KnifeSkillShow.h"
 #include "game/workshop/MergeDlg.h"
 #include "game/workshop/ShowKnifeSkillMove.h"
@@ -25,7 +24,6 @@ constexpr float kNewKnife = 330.0f;
 constexpr float kPreviewKnife = 120.0f;
 constexpr float kPreviewSpread = 70.0f;   // the fan's knives start this far out from the skill point
 constexpr float kIconTipAngle = 45.0f;    // the painted knives point up and to the right
-constexpr float kShowcaseTurn = 1.0f;     // degrees a frame: the new knife turns slowly
 constexpr glm::vec2 kBarRowSize{760.0f, 60.0f};
 constexpr glm::vec2 kBarSize{470.0f, 36.0f};
 constexpr glm::vec4 kGold = HexColor(0xffd23f);
@@ -69,11 +67,10 @@ void BuildKnives(MergeDlg* dlg, GameObject* panel) {
 
   GameObject* newKnife = DialogKit::Node("NewKnife", plane, {760.0f, 440.0f})->gameObject();
   ProgressionParts::Rays("Rays", newKnife, 620.0f, kShine);
-  ProgressionParts::Glow("Glow", newKnife, 420.0f, HexColor(0xffe27a, 0.9f));
+  ProgressionParts::Glow("Glow", newKnife, {420.0f, 420.0f}, HexColor(0xffe27a, 0.9f));
   BuildPreview(newKnife);
-  auto* shown = ProgressionParts::KnifePicture("Knife", newKnife, kNewKnife);
-  shown->gameObject()->AddComponent<KnifeShowRota>()->speed = kShowcaseTurn;
-  dlg->aperture = ProgressionParts::Glow("aperture", newKnife, 520.0f, HexColor(0xffffff, 0.6f))->gameObject();
+  dlg->newPlane = ProgressionParts::KnifePicture("newPlane", newKnife, kNewKnife);
+  dlg->aperture = ProgressionParts::Glow("aperture", newKnife, {520.0f, 520.0f}, HexColor(0xffffff, 0.6f))->gameObject();
   // The bursts of the new knife play before it shows, so they sit beside it, not in it.
   dlg->particle2 = ProgressionParts::Sparkles("particle2", plane, 320.0f, HexColor(0xffffff));
   for (int i = 0; i < 2; ++i)
@@ -108,7 +105,7 @@ void BuildInfo(MergeDlg* dlg, GameObject* panel) {
 
 void BuildClose(MergeDlg* dlg, GameObject* panel) {
   constexpr glm::vec2 at{0.0f, -570.0f};
-  dlg->hideBg = ProgressionParts::Glow("hideBg", panel, 520.0f, HexColor(0xffd24a, 0.55f), at)->gameObject();
+  dlg->hideBg = ProgressionParts::Glow("hideBg", panel, {560.0f, 230.0f}, HexColor(0xffd24a, 0.6f), at)->gameObject();
   engine::Button* claim = DialogKit::PrimaryButton("HideBtn", panel, "#Claim#", at, {420.0f, 150.0f});
   dlg->hide = claim->gameObject();
 }

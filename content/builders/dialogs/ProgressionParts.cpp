@@ -40,7 +40,7 @@ std::shared_ptr<engine::Sprite> RadialSprite(const std::string& name, int size, 
 
 std::shared_ptr<engine::Sprite> GlowSprite() {
   static auto sprite = RadialSprite("Glow", kGlowPixels, [](float d, float) {
-    float fade = 1.0f - d;
+    float fade = std::max(0.0f, 1.0f - d);
     return fade * fade;
   });
   return sprite;
@@ -49,7 +49,7 @@ std::shared_ptr<engine::Sprite> GlowSprite() {
 std::shared_ptr<engine::Sprite> RaySprite() {
   static auto sprite = RadialSprite("Rays", kRayPixels, [](float d, float angle) {
     float ray = std::max(0.0f, std::cos(angle * float(kRayCount)));
-    return ray * ray * (1.0f - d) * std::min(1.0f, d * 4.0f);
+    return ray * ray * std::max(0.0f, 1.0f - d) * std::min(1.0f, d * 4.0f);
   });
   return sprite;
 }
@@ -94,9 +94,9 @@ engine::Slider* ProgressionParts::Bar(const std::string& name, GameObject* paren
   return slider;
 }
 
-Image* ProgressionParts::Glow(const std::string& name, GameObject* parent, float size, glm::vec4 color,
+Image* ProgressionParts::Glow(const std::string& name, GameObject* parent, glm::vec2 size, glm::vec4 color,
                               glm::vec2 position) {
-  Image* glow = DialogKit::Picture(name, parent, GlowSprite(), {size, size}, position);
+  Image* glow = DialogKit::Picture(name, parent, GlowSprite(), size, position);
   glow->type = Image::Type::Simple;
   glow->color = color;
   glow->raycastTarget = false;

@@ -23,8 +23,8 @@ class ProgressionParts {
   // A bar from 0 to 1 that the player cannot drag, filled in colors.
   static engine::Slider* Bar(const std::string& name, engine::GameObject* parent, glm::vec2 size, glm::vec2 position,
                              const engine::ButtonColors& colors);
-  // A soft round glow of color, fading out to its edge.
-  static engine::Image* Glow(const std::string& name, engine::GameObject* parent, float size, glm::vec4 color,
+  // A soft round (or oval) glow of color, fading out to its edge.
+  static engine::Image* Glow(const std::string& name, engine::GameObject* parent, glm::vec2 size, glm::vec4 color,
                              glm::vec2 position = glm::vec2(0.0f));
   // Light rays round a centre that turn slowly and for ever.
   static engine::GameObject* Rays(const std::string& name, engine::GameObject* parent, float length, glm::vec4 color,

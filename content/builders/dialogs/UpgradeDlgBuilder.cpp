@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SpriteFactory.h"
+#include "game/workshop/KnifeShowRota.h"
 #include "game/workshop/UpgradeDlg.h"
 
 namespace {
@@ -17,6 +18,7 @@ using engine::UiStyle;
 
 constexpr glm::vec2 kPanelSize{860.0f, 1100.0f};
 constexpr float kBadge = 250.0f;
+constexpr float kStarTurn = 3.0f;  // degrees a frame
 constexpr glm::vec2 kRewardSize{760.0f, 170.0f};
 constexpr float kRewardRow = 330.0f;
 constexpr glm::vec2 kButton{350.0f, 150.0f};
@@ -28,15 +30,18 @@ void BuildBadge(UpgradeDlg* dlg, GameObject* panel) {
   engine::Image* back = DialogKit::Picture("Badge", panel, badge, {kBadge, kBadge}, at);
   back->type = engine::Image::Type::Simple;
   back->raycastTarget = false;
-  LayerKit::Painted("Star", "UI/IconStar", back->gameObject(), {96.0f, 96.0f}, {0.0f, kBadge * 0.5f});
+  // The star on the badge turns like a coin.
+  engine::Image* star = LayerKit::Painted("Star", "UI/IconStar", back->gameObject(), {96.0f, 96.0f}, {0.0f, kBadge * 0.5f});
+  star->gameObject()->AddComponent<KnifeShowRota>()->speed = kStarTurn;
   dlg->level = ProgressionParts::Value("level", back->gameObject(), {kBadge, kBadge * 0.6f}, {0.0f, -8.0f}, 120);
 }
 
 // The notice of the slot that opens: a slot tile and its text.
-void BuildParking(UpgradeDlg* dlg, GameObject* panel) {
-  engine::Image* inset = DialogKit::Inset("parking", panel, {660.0f, 130.0f}, {0.0f, 70.0f});
+void BuildParking(UpgradeDlg* dlg, GameObject* body) {
+  engine::Image* inset = DialogKit::Inset("parking", body, {660.0f, 130.0f});
   dlg->parking = inset->gameObject();
-  LayerKit::Painted("Slot", "UI/Slot", inset->gameObject(), {100.0f, 100.0f}, {-250.0f, 0.0f});
+  engine::Image* slot = LayerKit::Painted("Slot", "UI/Slot", inset->gameObject(), {100.0f, 100.0f}, {-250.0f, 0.0f});
+  LayerKit::Painted("Plus", "UI/IconPlus", slot->gameObject(), {64.0f, 64.0f});
   auto* text = DialogKit::Label("Text", inset->gameObject(), "#New Slot#", {460.0f, 110.0f}, {60.0f, 0.0f});
   text->resizeTextForBestFit = true;
   text->resizeTextMaxSize = UiStyle::kLabelSize;
@@ -57,9 +62,8 @@ engine::Text* BuildLine(GameObject* lines, const std::string& name, bool coin) {
 }
 
 // The reward lines side by side, centred whatever lines are shown.
-void BuildReward(UpgradeDlg* dlg, GameObject* panel) {
-  DialogKit::Inset("RewardBack", panel, kRewardSize, {0.0f, -130.0f});
-  GameObject* lines = DialogKit::Node("Reward", panel, kRewardSize, {0.0f, -130.0f})->gameObject();
+void BuildReward(UpgradeDlg* dlg, GameObject* body) {
+  GameObject* lines = DialogKit::Inset("Reward", body, kRewardSize)->gameObject();
   auto* layout = lines->AddComponent<engine::LayoutGroup>();
   layout->kind = engine::LayoutGroup::Kind::Horizontal;
   layout->childAlignment = engine::TextAnchor::MiddleCenter;
@@ -78,8 +82,14 @@ GameObject* BuildUpgradeDlg(GameObject* parent) {
   auto* dlg = frame.root->AddComponent<UpgradeDlg>();
   GameObject* panel = frame.panel->gameObject();
   BuildBadge(dlg, panel);
-  BuildParking(dlg, panel);
-  BuildReward(dlg, panel);
+  // The slot notice above the reward, the two centred together whether the notice shows or not.
+  GameObject* body = DialogKit::Node("Body", panel, {kRewardSize.x, 340.0f}, {0.0f, -40.0f})->gameObject();
+  auto* stack = body->AddComponent<engine::LayoutGroup>();
+  stack->kind = engine::LayoutGroup::Kind::Vertical;
+  stack->childAlignment = engine::TextAnchor::MiddleCenter;
+  stack->spacing = {0.0f, 36.0f};
+  BuildParking(dlg, body);
+  BuildReward(dlg, body);
   BuildButtons(dlg, panel);
   return DialogKit::Finish(frame, dlg, DlgUpgrade);
 }

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/AdType.h"
 

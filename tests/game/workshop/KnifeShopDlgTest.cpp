@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/workshop/MergeDlg.h"
 
-#include "ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 #include "engine/ui/Slider.h"
 #include "game/workshop/KnifeSkillShow.h"
 
@@ -37,6 +37,7 @@ TEST_F(MergeDlgTest, ShowBringsTheKnivesTogetherThenTellsOfTheNewKnife) {
   EXPECT_TRUE(Active("planeMsg"));
   EXPECT_TRUE(Active("HideBtn"));
   EXPECT_EQ(TextOf(DlgMerge, "namePlane"), "Scout Dagger");
+  EXPECT_EQ(Object(DlgMerge, "newPlane")->GetComponent<engine::Image>()->sprite->name, "KnifeUI/Knife04");
   EXPECT_EQ(TextOf(DlgMerge, "pro"), "40/second");
   EXPECT_EQ(TextOf(DlgMerge, "skillTip"), "Add one more Magic Arrow for each Level Up");
   EXPECT_FLOAT_EQ(Bar("speed"), 4.0f / 50.0f);

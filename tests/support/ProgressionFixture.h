@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/LocalizationManager.h"
+#include "game/core/EventManager.h"
 #include "game/sdk/AndroidSDKControll.h"
 #include "game/sdk/SDKTool.h"
 #include "game/ui/UIMgr.h"
@@ -29,10 +30,13 @@ class ProgressionFixture : public RecordFixture {
   void SetUp() override {
     RecordFixture::SetUp();
     dataPath_ = engine::Application::dataPath();
+    language_ = engine::Application::systemLanguage();
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
     engine::Application::SetDataPath(dir.string());
     engine::Application::SetHeadless(true);
     host = std::make_shared<engine::HostStandIn>();
     engine::NativeBridge::Register(host);
+    engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
     engine::GameObject::Create(SDKTool::kObjectName)->AddComponent<SDKTool>();
     config = engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
     engine::GameObject* texts = engine::GameObject::Create("LocalizationManager");
@@ -47,6 +51,7 @@ class ProgressionFixture : public RecordFixture {
     SDK::AndroidSDKControll::Ins().Init();  // let go of this test's host
     engine::Application::SetHeadless(false);
     engine::Application::SetDataPath(dataPath_);
+    engine::Application::SetSystemLanguage(language_);
     engine::Time::timeScale = 1.0f;
     RecordFixture::TearDown();
   }
@@ -101,4 +106,5 @@ class ProgressionFixture : public RecordFixture {
   }
 
   std::string dataPath_;
+  engine::SystemLanguage language_ = engine::SystemLanguage::Unknown;
 };
