@@ -359,29 +359,20 @@ void MainLayer::OfferAdvanced() {
   const AppData& data = AppData::Instance();
   auto settled = std::make_shared<bool>(false);
   engine::Ref<MainLayer> self(this);
-  std::function<void(bool)> callback = [self, settled, bought = nowPlaneLevel, price = costCoin](bool taken) {
+  std::function<void(bool)> callback = [self, settled, bought = nowPlaneLevel](bool taken) {
     if (*settled || !self) return;
     *settled = true;
-    self->SettleAdvanced(bought, price, taken);
+    self->SettleAdvanced(bought, taken);
   };
   std::map<std::string, std::any> arg{
       {"id", nowPlaneLevel}, {"upgrade", data.curMaxKnifeLevel - nowPlaneLevel}, {"callback", callback}};
   ShowDlg(DlgAdvanced, arg);
 }
 
-// Places the offered knife (taken) or the bought one; with no free slot left the purchase is refunded.
-void MainLayer::SettleAdvanced(int boughtLevel, double price, bool taken) {
-  AppData& data = AppData::Instance();
+// Places the offered knife (taken) or the bought one; the offer closes itself.
+void MainLayer::SettleAdvanced(int boughtLevel, bool taken) {
   if (!taken) ShowDlg(DlgTip, std::string(kAdFailedTip));
-  LayoutBox* grid = Grid();
-  if (grid && grid->GetEmptyBox()) {
-    AirportManager::Instance()->CreatePlane(taken ? data.curMaxKnifeLevel : boughtLevel);
-  } else {
-    data.coinCount += price;
-    data.coinRatesDic()[boughtLevel] -= 1;
-    ShowDlg(DlgTip, std::string(kFullGridTip));
-  }
-  if (UIMgr* ui = UIMgr::Instance()) ui->DelDlg(DlgAdvanced);
+  AirportManager::PlacePaidKnife(taken ? AppData::Instance().curMaxKnifeLevel : boughtLevel);
   OnRefresh();
 }
 

@@ -138,7 +138,7 @@ class MainLayer : public BaseLayer {
   void ShowWorkshopStage(bool shown);
   void BuyPlane();
   void OfferAdvanced();
-  void SettleAdvanced(int boughtLevel, double price, bool taken);
+  void SettleAdvanced(int boughtLevel, bool taken);
   void QuickUpgradeByAd();
   void StartQuickRoutine();
   void StartProfitRoutine();

@@ -1,6 +1,5 @@
 #include "game/workshop/AdvancedDlg.h"
 
-#include <algorithm>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -8,7 +7,6 @@
 #include "game/assets/SoundManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/LocalizationManager.h"
-#include "game/core/AppData.h"
 #include "game/core/Utils.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/AdType.h"
@@ -37,20 +35,9 @@ std::string KnifeTitle(int level) {
   return info ? "LV:" + std::to_string(info->id) + " " + info->name : title;
 }
 
-// The grid may have filled while the offer was open (gift boxes and airdrops keep arriving): the knife then
-// waits as a shop delivery, which drops in as soon as a slot is free, so nothing paid for is lost. A
-// delivery already waiting keeps the better of the two levels for both.
-void PlaceKnife(int level) {
-  AirportManager* grid = AirportManager::Instance();
-  if (grid && grid->layoutBoxes() && grid->layoutBoxes()->GetEmptyBox()) {
-    grid->CreatePlane(level);
-    return;
-  }
-  AppData& data = AppData::Instance();
-  data.shopId = data.shopAirdropCount > 0 ? std::max(data.shopId, level) : level;
-  data.shopAirdropCount += 1;
-  engine::Log::Info("AdvancedDlg: the grid is full; the knife of level " + std::to_string(level) + " waits");
-}
+// The grid may have filled while the offer was open (gift boxes and airdrops keep arriving): the grid then
+// keeps the knife as a delivery, so nothing paid for is lost.
+void PlaceKnife(int level) { AirportManager::PlacePaidKnife(level); }
 
 }  // namespace
 

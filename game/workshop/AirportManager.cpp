@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/Prefab.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/AppData.h"
 
@@ -103,6 +104,18 @@ void AirportManager::BuyPlaneGiftBox(int id) {
     box->SetBuyPlaneId(id);
     SaveAirInfo();
   }
+}
+
+void AirportManager::PlacePaidKnife(int level) {
+  AirportManager* grid = Instance();
+  if (grid && grid->layoutBox && grid->layoutBox->GetEmptyBox()) {
+    grid->CreatePlane(level);
+    return;
+  }
+  AppData& data = AppData::Instance();
+  data.shopId = data.shopAirdropCount > 0 ? std::max(data.shopId, level) : level;
+  data.shopAirdropCount += 1;
+  engine::Log::Info("the grid is full: the knife of level " + std::to_string(level) + " waits as a delivery");
 }
 
 std::vector<Box*> AirportManager::CanMergePlane() const {

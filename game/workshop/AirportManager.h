@@ -35,6 +35,10 @@ class AirportManager : public engine::Component {
   void CreateAirdrop();
   void CreateAirdrop(int id);
   void BuyPlaneGiftBox(int id);
+  // A knife already paid for: into an empty slot, or, with the grid full, it waits as a shop delivery and
+  // drops in as soon as a slot is free (a delivery already waiting keeps the better of the two levels).
+  // Without a grid on screen it waits too.
+  static void PlacePaidKnife(int level);
   // The open, filled slots; empty when there are none.
   std::vector<Box*> CanMergePlane() const;
   void SaveAirInfo();
