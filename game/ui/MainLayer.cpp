@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/assets/BaseCoin.h"
+#include "game/assets/BasePool.h"
 #include "game/assets/PoolManager.h"
 #include "game/assets/SoundManager.h"
 #include "game/core/AppData.h"
@@ -93,6 +94,7 @@ void SetActive(const engine::Ref<GameObject>& object, bool active) {
 
 void MainLayer::OnShow(const std::any& obj) {
   BaseLayer::OnShow(obj);
+  AddIconTemplates();
   RefreshStageLabel();
   if (OffLine_text) OffLine_text->SetText("#Off Line Erarns#");
   if (StartText) StartText->SetText("#Game Start#");
@@ -107,6 +109,16 @@ void MainLayer::OnShow(const std::any& obj) {
   SetActive(leftCenter, true);
   OnRefresh();
   RefreshCurExp();
+}
+
+// The coin pool makes its flying icons from the layer's two template icons.
+void MainLayer::AddIconTemplates() {
+  PoolManager* pools = PoolManager::Instance();
+  if (!pools) return;
+  auto pool = pools->poolDic.find(PoolManager::CoinPool);
+  if (pool == pools->poolDic.end() || !pool->second) return;
+  for (const auto& icon : {coinObj, diamondObj})
+    if (icon) pool->second->SetTemplate(icon.get());
 }
 
 engine::Routine MainLayer::IShowDlgOrder() {

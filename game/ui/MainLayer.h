@@ -130,6 +130,7 @@ class MainLayer : public BaseLayer {
     int type = 0;
   };
 
+  void AddIconTemplates();
   void SetPanel(engine::CanvasGroup* panel, bool shown);
   void SetLabel(engine::Text* label, const std::string& text);
   void RefreshStageLabel();

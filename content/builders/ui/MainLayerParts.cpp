@@ -42,15 +42,16 @@ constexpr glm::vec4 kBarTop = HexColor(0x1d2f5e, 0.92f);
 constexpr glm::vec4 kBarBottom = HexColor(0x121d3d, 0.92f);
 constexpr glm::vec4 kBarBorder = HexColor(0x3a5a9a);
 
-engine::RectTransform* Counter(const std::string& name, GameObject* parent, glm::vec2 at, const std::string& icon,
-                               engine::Ref<engine::Text>& amount, engine::Ref<engine::Transform>& target) {
+// A counter's backing with its icon (the object money flies to) and its amount, named after their fields.
+void Counter(const std::string& name, GameObject* parent, glm::vec2 at, const std::string& icon,
+             const std::string& target, engine::Ref<engine::Transform>& targetField, const std::string& amount,
+             engine::Ref<engine::Text>& amountField) {
   GameObject* back = MainLayerParts::Pill(name, parent, kCounterSize, at);
-  target = LayerKit::Painted(icon == "UI/Coin" ? "CoinIcon" : "DiamondIcon", icon, parent, glm::vec2(kCounterIcon),
-                             at - glm::vec2(kCounterSize.x * 0.5f - 8.0f, 0.0f))
-               ->transform();
-  amount = WorkshopKit::Number(name + "Amount", back, "0", kCounterSize - glm::vec2(70.0f, 8.0f), {22.0f, 0.0f},
-                               UiStyle::kLabelSize);
-  return WorkshopKit::RectOf(back);
+  targetField =
+      LayerKit::Painted(target, icon, parent, glm::vec2(kCounterIcon), at - glm::vec2(kCounterSize.x * 0.5f - 8.0f, 0.0f))
+          ->transform();
+  amountField = WorkshopKit::Number(amount, back, "0", kCounterSize - glm::vec2(70.0f, 8.0f), {22.0f, 0.0f},
+                                    UiStyle::kLabelSize);
 }
 
 engine::Slider* ExpBar(GameObject* parent) {
@@ -89,15 +90,16 @@ void MainLayerParts::TopBar(MainLayer* main, GameObject* layer) {
                                                    UiStyle::kSmallSize);
   main->synthesisCurLevel =
       DialogKit::Number("synthesisCurLevel", bar, "#Stage#1", kStageLabelSize, kStageLabelAt, UiStyle::kBodySize);
-  Counter("Coins", bar, kCoinsAt, "UI/Coin", main->synthesisCurCoin, main->coinTarget);
-  Counter("Diamonds", bar, kDiamondsAt, "UI/Diamond", main->synthesisDiamonds, main->diamondTarget);
+  Counter("Coins", bar, kCoinsAt, "UI/Coin", "coinTarget", main->coinTarget, "synthesisCurCoin", main->synthesisCurCoin);
+  Counter("Diamonds", bar, kDiamondsAt, "UI/Diamond", "diamondTarget", main->diamondTarget, "synthesisDiamonds",
+          main->synthesisDiamonds);
 }
 
 namespace {
 
 // Flying icons: pooled copies of these two templates, drawn above both panels.
 GameObject* FlyingIcon(GameObject* parent, const std::string& sprite, int id) {
-  GameObject* icon = LayerKit::Painted(id == BaseCoin::kCoin ? "CoinFly" : "DiamondFly", sprite, parent,
+  GameObject* icon = LayerKit::Painted(id == BaseCoin::kCoin ? "coinObj" : "diamondObj", sprite, parent,
                                        glm::vec2(kFlyingIcon))
                          ->gameObject();
   icon->SetActive(false);
@@ -167,9 +169,10 @@ constexpr glm::vec2 kBuyButton{430.0f, 232.0f};
 constexpr glm::vec4 kBoostGlow = HexColor(0xfff27a);
 
 // A boost's count-down in its pill.
-GameObject* Timer(const std::string& name, GameObject* parent, glm::vec2 at, engine::Ref<engine::Text>& time) {
+GameObject* Timer(const std::string& name, const std::string& timeName, GameObject* parent, glm::vec2 at,
+                  engine::Ref<engine::Text>& time) {
   GameObject* pill = MainLayerParts::Pill(name, parent, kTimerSize, at);
-  time = WorkshopKit::Number(name + "Time", pill, "00:00", kTimerSize - glm::vec2(16.0f, 6.0f), {0.0f, 0.0f},
+  time = WorkshopKit::Number(timeName, pill, "00:00", kTimerSize - glm::vec2(16.0f, 6.0f), {0.0f, 0.0f},
                              UiStyle::kSmallSize);
   return pill;
 }
@@ -192,7 +195,7 @@ void EdgeButtons(MainLayer* main, GameObject* panel) {
   const glm::vec2 quickAt{-kEdgeX, kLowerRowY};
   main->quickEffect = BoostGlow("quickEffect", left, quickAt);
   MainLayerParts::IconButton("QuickUpgradeBtn", left, UiStyle::kAdvert, kEdgeButton, quickAt, "UI/IconSpeedUp");
-  main->quickPoint = Timer("quickPoint", left, quickAt - glm::vec2(0.0f, kTimerBelow), main->doubleTime);
+  main->quickPoint = Timer("quickPoint", "doubleTime", left, quickAt - glm::vec2(0.0f, kTimerBelow), main->doubleTime);
   main->quickPoint->SetActive(false);
 
   engine::Image* airdrop = LayerKit::Painted("Airdrop", "kongtou2", panel, kEdgeButton * 1.15f, {kEdgeX, kUpperRowY});
@@ -205,7 +208,7 @@ void EdgeButtons(MainLayer* main, GameObject* panel) {
   main->profitEffect = BoostGlow("profitEffect", panel, profitAt);
   GameObject* profit = DialogKit::Node("profitPoint", panel, kEdgeButton, profitAt)->gameObject();
   LayerKit::Painted("Icon", "UI/IconProfit", profit, kEdgeButton * 0.9f);
-  Timer("fiveTimer", profit, {0.0f, -kTimerBelow}, main->fiveTime);
+  Timer("fiveTimer", "fiveTime", profit, {0.0f, -kTimerBelow}, main->fiveTime);
   profit->SetActive(false);
   main->profitPoint = profit;
 }
@@ -262,9 +265,11 @@ void BuyRow(MainLayer* main, GameObject* panel) {
   engine::Button* shop = MainLayerParts::IconButton("ShopBtn", panel, UiStyle::kSecondary, kSideButton,
                                                     {-kSideButtonX, kButtonRowY}, "UI/IconShop", "#Weapon Store#");
   main->ShopTip = DialogKit::LabelOf(shop);
+  main->ShopTip->gameObject()->name = "ShopTip";
   engine::Button* start = MainLayerParts::IconButton("StartBtn", panel, UiStyle::kAdvert, kSideButton,
                                                      {kSideButtonX, kButtonRowY}, "UI/IconBattle", "#Game Start#");
   main->StartText = DialogKit::LabelOf(start);
+  main->StartText->gameObject()->name = "StartText";
 
   engine::Button* buy = DialogKit::PrimaryButton("PlaneBtn", panel, "", {0.0f, kButtonRowY}, kBuyButton);
   GameObject* face = buy->gameObject();

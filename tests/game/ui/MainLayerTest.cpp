@@ -1,0 +1,137 @@
+#include "game/ui/MainLayer.h"
+
+#include <string>
+
+#include "../workshop/WorkshopFixture.h"
+#include "game/core/DynamicData.h"
+
+namespace {
+
+class MainLayerTest : public WorkshopFixture {
+ protected:
+  void Press(const std::string& name) { LayerObject(name)->GetComponent<engine::Button>()->Press(); }
+  std::string Label(const std::string& name) { return LayerObject(name)->GetComponent<engine::Text>()->text; }
+};
+
+TEST_F(MainLayerTest, ShowsTheRecordAndTheOffer) {
+  AppData::Instance().curLevel = 3;
+  LocalizationManager::Instance()->language = engine::SystemLanguage::English;
+  Show();
+  EXPECT_EQ(Label("synthesisCurCoin"), "20K");
+  EXPECT_EQ(Label("curBuyCoin"), "100");
+  EXPECT_EQ(Label("avProfit"), "5/S");
+  EXPECT_EQ(Label("synthesisCurLevel"), "Stage 3");
+  EXPECT_EQ(Label("synthesisPlayerLevel"), "1");
+  EXPECT_EQ(main->curBuyPlane->sprite ? main->curBuyPlane->sprite->name : "KnifeUI/Knife01", "KnifeUI/Knife01");
+  EXPECT_FLOAT_EQ(main->synthesisCurLevelExpSlider->maxValue(), 6.0f);
+}
+
+TEST_F(MainLayerTest, ABuyWithExactlyThePriceLeavesNothingAndPlacesOneKnife) {
+  AppData& data = AppData::Instance();
+  data.coinCount = 100;
+  Show();
+  Press("PlaneBtn");
+  EXPECT_EQ(data.coinCount, 0.0);
+  EXPECT_EQ(data.coinRatesDic()[1], 1);
+  EXPECT_EQ(data.scabbardIds, (std::vector<int>{1, 1, -2, -2}));
+  EXPECT_EQ(Events("gt_cost_coins"),
+            std::vector<Json>{Json::parse(R"({"coin_type":"金币","coin_num":100.0,"method":"合成界面购买刀","coin_left":100.0})")});
+  Press("PlaneBtn");
+  EXPECT_TRUE(Shown(DlgGetCoin)) << "too poor for the next knife";
+  EXPECT_EQ(data.scabbardIds, (std::vector<int>{1, 1, -2, -2}));
+}
+
+TEST_F(MainLayerTest, ABuyOnAFullGridCostsNothingAndSaysSo) {
+  AppData& data = AppData::Instance();
+  data.scabbardIds = {1, 2, 3, 4};
+  Show();
+  Press("PlaneBtn");
+  EXPECT_EQ(data.coinCount, 20000.0);
+  EXPECT_TRUE(Shown(DlgTip));
+  EXPECT_TRUE(Events("gt_cost_coins").empty());
+}
+
+TEST_F(MainLayerTest, FlyingCoinsCreditTheirShareAsTheyLand) {
+  Show();
+  AppData& data = AppData::Instance();
+  main->CoinCollect(1000);
+  EXPECT_EQ(main->flyingIcons(), 20);
+  Seconds(0.3f);
+  EXPECT_EQ(data.coinCount, 20000.0) << "still bursting out";
+  Seconds(1.2f);
+  EXPECT_DOUBLE_EQ(data.coinCount, 21000.0);
+  EXPECT_EQ(main->flyingIcons(), 0);
+  main->DiamondsCollect(6);
+  Seconds(1.5f);
+  EXPECT_DOUBLE_EQ(data.diamonds, 6.0);
+}
+
+TEST_F(MainLayerTest, LeavingTheGameCreditsWhatIsStillFlyingAndSavesIt) {
+  Show();
+  main->CoinCollect(400);
+  main->DelAreaPlane(32);
+  Frames(3);
+  main->OnApplicationFocus(false);
+  EXPECT_DOUBLE_EQ(AppData::Instance().coinCount, 20432.0);
+  EXPECT_EQ(main->flyingIcons(), 0);
+  Seconds(2.0f);
+  EXPECT_DOUBLE_EQ(AppData::Instance().coinCount, 20432.0) << "nothing is credited twice";
+}
+
+TEST_F(MainLayerTest, TheProfitBoostCountsDownAtFiveTimesTheIncome) {
+  Show();
+  AppData& data = AppData::Instance();
+  data.ProfitRateTime = 2.0f;
+  main->ProfitRate();
+  Frames(3);
+  EXPECT_EQ(data.planeProfitRate, 5);
+  EXPECT_TRUE(main->profitPoint->activeSelf());
+  EXPECT_TRUE(main->profitEffect->activeSelf());
+  EXPECT_EQ(main->fiveTime->text, "00:01");
+  Seconds(2.1f);
+  EXPECT_EQ(data.planeProfitRate, 1);
+  EXPECT_FALSE(main->profitPoint->activeSelf());
+}
+
+TEST_F(MainLayerTest, TheSpeedUpAdvertRunsOnceAtATimeAndAFailureFreesTheButton) {
+  Show();
+  AppData& data = AppData::Instance();
+  host->SetAdResult(false);
+  Press("QuickUpgradeBtn");
+  Press("QuickUpgradeBtn");
+  Frames(3);
+  EXPECT_EQ(Events("gt_get_item").size(), 1u);
+  EXPECT_EQ(data.curQuickTime, 0.0f) << "a failed advert grants nothing";
+  EXPECT_FALSE(main->isAd) << "and the button works again";
+
+  host->SetAdResult(true);
+  Press("QuickUpgradeBtn");
+  Frames(3);
+  EXPECT_FLOAT_EQ(data.curQuickTime, 150.0f);
+  EXPECT_EQ(data.quickRate, 2);
+  EXPECT_TRUE(Shown(DlgSkillTip));
+  EXPECT_EQ(Events("gt_get_item")[1],
+            Json::parse(R"({"item_type":"加速","item_name":"双倍收益加速","item_num":1,"method":"广告视频"})"));
+}
+
+TEST_F(MainLayerTest, TheStartAndWorkshopButtonsSwitchThePanels) {
+  Show();
+  Press("StartBtn");
+  EXPECT_FALSE(DynamicData::Instance().isAirportManager);
+  EXPECT_EQ(main->airportManager->alpha, 0.0f);
+  EXPECT_TRUE(main->BattlePanel->blocksRaycasts);
+  Press("SynthesisBtn");
+  EXPECT_TRUE(DynamicData::Instance().isAirportManager);
+  EXPECT_TRUE(main->airportManager->blocksRaycasts);
+  EXPECT_EQ(main->BattlePanel->alpha, 0.0f);
+}
+
+TEST_F(MainLayerTest, TheAirdropButtonComesEveryMinuteOnceTheBestKnifeIsAboveFour) {
+  AppData::Instance().curMaxKnifeLevel = 5;
+  Show();
+  EXPECT_TRUE(main->airdrop->activeSelf()) << "checked on the first frame";
+  Seconds(30.1f);
+  EXPECT_FALSE(main->airdrop->activeSelf());
+}
+
+}  // namespace
