@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../workshop/WorkshopFixture.h"
+#include "support/WorkshopFixture.h"
 #include "game/core/DynamicData.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "WorkshopFixture.h"
+#include "support/WorkshopFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
