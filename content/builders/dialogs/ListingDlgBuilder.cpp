@@ -10,11 +10,11 @@ namespace {
 using engine::GameObject;
 using engine::UiStyle;
 
-constexpr glm::vec2 kPanelSize{500.0f, 1320.0f};
+constexpr glm::vec2 kPanelSize{500.0f, 1160.0f};
 constexpr float kShownX = -260.0f;   // the panel's centre when it is in, 30 px from the left edge
 constexpr float kHiddenX = -820.0f;  // out of sight left of the screen
 constexpr glm::vec2 kRow{400.0f, 150.0f};
-constexpr float kFirstRowY = 400.0f;
+constexpr float kFirstRowY = 380.0f;
 constexpr float kRowStep = 190.0f;
 constexpr float kEnterSeconds = 0.25f;
 constexpr float kExitSeconds = 0.2f;
@@ -69,7 +69,8 @@ GameObject* BuildListingDlg(GameObject* parent) {
     engine::Button* row = Row(panel, entry, kFirstRowY - float(i) * kRowStep);
     if (entry.dot) dlg->*entry.dot = DialogKit::RedDot(entry.dotName, RectOf(row->gameObject()))->gameObject();
   }
-  dlg->dot = DialogKit::RedDot("dot", RectOf(panel->Find("Ribbon")))->gameObject();
+  // The menu's own dot sits by its title, clear of the close button.
+  dlg->dot = DialogKit::RedDot("dot", RectOf(panel->Find("Ribbon/Title")))->gameObject();
   AddSlide(dlg, frame.root);
   DialogKit::Finish(frame, dlg, DlgListing);
   dlg->popPanel = nullptr;  // it slides in instead

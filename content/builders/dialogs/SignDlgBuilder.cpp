@@ -27,7 +27,7 @@ constexpr glm::vec4 kTileBottom = HexColor(0xffe3b3);
 constexpr glm::vec4 kBigTileTop = HexColor(0xffe27a);
 constexpr glm::vec4 kBigTileBottom = HexColor(0xffb84a);
 constexpr glm::vec4 kTileBorder = HexColor(0xd99a4e);
-constexpr glm::vec4 kMaskColor = HexColor(0x3a2410, 0.62f);
+constexpr glm::vec4 kMaskColor = HexColor(0x4a3420, 0.92f);  // covers the tile: the day is done
 
 // A balance in its dark backing: icon, amount and, for the diamonds, the plus button.
 LocalizationText* Counter(GameObject* panel, const std::string& name, bool coin, float x) {
@@ -68,8 +68,9 @@ DailyItem* Tile(GameObject* panel, int day, glm::vec2 size, glm::vec2 position) 
                                            engine::SpriteFactory::RoundedRect(int(size.x), int(size.y), 28.0f, kMaskColor, kMaskColor),
                                            size);
   mask->raycastTarget = false;
-  RewardParts::Icon("Check", "UI/IconSignIn", mask->gameObject(), 90.0f, {0.0f, 20.0f});
-  DialogKit::Number("Taken", mask->gameObject(), "#Claimed#", {size.x - 16.0f, 50.0f}, {0.0f, -56.0f}, UiStyle::kSmallSize);
+  RewardParts::Icon("Check", "UI/IconSignIn", mask->gameObject(), 100.0f, {0.0f, 16.0f});
+  DialogKit::Number("Taken", mask->gameObject(), "#Claimed#", {size.x - 16.0f, 54.0f}, {0.0f, -size.y * 0.5f + 38.0f},
+                    UiStyle::kSmallSize);
   mask->gameObject()->SetActive(false);
 
   auto* item = object->AddComponent<DailyItem>();

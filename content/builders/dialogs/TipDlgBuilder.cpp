@@ -1,4 +1,4 @@
-// The tip: one line in a dark bubble over the upper half of the screen; presses go through it.
+// The tip: one line in a dark bubble in the middle of the screen, over any dialog; presses go through it.
 #include "content/builders/dialogs/RewardParts.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/SpriteFactory.h"
@@ -11,12 +11,12 @@ using engine::HexColor;
 using engine::UiStyle;
 
 constexpr glm::vec2 kBubble{860.0f, 140.0f};
-constexpr float kBubbleY = 260.0f;
+constexpr float kBubbleY = 0.0f;
 
 GameObject* BuildTipDlg(GameObject* parent) {
   GameObject* root = RewardParts::NoticeRoot("TipDlg", parent);
-  auto sprite = engine::SpriteFactory::RoundedRect(int(kBubble.x), int(kBubble.y), kBubble.y * 0.5f, HexColor(0x2b1a0b, 0.82f),
-                                                   HexColor(0x1a0f06, 0.82f), HexColor(0xffd24a, 0.9f), 4.0f);
+  auto sprite = engine::SpriteFactory::RoundedRect(int(kBubble.x), int(kBubble.y), kBubble.y * 0.5f, HexColor(0x3a2410, 0.96f),
+                                                   HexColor(0x22140a, 0.96f), HexColor(0xffd24a), 5.0f);
   engine::Image* bubble = DialogKit::Picture("Bubble", root, sprite, kBubble, {0.0f, kBubbleY});
   bubble->raycastTarget = false;
   auto* dlg = root->AddComponent<TipDlg>();
