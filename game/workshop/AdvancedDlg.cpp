@@ -35,10 +35,6 @@ std::string KnifeTitle(int level) {
   return info ? "LV:" + std::to_string(info->id) + " " + info->name : title;
 }
 
-// The grid may have filled while the offer was open (gift boxes and airdrops keep arriving): the grid then
-// keeps the knife as a delivery, so nothing paid for is lost.
-void PlaceKnife(int level) { AirportManager::PlacePaidKnife(level); }
-
 }  // namespace
 
 void AdvancedDlg::OnShow(const std::any& obj) {
@@ -87,9 +83,11 @@ void AdvancedDlg::OnHide() {
   BaseDlg::OnHide();
 }
 
+// The grid may have filled while the offer was open (gift boxes and airdrops keep arriving): it then keeps
+// the knife as a delivery, so nothing paid for is lost.
 void AdvancedDlg::Decline() {
   settled_ = true;
-  PlaceKnife(planeId);
+  AirportManager::PlacePaidKnife(planeId);
 }
 
 void AdvancedDlg::OnBtnListener(const std::string& name) {
@@ -121,6 +119,6 @@ void AdvancedDlg::AdAnswered(int opening, bool taken) {
   settled_ = true;
   // The buy button's callback places the knife; an offer opened without one places it itself.
   if (callback) callback(taken);
-  else PlaceKnife(taken ? tempId : planeId);
+  else AirportManager::PlacePaidKnife(taken ? tempId : planeId);
   if (gameObject()->activeSelf()) OnHide();
 }
