@@ -20,11 +20,11 @@ constexpr float kRowStep = 190.0f;
 
 // One switch row; gives the knob, which is the row's button.
 GameObject* Row(SetDlg* dlg, GameObject* panel, const char* knobName, const char* icon, float y, bool on,
-                engine::Ref<engine::Text>& label) {
+                const char* labelName, engine::Ref<engine::Text>& label) {
   engine::Image* inset = DialogKit::Inset(std::string(knobName) + "Row", panel, {740.0f, 160.0f}, {0.0f, y});
   GameObject* row = inset->gameObject();
   RewardParts::Icon("Icon", icon, row, 110.0f, {-290.0f, 0.0f});
-  LocalizationText* text = DialogKit::Label("Label", row, "", {300.0f, 110.0f}, {-60.0f, 0.0f}, UiStyle::kLabelSize);
+  LocalizationText* text = DialogKit::Label(labelName, row, "", {300.0f, 110.0f}, {-60.0f, 0.0f}, UiStyle::kLabelSize);
   text->alignment = engine::TextAnchor::MiddleLeft;
   label = text;
   engine::Image* track = DialogKit::Picture("Track", row, engine::SpriteLibrary::Get(SetDlg::kTrackOn), kTrack, {220.0f, 0.0f});
@@ -45,9 +45,9 @@ GameObject* BuildSetDlg(GameObject* parent) {
   dlg->text1 = frame.title;
   GameObject* panel = frame.panel->gameObject();
   const AppData& data = AppData::Instance();
-  dlg->UpBtn = Row(dlg, panel, "UpBtn", "UI/IconSoundOn", kFirstRowY, data.isEffectOn, dlg->text2);
-  dlg->MidBtn = Row(dlg, panel, "MidBtn", "UI/IconMusicOn", kFirstRowY - kRowStep, data.isMusicOn, dlg->text3);
-  dlg->DownBtn = Row(dlg, panel, "DownBtn", "UI/IconVibrateOn", kFirstRowY - 2.0f * kRowStep, data.isShock, dlg->text4);
+  dlg->UpBtn = Row(dlg, panel, "UpBtn", "UI/IconSoundOn", kFirstRowY, data.isEffectOn, "text2", dlg->text2);
+  dlg->MidBtn = Row(dlg, panel, "MidBtn", "UI/IconMusicOn", kFirstRowY - kRowStep, data.isMusicOn, "text3", dlg->text3);
+  dlg->DownBtn = Row(dlg, panel, "DownBtn", "UI/IconVibrateOn", kFirstRowY - 2.0f * kRowStep, data.isShock, "text4", dlg->text4);
   return DialogKit::Finish(frame, dlg, DlgSet);
 }
 
