@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -25,6 +28,21 @@ struct WalkState {
   bool blocks = true;
 };
 
+// What a component is to the walk. Casting every component of every object each frame is what the walk
+// spent most of its time on, so each class is cast once and remembered.
+enum Role : uint8_t { kGroup = 1, kSelectable = 2, kGraphic = 4, kMask = 8 };
+
+uint8_t RolesOf(const Component& c) {
+  static std::unordered_map<const std::type_info*, uint8_t> known;
+  const std::type_info* type = &typeid(c);
+  if (auto it = known.find(type); it != known.end()) return it->second;
+  const uint8_t roles = (dynamic_cast<const CanvasGroup*>(&c) ? kGroup : 0) |
+                        (dynamic_cast<const Selectable*>(&c) ? kSelectable : 0) |
+                        (dynamic_cast<const Graphic*>(&c) ? kGraphic : 0) | (dynamic_cast<const RectMask2D*>(&c) ? kMask : 0);
+  known.emplace(type, roles);
+  return roles;
+}
+
 class Walker {
  public:
   Walker(UiFrame::Purpose purpose, std::vector<UiElement>& out) : draw_(purpose == UiFrame::Purpose::Draw), out_(out) {}
@@ -37,10 +55,11 @@ class Walker {
     bool masks = false;
     for (const auto& c : object->components()) {
       if (!c->enabled() || c->isDestroying()) continue;
-      if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) Apply(*group, state);
-      if (auto* selectable = dynamic_cast<Selectable*>(c.get()); selectable && draw_) Apply(*selectable, state);
-      if (auto* graphic = dynamic_cast<Graphic*>(c.get())) graphics.push_back(graphic);
-      if (dynamic_cast<RectMask2D*>(c.get())) masks = true;
+      const uint8_t roles = RolesOf(*c);
+      if (roles & kGroup) Apply(*static_cast<CanvasGroup*>(c.get()), state);
+      if ((roles & kSelectable) && draw_) Apply(*static_cast<Selectable*>(c.get()), state);
+      if (roles & kGraphic) graphics.push_back(static_cast<Graphic*>(c.get()));
+      if (roles & kMask) masks = true;
     }
     for (Graphic* g : graphics) Emit(g, state);
     if (masks) Clip(static_cast<RectTransform*>(t), state);

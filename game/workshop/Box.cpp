@@ -234,7 +234,9 @@ void Box::ShowCoinPlane() {
   if (MainLayer* main = Main()) main->CoinBeat();
   if (!planeCoin) return;
   planeCoin->gameObject()->SetActive(true);
-  planeCoin->text = "+" + SetNumGUI(planeProfit);
+  std::string label = "+";
+  label += SetNumGUI(planeProfit);  // (not "+" + text: GCC 12 warns wrongly of overlapping copies there)
+  planeCoin->text = label;
   if (auto* floatUp = planeCoin->GetComponent<engine::Animator>()) {
     floatUp->Play(kIncomeAnim);
     StopCoroutine(planeCoinRoutine_);

@@ -125,7 +125,8 @@ engine::Animator* ProgressionParts::Sparkles(const std::string& name, GameObject
   auto star = engine::SpriteFactory::RoundedRect(int(kSparkleSize), int(kSparkleSize), kSparkleSize * 0.2f, glm::vec4(1.0f),
                                                  glm::vec4(1.0f));
   for (int i = 0; i < kSparkleCount; ++i) {
-    std::string path = "S" + std::to_string(i);
+    std::string path = "S";
+    path += std::to_string(i);  // (not "S" + number: GCC 12 warns wrongly of overlapping copies there when optimising)
     Image* sparkle = DialogKit::Picture(path, burst, star, {kSparkleSize, kSparkleSize});
     sparkle->color = color;
     sparkle->raycastTarget = false;
