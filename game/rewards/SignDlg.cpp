@@ -1,8 +1,6 @@
 #include "game/rewards/SignDlg.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiStyle.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/Utils.h"

@@ -18,6 +18,8 @@
 // pixels in the parent's rectangle (origin at its centre). Labels are LocalizationText, so "#Key#" in a text
 // shows that key of the language sheet. A builder makes the frame, adds its parts and the dialog component,
 // then calls Finish, which wires every button to the dialog's OnBtnListener(name) and opens the object.
+// The parts are the art's painted sprites (UI/Panel, UI/Ribbon, UI/Btn..., UI/IconClose, UI/IconAd, UI/Coin,
+// UI/Diamond, UI/RedDot), each drawn in code instead when its picture is missing.
 class DialogKit {
  public:
   static constexpr glm::vec2 kButtonSize{380.0f, 150.0f};
