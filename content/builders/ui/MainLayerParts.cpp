@@ -37,7 +37,7 @@ constexpr glm::vec2 kCounterSize{290.0f, 70.0f};
 constexpr glm::vec2 kCoinsAt{345.0f, 46.0f};
 constexpr glm::vec2 kDiamondsAt{345.0f, -38.0f};
 constexpr float kCounterIcon = 84.0f;
-constexpr float kFlyingIcon = 72.0f;
+constexpr float kFlyingIcon = 58.0f;
 constexpr glm::vec4 kBarTop = HexColor(0x1d2f5e, 0.92f);
 constexpr glm::vec4 kBarBottom = HexColor(0x121d3d, 0.92f);
 constexpr glm::vec4 kBarBorder = HexColor(0x3a5a9a);
@@ -273,9 +273,9 @@ void BuyRow(MainLayer* main, GameObject* panel) {
 
   engine::Button* buy = DialogKit::PrimaryButton("PlaneBtn", panel, "", {0.0f, kButtonRowY}, kBuyButton);
   GameObject* face = buy->gameObject();
-  main->curBuyPlane = LayerKit::Painted("curBuyPlane", "KnifeUI/Knife01", face, glm::vec2(170.0f), {-112.0f, 10.0f});
-  LayerKit::Painted("CoinIcon", "UI/Coin", face, glm::vec2(62.0f), {10.0f, 8.0f});
-  main->curBuyCoin = WorkshopKit::Number("curBuyCoin", face, "100", {180.0f, 90.0f}, {115.0f, 8.0f}, UiStyle::kTitleSize);
+  main->curBuyPlane = LayerKit::Painted("curBuyPlane", "KnifeUI/Knife01", face, glm::vec2(160.0f), {-120.0f, 10.0f});
+  LayerKit::Painted("CoinIcon", "UI/Coin", face, glm::vec2(60.0f), {-8.0f, 8.0f});
+  main->curBuyCoin = WorkshopKit::Number("curBuyCoin", face, "100", {190.0f, 90.0f}, {112.0f, 8.0f}, UiStyle::kTitleSize);
 }
 
 }  // namespace

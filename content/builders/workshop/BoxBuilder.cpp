@@ -22,6 +22,7 @@ constexpr glm::vec2 kSwingPicture{132.0f, 132.0f};
 constexpr glm::vec2 kBadge{60.0f, 44.0f};
 constexpr glm::vec2 kBadgeAt{-46.0f, 52.0f};
 constexpr glm::vec2 kIncomeSize{170.0f, 50.0f};
+constexpr float kIncomeX = 22.0f;  // clear of the level badge
 constexpr float kIncomeFrom = 30.0f;
 constexpr float kIncomeTo = 95.0f;
 constexpr float kIncomeSeconds = 0.9f;
@@ -46,11 +47,11 @@ GameObject* Badge(GameObject* slot) {
 }
 
 engine::Text* Income(GameObject* slot) {
-  engine::Text* label = WorkshopKit::Number("planeCoin", slot, "+0", kIncomeSize, {0.0f, kIncomeFrom}, UiStyle::kBodySize);
+  engine::Text* label = WorkshopKit::Number("planeCoin", slot, "+0", kIncomeSize, {kIncomeX, kIncomeFrom}, UiStyle::kBodySize);
   label->color = UiStyle::kCoin;
   auto* animator = label->gameObject()->AddComponent<engine::Animator>();
   animator->AddState("PlaneCoin")
-      .Position("", {{0.0f, {0, kIncomeFrom, 0}}, {kIncomeSeconds, {0, kIncomeTo, 0}}}, engine::Ease::OutQuad)
+      .Position("", {{0.0f, {kIncomeX, kIncomeFrom, 0}}, {kIncomeSeconds, {kIncomeX, kIncomeTo, 0}}}, engine::Ease::OutQuad)
       .Alpha("", {{0.0f, 0.0f}, {0.12f, 1.0f}, {0.6f, 1.0f}, {kIncomeSeconds, 0.0f}});
   label->gameObject()->SetActive(false);
   return label;
@@ -82,8 +83,8 @@ GameObject* BuildBox(GameObject* parent) {
   box->airPort = WorkshopKit::Target("airPort", slot, kTile, {0.0f, 0.0f}, DragOnPic::kBoxTag)->gameObject();
   box->img1 = SwingPicture("img1", slot);
   box->img2 = SwingPicture("img2", slot);
-  box->maskImg = Badge(slot);
   box->planeCoin = Income(slot);
+  box->maskImg = Badge(slot);  // over the rising income label
   box->particle = Burst(slot);
   box->mergePlanePartic = engine::Prefab::Instantiate(BuildSpark, slot);
   slot->SetActive(true);
