@@ -4,12 +4,13 @@
 
 #include "support/WorkshopFixture.h"
 #include "game/core/DynamicData.h"
+#include "game/core/Utils.h"
 
 namespace {
 
 class MainLayerTest : public WorkshopFixture {
  protected:
-  void Press(const std::string& name) { LayerObject(name)->GetComponent<engine::Button>()->Press(); }
+  void Tap(const std::string& name) { LayerObject(name)->GetComponent<engine::Button>()->Press(); }
   std::string Label(const std::string& name) { return LayerObject(name)->GetComponent<engine::Text>()->text; }
 };
 
@@ -30,13 +31,13 @@ TEST_F(MainLayerTest, ABuyWithExactlyThePriceLeavesNothingAndPlacesOneKnife) {
   AppData& data = AppData::Instance();
   data.coinCount = 100;
   Show();
-  Press("PlaneBtn");
+  Tap("PlaneBtn");
   EXPECT_EQ(data.coinCount, 0.0);
   EXPECT_EQ(data.coinRatesDic()[1], 1);
   EXPECT_EQ(data.scabbardIds, (std::vector<int>{1, 1, -2, -2}));
   EXPECT_EQ(Events("gt_cost_coins"),
             std::vector<Json>{Json::parse(R"({"coin_type":"金币","coin_num":100.0,"method":"合成界面购买刀","coin_left":100.0})")});
-  Press("PlaneBtn");
+  Tap("PlaneBtn");
   EXPECT_TRUE(Shown(DlgGetCoin)) << "too poor for the next knife";
   EXPECT_EQ(data.scabbardIds, (std::vector<int>{1, 1, -2, -2}));
 }
@@ -45,7 +46,7 @@ TEST_F(MainLayerTest, ABuyOnAFullGridCostsNothingAndSaysSo) {
   AppData& data = AppData::Instance();
   data.scabbardIds = {1, 2, 3, 4};
   Show();
-  Press("PlaneBtn");
+  Tap("PlaneBtn");
   EXPECT_EQ(data.coinCount, 20000.0);
   EXPECT_TRUE(Shown(DlgTip));
   EXPECT_TRUE(Events("gt_cost_coins").empty());
@@ -97,15 +98,15 @@ TEST_F(MainLayerTest, TheSpeedUpAdvertRunsOnceAtATimeAndAFailureFreesTheButton) 
   Show();
   AppData& data = AppData::Instance();
   host->SetAdResult(false);
-  Press("QuickUpgradeBtn");
-  Press("QuickUpgradeBtn");
+  Tap("QuickUpgradeBtn");
+  Tap("QuickUpgradeBtn");
   Frames(3);
   EXPECT_EQ(Events("gt_get_item").size(), 1u);
   EXPECT_EQ(data.curQuickTime, 0.0f) << "a failed advert grants nothing";
   EXPECT_FALSE(main->isAd) << "and the button works again";
 
   host->SetAdResult(true);
-  Press("QuickUpgradeBtn");
+  Tap("QuickUpgradeBtn");
   Frames(3);
   EXPECT_FLOAT_EQ(data.curQuickTime, 150.0f);
   EXPECT_EQ(data.quickRate, 2);
@@ -116,11 +117,11 @@ TEST_F(MainLayerTest, TheSpeedUpAdvertRunsOnceAtATimeAndAFailureFreesTheButton) 
 
 TEST_F(MainLayerTest, TheStartAndWorkshopButtonsSwitchThePanels) {
   Show();
-  Press("StartBtn");
+  Tap("StartBtn");
   EXPECT_FALSE(DynamicData::Instance().isAirportManager);
   EXPECT_EQ(main->airportManager->alpha, 0.0f);
   EXPECT_TRUE(main->BattlePanel->blocksRaycasts);
-  Press("SynthesisBtn");
+  Tap("SynthesisBtn");
   EXPECT_TRUE(DynamicData::Instance().isAirportManager);
   EXPECT_TRUE(main->airportManager->blocksRaycasts);
   EXPECT_EQ(main->BattlePanel->alpha, 0.0f);
@@ -132,6 +133,55 @@ TEST_F(MainLayerTest, TheAirdropButtonComesEveryMinuteOnceTheBestKnifeIsAboveFou
   EXPECT_TRUE(main->airdrop->activeSelf()) << "checked on the first frame";
   Seconds(30.1f);
   EXPECT_FALSE(main->airdrop->activeSelf());
+}
+
+// With a proc forced and a best knife above 4, a purchase opens the advanced offer; whatever its advert
+// does, the purchase gives exactly one knife.
+class MainLayerOfferTest : public MainLayerTest {
+ protected:
+  void SetUp() override {
+    MainLayerTest::SetUp();
+    AppData& data = AppData::Instance();
+    data.curMaxKnifeLevel = 8;
+    data.scabbardIds = {-2, -2, -2, -2};
+    Show();
+    Utils::propIndex = 100000;  // the proc's chance grows with every miss: this many makes it certain
+    Tap("PlaneBtn");
+    ASSERT_TRUE(Shown(DlgAdvanced));
+    ASSERT_EQ(data.scabbardIds, (std::vector<int>{-2, -2, -2, -2})) << "the knife waits for the offer";
+    Frames(62);  // its decline shows after a second
+  }
+  int Knives(int level) {
+    int count = 0;
+    for (int id : AppData::Instance().scabbardIds) count += id == level;
+    return count;
+  }
+};
+
+TEST_F(MainLayerOfferTest, ATakenOfferPlacesTheBestKnifeOnly) {
+  Press(DlgAdvanced, "AdReceiveBtn");
+  Frames(3);
+  EXPECT_FALSE(Shown(DlgAdvanced));
+  EXPECT_EQ(Knives(8), 1);
+  EXPECT_EQ(Knives(main->nowPlaneLevel), 0);
+}
+
+TEST_F(MainLayerOfferTest, AFailedAdvertPlacesTheBoughtKnifeOnceAndClosesTheOffer) {
+  const int bought = main->nowPlaneLevel;
+  host->SetAdResult(false);
+  Press(DlgAdvanced, "AdReceiveBtn");
+  Frames(3);
+  EXPECT_FALSE(Shown(DlgAdvanced)) << "so its decline cannot place a second knife";
+  EXPECT_TRUE(Shown(DlgTip));
+  EXPECT_EQ(Knives(bought), 1);
+  EXPECT_EQ(Knives(-2), 3);
+}
+
+TEST_F(MainLayerOfferTest, ADeclinedOfferPlacesTheBoughtKnife) {
+  const int bought = main->nowPlaneLevel;
+  Press(DlgAdvanced, "HideBtn");
+  EXPECT_EQ(Knives(bought), 1);
+  EXPECT_EQ(Knives(-2), 3);
 }
 
 }  // namespace

@@ -141,4 +141,16 @@ TEST_F(DragOnPicTest, ANewBestLevelOpensTheNewKnifeDialogWithTheMergedLevel) {
   EXPECT_EQ(Events("gt_levelup"), std::vector<Json>{Json::parse(R"({"level_type":"6","lev":"12","knife_lev":"7"})")});
 }
 
+TEST_F(DragOnPicTest, AMergeReachingThePlayerLevelOpensTheLevelDialogOnceEvenWithExperienceForTwo) {
+  ShowGrid({5, 5, -2, -2});
+  AppData& data = AppData::Instance();
+  data.playerLevel = 1;
+  data.curLevelExp = 30;  // with the merge's 16, enough for levels 2 and 3
+  Drag(Slot(0)->gameObject(), Slot(1)->gameObject());
+  Seconds(0.5f);
+  EXPECT_EQ(data.playerLevel, 2);
+  EXPECT_NEAR(data.curLevelExp, 46 - 6, 1e-4);
+  EXPECT_TRUE(Shown(DlgUpgrade));
+}
+
 }  // namespace

@@ -1,0 +1,50 @@
+#include "game/workshop/AirportManager.h"
+
+#include "support/WorkshopFixture.h"
+
+namespace {
+
+class AirportManagerTest : public WorkshopFixture {};
+
+TEST_F(AirportManagerTest, PendingAirdropsArriveOneBoxAQuarterSecondWhileSlotsAreFree) {
+  AppData& data = AppData::Instance();
+  data.scabbardIds = {1, 2, 3, -2};
+  data.airdropCount = 3;
+  Show();
+  Seconds(0.3f);
+  EXPECT_EQ(data.airdropCount, 2);
+  EXPECT_EQ(data.scabbardIds, (std::vector<int>{1, 2, 3, 1})) << "the airdrop box counts as the knife it holds";
+  Seconds(1.0f);
+  EXPECT_EQ(data.airdropCount, 2) << "the rest wait for a free slot";
+}
+
+TEST_F(AirportManagerTest, AFreeGiftBoxComesEveryTwentySecondsOnceTheMergeTutorialIsDone) {
+  AppData& data = AppData::Instance();
+  Show();
+  Seconds(21.0f);
+  EXPECT_EQ(data.scabbardIds, (std::vector<int>{1, -2, -2, -2})) << "not during the tutorial";
+  data.completeGuids.push_back(GuideId::Synthesis);
+  Frames(2);
+  int boxes = 0;
+  for (int id : data.scabbardIds) boxes += id == Box::kGiftBox;
+  EXPECT_EQ(boxes, 1) << "the timer ran on, so the first box comes at once";
+}
+
+TEST_F(AirportManagerTest, TheGridIsBuiltFromTheRecordAndGrowsOnlyByNewSlots) {
+  AppData& data = AppData::Instance();
+  data.scabbardIds = {4, -2, 2, -2, 1};
+  Show();
+  EXPECT_EQ(Slot(0)->gameObject()->name, "Box0");
+  EXPECT_EQ(Slot(4)->gameObject()->name, "Box4");
+  EXPECT_EQ(grid->layoutBoxes()->maxCol, 2);
+  EXPECT_EQ(grid->layoutBoxes()->maxRow, 3);
+  grid->SaveAirInfo();
+  EXPECT_EQ(data.scabbardIds, (std::vector<int>{4, -2, 2, -2, 1}));
+  Box* far = grid->GetAirport(6);
+  EXPECT_EQ(far, Slot(6)) << "slots up to the index asked are made";
+  EXPECT_FALSE(Slot(5)->gameObject()->activeSelf()) << "and stay closed until opened";
+  grid->SaveAirInfo();
+  EXPECT_EQ(data.scabbardIds.size(), 5u);
+}
+
+}  // namespace
