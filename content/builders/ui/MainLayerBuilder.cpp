@@ -28,9 +28,9 @@ GameObject* BuildMainLayer(GameObject* parent) {
   layer->SetActive(false);
   auto* main = layer->AddComponent<MainLayer>();
   main->id = LayerMain;
+  MainLayerParts::TopBar(main, layer);
   MainLayerParts::Workshop(main, layer);
   MainLayerParts::Battle(main, layer);
-  MainLayerParts::TopBar(main, layer);
   MainLayerParts::FlyLayer(main, layer);
   AddTopBarSlides(layer, main);
   DialogKit::Listen(layer, main);

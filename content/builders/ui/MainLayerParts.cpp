@@ -88,8 +88,6 @@ void MainLayerParts::TopBar(MainLayer* main, GameObject* layer) {
   main->synthesisCurLevelExp = WorkshopKit::Number("synthesisCurLevelExp", main->synthesisCurLevelExpSlider->gameObject(),
                                                    "0", kExpBarSize - glm::vec2(30.0f, 10.0f), {0.0f, 2.0f},
                                                    UiStyle::kSmallSize);
-  main->synthesisCurLevel =
-      DialogKit::Number("synthesisCurLevel", bar, "#Stage#1", kStageLabelSize, kStageLabelAt, UiStyle::kBodySize);
   Counter("Coins", bar, kCoinsAt, "UI/Coin", "coinTarget", main->coinTarget, "synthesisCurCoin", main->synthesisCurCoin);
   Counter("Diamonds", bar, kDiamondsAt, "UI/Diamond", "diamondTarget", main->diamondTarget, "synthesisDiamonds",
           main->synthesisDiamonds);
@@ -283,6 +281,9 @@ void BuyRow(MainLayer* main, GameObject* panel) {
 void MainLayerParts::Workshop(MainLayer* main, GameObject* layer) {
   GameObject* panel = LayerKit::FullScreen("airportManager", layer)->gameObject();
   main->airportManager = panel->AddComponent<engine::CanvasGroup>();
+  // The workshop's stage label sits in the top bar's place for it; the battle shows its own.
+  main->synthesisCurLevel = DialogKit::Number("synthesisCurLevel", panel, "#Stage#1", kStageLabelSize,
+                                              kTopBarAt + kStageLabelAt, UiStyle::kBodySize);
   KnifeDisplay(main, panel);
   Grid(panel);
   IncomeLine(main, panel);
