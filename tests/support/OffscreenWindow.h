@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/platform/Window.h"
+#include "engine/ui/Texture.h"
 
 // Tests that look at drawn pictures open an offscreen window through this and skip when it is null.
 // Sanitizer builds get none: the system's GL driver and SDL leak by themselves at shutdown, which
@@ -27,4 +30,18 @@ inline std::unique_ptr<engine::Window> OpenOffscreenWindow(const char** whyNot) 
   if (!window) *whyNot = "no graphics context can be made here";
   return window;
 #endif
+}
+
+// Where test pictures are kept for people to look at: <build>/screenshots/<name>.png (the folder is made).
+inline std::string ScreenshotPath(const std::string& name) {
+  std::filesystem::path folder = std::filesystem::path(KW_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  return (folder / (name + ".png")).string();
+}
+
+// Draws the frame of now into ScreenshotPath(name) and reads it back.
+inline std::shared_ptr<engine::Texture> Shoot(engine::Window& window, const std::string& name) {
+  std::string path = ScreenshotPath(name);
+  EXPECT_TRUE(window.CaptureNow(path));
+  return engine::Texture::Load(path);
 }

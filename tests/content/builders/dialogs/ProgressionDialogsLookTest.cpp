@@ -35,14 +35,7 @@ class ProgressionDialogsLookTest : public ProgressionFixture {
     ProgressionFixture::TearDown();
     window.reset();
   }
-  // Draws the frame of now, keeps it as screenshots/name.png and reads it back.
-  std::shared_ptr<engine::Texture> Shoot(const std::string& name) {
-    std::filesystem::path folder = std::filesystem::path(KW_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    std::string path = (folder / (name + ".png")).string();
-    EXPECT_TRUE(window->CaptureNow(path));
-    return engine::Texture::Load(path);
-  }
+  std::shared_ptr<engine::Texture> Shoot(const std::string& name) { return ::Shoot(*window, name); }
   // Share of the picture's pixels that pass test.
   static float Share(const engine::Texture& picture, const std::function<bool(glm::vec4)>& test) {
     int hits = 0;

@@ -72,10 +72,8 @@ class RewardDialogsScreenshotTest : public DlgFixture, public testing::WithParam
 };
 
 TEST_P(RewardDialogsScreenshotTest, EveryDialogDrawsItsLook) {
-  std::filesystem::path folder = std::filesystem::path(KW_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
   for (const Shot& shot : kShots) {
-    std::string path = (folder / (std::string(shot.dialog) + (GetParam() ? "_en" : "_zh") + ".png")).string();
+    std::string path = ScreenshotPath(std::string(shot.dialog) + (GetParam() ? "_en" : "_zh"));
     EXPECT_GT(Picture(shot, path), 250u) << shot.dialog << " drew next to nothing: " << path;
   }
 }

@@ -41,13 +41,7 @@ class MainLayerBuilderTest : public WorkshopFixture {
     WorkshopFixture::TearDown();
     window.reset();
   }
-  std::shared_ptr<engine::Texture> Shoot(const std::string& name) {
-    std::filesystem::path folder = std::filesystem::path(KW_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    std::string path = (folder / (name + ".png")).string();
-    EXPECT_TRUE(window->CaptureNow(path));
-    return engine::Texture::Load(path);
-  }
+  std::shared_ptr<engine::Texture> Shoot(const std::string& name) { return ::Shoot(*window, name); }
   // Share of the pixels between two heights (fractions of the picture from its top) that pass test.
   static float Share(const engine::Texture& picture, float top, float bottom, const std::function<bool(glm::vec4)>& test) {
     int hits = 0, all = 0;
