@@ -1,7 +1,5 @@
 #include "game/core/DynamicData.h"
 
-#include "engine/core/Application.h"
-
 #include "game/core/AppDataJson.h"
 
 void DynamicData::ReSet() {
@@ -52,10 +50,4 @@ nlohmann::ordered_json DynamicData::ToJson() const {
           {"moveDis", f(moveDis)},
           {"curKnifeMgrAngle", f(curKnifeMgrAngle)},
           {"valueSlider", f(valueSlider)}};
-}
-
-engine::SystemLanguage DynamicData::RunLanguage() {
-  using engine::SystemLanguage;
-  return engine::Application::systemLanguage() == SystemLanguage::ChineseSimplified ? SystemLanguage::ChineseSimplified
-                                                                                     : SystemLanguage::English;
 }

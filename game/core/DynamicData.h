@@ -8,14 +8,11 @@
 // leaves behind when a battle starts and when it is settled.
 class DynamicData : public Singleton<DynamicData> {
  public:
-  static engine::SystemLanguage RunLanguage();
   void ReSet();
   // Every field under its own name, in declaration order (enumerations as integers).
   nlohmann::ordered_json ToJson() const;
 
-  // The language screens look their texts up in: the device's when the sheet speaks it (Chinese), else
-  // English, so a Chinese device never shows English labels beside Chinese ones.
-  engine::SystemLanguage Lanauge = RunLanguage();
+  engine::SystemLanguage Lanauge = engine::SystemLanguage::English;
   int curKnifeCount = kKnivesPerBattle;
   int targetCount = 0;
   int hitCount = 0;

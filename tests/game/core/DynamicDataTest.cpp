@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Application.h"
-
 namespace {
 
 TEST(DynamicDataTest, StartValuesAreWrittenUnderTheFieldNamesInOrder) {
-  engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
   EXPECT_EQ(DynamicData().ToJson().dump(),
             R"({"Lanauge":10,"curKnifeCount":5,"targetCount":0,"hitCount":0,"coin":0,"curLevel":1,)"
             R"("sumBatch":0,"hitFire":0,"reliveCount":0,"miss":0,"dir":1,"isBegain":false,)"
@@ -16,18 +13,6 @@ TEST(DynamicDataTest, StartValuesAreWrittenUnderTheFieldNamesInOrder) {
             R"("isGuideSkilling":false,"isHitBossing":false,"isRelive":false,"isFireSkill":true,)"
             R"("duration":0.0,"timeScale":0.7,"speedKnifeRota":1.0,"skillRate":0.0,"pigShowTime":15.0,)"
             R"("curKnifeAngle":175.0,"moveDis":0.0,"curKnifeMgrAngle":0.0,"valueSlider":0.0})");
-}
-
-TEST(DynamicDataTest, RunLanguageIsTheDevicesWhenTheSheetSpeaksIt) {
-  using engine::SystemLanguage;
-  const std::pair<SystemLanguage, SystemLanguage> cases[] = {{SystemLanguage::ChineseSimplified, SystemLanguage::ChineseSimplified},
-                                                             {SystemLanguage::English, SystemLanguage::English},
-                                                             {SystemLanguage::French, SystemLanguage::English}};
-  for (auto [device, run] : cases) {
-    engine::Application::SetSystemLanguage(device);
-    EXPECT_EQ(DynamicData().Lanauge, run);
-  }
-  engine::Application::SetSystemLanguage(SystemLanguage::English);
 }
 
 TEST(DynamicDataTest, ReSetClearsTheBattleAndLeavesTheRest) {
