@@ -118,3 +118,7 @@ void SoundManager::SetMusicOn(bool on) {
 bool SoundManager::isEffectOn() const { return AppData::Instance().isEffectOn; }
 
 void SoundManager::SetEffectOn(bool on) { AppData::Instance().isEffectOn = on; }
+
+void SoundManager::PlaySound(SoundId id, bool isLoop) {
+  if (SoundManager* sound = Instance()) sound->Play(id, isLoop);
+}

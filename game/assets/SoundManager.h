@@ -27,6 +27,8 @@ class SoundManager : public MonoSingleton<SoundManager> {
   // The source that plays the sound, or null when nothing plays (unknown id, music or effects switched
   // off, unreadable clip). Music always loops; isLoop is for effects. callback runs a clip's length later.
   engine::AudioSource* Play(SoundId id, bool isLoop = false, Callback callback = nullptr);
+  // Play through the scene's sound manager; silent when there is none yet (start-up, tests).
+  static void PlaySound(SoundId id, bool isLoop = false);
 
   float volume() const;
   // Stored, and applied to the sources that exist now; sources added later start at full volume.

@@ -78,6 +78,6 @@ void AirdropDlg::Grant() const {
     return;
   }
   data.ProfitRateTime += kBoostSeconds;
-  if (MainLayer* main = DlgActions::Main()) main->ProfitRate();
+  if (MainLayer* main = MainLayer::Get()) main->ProfitRate();
   if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgSkillTip, std::string(kBoostItem));
 }

@@ -10,7 +10,7 @@
 #include "game/ui/UIMgr.h"
 
 void DlgActions::PlayClick() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play(UIBtn);
+  SoundManager::PlaySound(UIBtn);
 }
 
 void DlgActions::Close(BaseDlg* dlg) {
@@ -24,19 +24,14 @@ void DlgActions::ShowTip(const std::string& text) {
   if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgTip, text);
 }
 
-MainLayer* DlgActions::Main() {
-  UIMgr* ui = UIMgr::Instance();
-  return ui ? ui->GetLayer<MainLayer>(LayerMain) : nullptr;
-}
-
 void DlgActions::PayCoins(double amount) {
-  if (MainLayer* main = Main()) return main->CoinCollect(amount);
+  if (MainLayer* main = MainLayer::Get()) return main->CoinCollect(amount);
   engine::Log::Error("no main screen for the coin flight: the coins are credited at once");
   AppData::Instance().coinCount += amount;
 }
 
 void DlgActions::PayDiamonds(double amount) {
-  if (MainLayer* main = Main()) return main->DiamondsCollect(amount);
+  if (MainLayer* main = MainLayer::Get()) return main->DiamondsCollect(amount);
   engine::Log::Error("no main screen for the diamond flight: the diamonds are credited at once");
   AppData::Instance().diamonds += amount;
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 class BaseDlg;
-class MainLayer;
 
 // What the reward and menu dialogs share: the click sound, the short tips, paying rewards through the main
 // screen's coin and diamond flights, rewarded adverts and texts of the language sheet.
@@ -18,7 +17,6 @@ class DlgActions {
   static void Close(BaseDlg* dlg);
   // The tip dialog with that message.
   static void ShowTip(const std::string& text);
-  static MainLayer* Main();
   // Rewards fly to the counters and are credited as they land. Without the main screen (it is always
   // there once the game has loaded) the amount is credited at once, so nothing is lost.
   static void PayCoins(double amount);

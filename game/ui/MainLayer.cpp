@@ -59,10 +59,6 @@ bool GuideDone(GuideId step) {
   return std::find(done.begin(), done.end(), step) != done.end();
 }
 
-void Play(SoundId id, bool loop = false) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play(id, loop);
-}
-
 void ShowDlg(DlgId id, const std::any& arg = {}) {
   if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(id, arg);
 }
@@ -105,7 +101,7 @@ void MainLayer::OnShow(const std::any& obj) {
   if (data.ProfitRateTime > 0.0f) StartProfitRoutine();
   if (AirportManager* grid = AirportManager::Instance()) grid->LoadAirportInfo();
   StartCoroutine(IShowDlgOrder());
-  Play(MergeMain, true);
+  SoundManager::PlaySound(MergeMain, true);
   SetActive(leftCenter, true);
   OnRefresh();
   RefreshCurExp();
@@ -227,7 +223,7 @@ void MainLayer::ShowAirportManager() {
   SetPanel(BattlePanel.get(), false);
   DynamicData::Instance().isAirportManager = true;
   ShowWorkshopStage(true);
-  Play(MergeMain, true);
+  SoundManager::PlaySound(MergeMain, true);
   SetActive(yuanhuan, true);
   SetActive(leftCenter, true);
   OnRefresh();
@@ -247,10 +243,10 @@ void MainLayer::HideAirportManager() {
 }
 
 void MainLayer::PlayBattleMusic(int themeId) {
-  if (!GuideDone(GuideId::PlayGame)) return Play(SobeitMain, true);
+  if (!GuideDone(GuideId::PlayGame)) return SoundManager::PlaySound(SobeitMain, true);
   static const std::map<int, SoundId> kThemeMusic{
       {1, SoundMain}, {2, SobeitMain}, {3, MagmaMain}, {4, SwampMain}, {5, SnowMain}};
-  if (auto it = kThemeMusic.find(themeId); it != kThemeMusic.end()) Play(it->second, true);
+  if (auto it = kThemeMusic.find(themeId); it != kThemeMusic.end()) SoundManager::PlaySound(it->second, true);
 }
 
 void MainLayer::ShowBattlePanel() { SetPanel(BattlePanel.get(), true); }
@@ -277,7 +273,7 @@ void MainLayer::StartBattle() {
 // --- buttons -------------------------------------------------------------------------------------------
 
 void MainLayer::OnBtnListener(const std::string& name) {
-  Play(UIBtn);
+  SoundManager::PlaySound(UIBtn);
   DynamicData& run = DynamicData::Instance();
   if (name == "Airdrop") {
     SetActive(airdrop, false);
@@ -354,7 +350,7 @@ void MainLayer::BuyPlane() {
     data.coinRatesDic()[nowPlaneLevel] += 1;
     if (curBuyPlane) curBuyPlane->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(nowPlaneLevel));
     SetLabel(curBuyCoin.get(), Utils::SetNumGUI(costCoin));
-    Play(BuyKnife);
+    SoundManager::PlaySound(BuyKnife);
     bool proc = false;
     Utils::GetPseudoRandom(kAdvancedChance, proc);
     if (proc && data.curMaxKnifeLevel >= kAdvancedFromLevel)
@@ -451,7 +447,7 @@ void MainLayer::Land(engine::Ref<BaseCoin> icon, engine::Ref<engine::Transform> 
     if (PoolManager* pools = PoolManager::Instance()) pools->SetUnit(icon.get());
   }
   Credit(flight.share, flight.type);
-  Play(Coin);
+  SoundManager::PlaySound(Coin);
   OnRefresh();
 }
 
@@ -586,4 +582,9 @@ void MainLayer::ShowFor(GameObject* object, float seconds, engine::RoutineHandle
 engine::Routine MainLayer::IHideAfter(engine::Ref<GameObject> object, float seconds) {
   co_await engine::WaitForSeconds{seconds};
   SetActive(object, false);
+}
+
+MainLayer* MainLayer::Get() {
+  UIMgr* ui = UIMgr::Instance();
+  return ui ? ui->GetLayer<MainLayer>(LayerMain) : nullptr;
 }

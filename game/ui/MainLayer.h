@@ -23,6 +23,9 @@ class BaseCoin;
 // are LocalizationTexts, so they follow the player's language.
 class MainLayer : public BaseLayer {
  public:
+  // The main screen, or null before it has been created.
+  static MainLayer* Get();
+
   // Scene references (set by the layer's template).
   engine::Ref<LocalizationText> curLevel;
   engine::Ref<LocalizationText> synthesisCurLevel;

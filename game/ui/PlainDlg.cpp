@@ -4,6 +4,6 @@
 #include "game/ui/UIMgr.h"
 
 void PlainDlg::OnBtnListener(const std::string& name) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play(UIBtn);
+  SoundManager::PlaySound(UIBtn);
   if (name == "HideBtn") UIMgr::Instance()->DelDlg(id);
 }

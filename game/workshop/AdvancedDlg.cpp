@@ -91,7 +91,7 @@ void AdvancedDlg::Decline() {
 }
 
 void AdvancedDlg::OnBtnListener(const std::string& name) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play(UIBtn);
+  SoundManager::PlaySound(UIBtn);
   if (name == "HideBtn") OnHide();
   else if (name == "AdReceiveBtn") AdReceive();
 }

@@ -39,21 +39,12 @@ constexpr float kBounceHalf = 0.2f;
 constexpr int kPathResolution = 10;
 constexpr int kFirstLevelsUpTo = 5;  // below this player level every box holds a level-1 knife
 
-MainLayer* Main() {
-  UIMgr* ui = UIMgr::Instance();
-  return ui ? ui->GetLayer<MainLayer>(LayerMain) : nullptr;
-}
-
-void Play(SoundId id) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play(id);
-}
-
 void SaveGrid() {
   if (AirportManager* grid = AirportManager::Instance()) grid->SaveAirInfo();
 }
 
 void RefreshMain() {
-  if (MainLayer* main = Main()) main->OnRefresh();
+  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
 }
 
 int CoinToss() { return engine::Random::Range(0, 2); }
@@ -184,7 +175,7 @@ engine::Routine Box::IOpenBox(engine::Ref<DragOnPic> box) {
   SaveGrid();
   if (DynamicData::Instance().isAirportManager) {
     if (particle) particle->Play();
-    Play(OpenGift);
+    SoundManager::PlaySound(OpenGift);
   }
   timer = 0.0f;
   RefreshMain();
@@ -231,7 +222,7 @@ void Box::ShowCoinPlane() {
   planeProfit = Economy::SlotPayout(id, data.planeProfitRate);
   data.coinCount += planeProfit;
   RefreshMain();
-  if (MainLayer* main = Main()) main->CoinBeat();
+  if (MainLayer* main = MainLayer::Get()) main->CoinBeat();
   if (!planeCoin) return;
   planeCoin->gameObject()->SetActive(true);
   std::string label = "+";
@@ -300,7 +291,7 @@ void Box::SwingEnded(engine::Ref<DragOnPic> knife) {
   if (partic) {
     engine::Ref<Box> self(this);
     engine::Ref<GameObject> spark = partic;
-    MainLayer* main = Main();
+    MainLayer* main = MainLayer::Get();
     glm::vec3 goal = main && main->planeMergePoint() ? main->planeMergePoint()->position() : spark->transform()->position();
     Tween::Move(spark->transform(), goal, kSparkSeconds).OnComplete([self, spark] {
       if (spark) GameObject::Destroy(spark.get());
@@ -327,7 +318,7 @@ void Box::CheckPlayerLevel() {
 void Box::RaiseKnife(DragOnPic* knife) {
   isScale = true;
   bouncing_ = knife;
-  Play(Merge);
+  SoundManager::PlaySound(Merge);
   knife->UpdateId();
   knife->ShowKnifeSprite();
   knife->transform()->localPosition = glm::vec3(0.0f);
@@ -347,5 +338,5 @@ void Box::RaiseKnife(DragOnPic* knife) {
 }
 
 void Box::HidePartic() {
-  if (MainLayer* main = Main()) main->RefreshCurExp();
+  if (MainLayer* main = MainLayer::Get()) main->RefreshCurExp();
 }

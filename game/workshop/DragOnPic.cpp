@@ -36,15 +36,6 @@ bool InSlot(const GameObject* object) { return object && Tagged(object->parent()
 
 Box* SlotOf(const GameObject* holder) { return holder && holder->parent() ? holder->parent()->GetComponent<Box>() : nullptr; }
 
-MainLayer* Main() {
-  UIMgr* ui = UIMgr::Instance();
-  return ui ? ui->GetLayer<MainLayer>(LayerMain) : nullptr;
-}
-
-void Play(SoundId id) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play(id);
-}
-
 void SaveGrid() {
   if (AirportManager* grid = AirportManager::Instance()) grid->SaveAirInfo();
 }
@@ -263,7 +254,7 @@ void DragOnPic::Recycle(GameObject* area) {
     if (auto* cloud = area->GetChild(0)->GetComponent<engine::Animator>()) cloud->Play(DelArea::kCloudAnim);
   // The sold knife is gone for good: it leaves the grid now, so no later save can count it.
   Box::Remove(gameObject());
-  if (MainLayer* main = Main()) main->DelAreaPlane(payout);
+  if (MainLayer* main = MainLayer::Get()) main->DelAreaPlane(payout);
 }
 
 // --- battle knife and taps ------------------------------------------------------------------------------
@@ -279,7 +270,7 @@ void DragOnPic::FinishDrag() {
   // A knife merging into its new slot stays out of reach until the slot has raised it.
   Box* slot = SlotOf(gameObject()->parent());
   cg->blocksRaycasts = !(slot && slot->isMerging());
-  if (MainLayer* main = Main()) main->OnRefresh();
+  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
 }
 
 void DragOnPic::OnPointerClick(engine::PointerEventData& /*eventData*/) {
@@ -295,8 +286,8 @@ void DragOnPic::OpenBox() {
   DragOnPic* knife = Box::CreateKnife(holder, level);
   knife->transform()->localScale = glm::vec3(0.0f);
   engine::Tween::Scale(knife->transform(), 1.0f, 0.2f).SetEase(engine::Ease::OutBack);
-  Play(OpenGift);
+  SoundManager::PlaySound(OpenGift);
   if (slot && slot->particle) slot->particle->Play();
   SaveGrid();
-  if (MainLayer* main = Main()) main->OnRefresh();
+  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
 }

@@ -65,7 +65,7 @@ void KnifeShopDlg::OnRefresh() {
 // The rows' buttons answer to their rows.
 void KnifeShopDlg::OnBtnListener(const std::string& name) {
   if (name != "HideBtn") return;
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play(UIBtn);
+  SoundManager::PlaySound(UIBtn);
   if (animator && animator->HasState(kExitState)) animator->Play(kExitState);
   else OnHide();
 }
@@ -73,6 +73,5 @@ void KnifeShopDlg::OnBtnListener(const std::string& name) {
 // However the shop closes (its exit animation, the back key), the main screen shows what was spent.
 void KnifeShopDlg::OnHide() {
   BaseDlg::OnHide();
-  UIMgr* ui = UIMgr::Instance();
-  if (MainLayer* main = ui ? ui->GetLayer<MainLayer>(LayerMain) : nullptr) main->OnRefresh();
+  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
 }

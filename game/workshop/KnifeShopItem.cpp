@@ -87,7 +87,7 @@ void KnifeShopItem::OnRefresh() {
 
 void KnifeShopItem::OnBtnListener(const std::string& name) {
   if (name == "AdBtn" && isAd) return;
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play(UIBtn);
+  SoundManager::PlaySound(UIBtn);
   if (name == "BuyBtn") Buy();
   else if (name == "AdBtn") BuyByAd();
   OnRefresh();

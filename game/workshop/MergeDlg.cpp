@@ -37,10 +37,6 @@ constexpr float kFullProfitLevel = 30.0f;
 // The skill point of an even level leans a little, so the fans of neighbouring levels do not look alike.
 constexpr float kEvenLevelLean = 6.0f;
 
-void PlaySound(SoundId id) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play(id);
-}
-
 void PlayEffect(const engine::Ref<engine::Animator>& effect) {
   if (!effect) return;
   effect->gameObject()->SetActive(true);
@@ -91,7 +87,7 @@ void MergeDlg::OnShow(const std::any& obj) {
 engine::Routine MergeDlg::IShowNewPlane(int level) {
   co_await engine::NextFrame{};
   PlayEffect(particle1);
-  PlaySound(MergeKnife);
+  SoundManager::PlaySound(MergeKnife);
   co_await engine::WaitForSeconds{0.5f};
 
   FlyTogether();
@@ -156,15 +152,14 @@ void MergeDlg::ShowInfo() {
 }
 
 void MergeDlg::OnBtnListener(const std::string& name) {
-  PlaySound(UIBtn);
+  SoundManager::PlaySound(UIBtn);
   if (name == "HideBtn") OnHide();
 }
 
 void MergeDlg::OnHide() {
   BaseDlg::OnHide();
   CheckPlayerLevel();
-  UIMgr* ui = UIMgr::Instance();
-  if (MainLayer* main = ui ? ui->GetLayer<MainLayer>(LayerMain) : nullptr) main->RefreshCurExp();
+  if (MainLayer* main = MainLayer::Get()) main->RefreshCurExp();
   if (KnifeSkillShow* preview = KnifeSkillShow::Instance()) {
     preview->isShow = false;
     preview->PauseSkillShow();

@@ -21,15 +21,6 @@ constexpr const char* kMethod = "人物升级";
 constexpr const char* kAdMethod = "人物升级-视频广告";
 constexpr double kAdFactor = 2.0;
 
-void PlaySound(SoundId id) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play(id);
-}
-
-MainLayer* Main() {
-  UIMgr* ui = UIMgr::Instance();
-  return ui ? ui->GetLayer<MainLayer>(LayerMain) : nullptr;
-}
-
 // "Coins +400K": the sheet's label (its trailing space dropped), a plus and the amount.
 std::string RewardText(const std::string& key, double amount) {
   std::string label = LocalizationManager::GetRunString(key);
@@ -57,7 +48,7 @@ void UpgradeDlg::OnShow(const std::any& obj) {
   SetAdPending(false);
   ++opening_;
   OpenSlot();
-  PlaySound(LevelUp);
+  SoundManager::PlaySound(LevelUp);
   Fill();
   const AppData& data = AppData::Instance();
   Analytics::LevelUp(data.playerLevel - 1, data.playerLevel, data.curMaxKnifeLevel).Send();
@@ -96,7 +87,7 @@ void UpgradeDlg::Fill() {
 }
 
 void UpgradeDlg::OnBtnListener(const std::string& name) {
-  PlaySound(UIBtn);
+  SoundManager::PlaySound(UIBtn);
   if (name == "GetBtn") GetReward();
   else if (name == "AdGetBtn") AdGetReward();
   else if (name == "HideBtn") OnHide();
@@ -139,7 +130,7 @@ void UpgradeDlg::SendRewardEvents(double factor, const std::string& method) cons
 }
 
 void UpgradeDlg::PayReward(double factor) {
-  MainLayer* main = Main();
+  MainLayer* main = MainLayer::Get();
   if (!main) {
     engine::Log::Error("UpgradeDlg: no main screen to fly the reward to");
     return;
