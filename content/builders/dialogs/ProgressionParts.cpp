@@ -82,16 +82,7 @@ engine::Slider* ProgressionParts::Bar(const std::string& name, GameObject* paren
   auto track = engine::SpriteFactory::RoundedRect(int(size.x), int(size.y), size.y * 0.5f, engine::HexColor(0x7a4a22),
                                                   engine::HexColor(0x9b6636), UiStyle::kPanelBorder, 4.0f);
   Image* bar = DialogKit::Picture(name, parent, track, size, position);
-  Image* fill = DialogKit::Picture("Fill", bar->gameObject(), engine::SpriteFactory::Button(int(size.x), int(size.y), colors),
-                                   size);
-  fill->type = Image::Type::Filled;
-  fill->raycastTarget = false;
-  fill->rectTransform()->Stretch();
-  auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
-  slider->interactable = false;
-  slider->SetFillRect(fill->rectTransform());
-  slider->SetValueWithoutNotify(0.0f);
-  return slider;
+  return DialogKit::Gauge(bar, engine::SpriteFactory::Button(int(size.x), int(size.y), colors));
 }
 
 Image* ProgressionParts::Glow(const std::string& name, GameObject* parent, glm::vec2 size, glm::vec4 color,

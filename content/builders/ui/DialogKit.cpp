@@ -228,3 +228,16 @@ engine::Image* DialogKit::RedDot(const std::string& name, RectTransform* target)
   dot->raycastTarget = false;
   return dot;
 }
+
+engine::Slider* DialogKit::Gauge(engine::Image* track, std::shared_ptr<engine::Sprite> fill, float inset) {
+  engine::Image* cut = Picture("Fill", track->gameObject(), std::move(fill), track->rectTransform()->sizeDelta());
+  cut->type = engine::Image::Type::Filled;
+  cut->raycastTarget = false;
+  cut->rectTransform()->Stretch();
+  cut->rectTransform()->SetSizeDelta(glm::vec2(-inset));
+  auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+  slider->interactable = false;
+  slider->SetFillRect(cut->rectTransform());
+  slider->SetValueWithoutNotify(0.0f);
+  return slider;
+}

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiStyle.h"
 #include "game/config/LocalizationText.h"
 #include "game/ui/DlgId.h"
@@ -46,6 +47,9 @@ class DialogKit {
 
   static engine::RectTransform* Node(const std::string& name, engine::GameObject* parent, glm::vec2 size,
                                      glm::vec2 position = glm::vec2(0.0f));
+  // A read-only gauge on track: a "Fill" picture cut at the value (so rounded ends keep their shape),
+  // inset by inset pixels on every side, and the slider that drives it, at 0.
+  static engine::Slider* Gauge(engine::Image* track, std::shared_ptr<engine::Sprite> fill, float inset = 0.0f);
   // A sliced picture (panels and bars keep their corners at any size).
   static engine::Image* Picture(const std::string& name, engine::GameObject* parent,
                                 std::shared_ptr<engine::Sprite> sprite, glm::vec2 size,

@@ -60,16 +60,7 @@ engine::Slider* ExpBar(GameObject* parent) {
   frame->sprite = frame->sprite ? frame->sprite : engine::SpriteFactory::RoundedRect(370, 56, 28, kBarBottom, kBarBottom);
   frame->sprite->border = glm::vec4(30.0f);
   frame->raycastTarget = false;
-  engine::Image* fill = DialogKit::Picture("Fill", frame->gameObject(), engine::SpriteLibrary::Get("UI/ExpBarFill"),
-                                           kExpBarSize);
-  fill->type = engine::Image::Type::Filled;  // cut at the experience, so its rounded ends keep their shape
-  fill->rectTransform()->Stretch();
-  fill->rectTransform()->SetSizeDelta(glm::vec2(-kExpBarInset));
-  fill->raycastTarget = false;
-  auto* slider = frame->gameObject()->AddComponent<engine::Slider>();
-  slider->interactable = false;
-  slider->SetFillRect(fill->rectTransform());
-  return slider;
+  return DialogKit::Gauge(frame, engine::SpriteLibrary::Get("UI/ExpBarFill"), kExpBarInset);
 }
 
 }  // namespace

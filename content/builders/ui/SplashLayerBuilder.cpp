@@ -21,15 +21,7 @@ engine::Slider* BuildBar(GameObject* layer) {
   auto track = SpriteFactory::RoundedRect(int(kBarSize.x), int(kBarSize.y), kBarSize.y * 0.5f, HexColor(0x0e1730),
                                           HexColor(0x16244a), HexColor(0x3a5a9a), 5);
   engine::Image* bar = DialogKit::Picture("loadSlider", layer, track, kBarSize, {0, kBarY});
-  auto fillSprite = SpriteFactory::Button(int(kBarSize.x), int(kBarSize.y), UiStyle::kProgress);
-  engine::Image* fill = DialogKit::Picture("Fill", bar->gameObject(), fillSprite, kBarSize);
-  fill->type = engine::Image::Type::Filled;  // cut at the progress, so the rounded ends keep their shape
-  fill->rectTransform()->Stretch();
-  auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
-  slider->interactable = false;
-  slider->SetFillRect(fill->rectTransform());
-  slider->SetValueWithoutNotify(0.0f);
-  return slider;
+  return DialogKit::Gauge(bar, SpriteFactory::Button(int(kBarSize.x), int(kBarSize.y), UiStyle::kProgress));
 }
 
 engine::Text* BuildPercentage(GameObject* layer) {
