@@ -50,6 +50,14 @@ GameSession::Json GameSession::Send(const Json& command) {
   return Json::parse(answer);
 }
 
+std::vector<GameSession::Json> GameSession::Events(const std::string& name) {
+  std::vector<Json> found;
+  const Json sent = Send({{"cmd", "events"}});
+  for (const Json& e : sent["events"])
+    if (e["event"] == name) found.push_back(Json::parse(e["attribute"].get<std::string>()));
+  return found;
+}
+
 int GameSession::Quit() {
   Send({{"cmd", "quit"}});
   close(toGame_);

@@ -19,6 +19,8 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   Json Send(const Json& command);
+  // The attributes (parsed) of every analytics event of that name sent so far.
+  std::vector<Json> Events(const std::string& name);
   // Sends "quit" and waits for the process; returns its exit status.
   int Quit();
 

@@ -34,14 +34,7 @@ class Player {
   Json Tap(const std::string& name) { return Send({{"cmd", "tap"}, {"name", name}}); }
   Json Set(const std::string& path, const Json& value) { return Send({{"cmd", "set"}, {"path", path}, {"value", value}}); }
   void Ads(const std::string& result) { Send({{"cmd", "ads"}, {"result", result}}); }
-  // The analytics events of that name so far, their attributes parsed.
-  std::vector<Json> Events(const std::string& name) {
-    std::vector<Json> found;
-    Json answer = Send({{"cmd", "events"}});
-    for (const Json& e : answer["events"])
-      if (e["event"] == name) found.push_back(Json::parse(e["attribute"].get<std::string>()));
-    return found;
-  }
+  std::vector<Json> Events(const std::string& name) { return game_.Events(name); }
   // The best knife made so far is `best`, every lower level made too.
   void BestKnife(int best) {
     Json levels = Json::array();

@@ -49,14 +49,7 @@ class RewardsPlayer {
   Json Set(const std::string& path, const Json& value) { return Send({{"cmd", "set"}, {"path", path}, {"value", value}}); }
   void Ads(const std::string& result) { Send({{"cmd", "ads"}, {"result", result}}); }
   void Network(bool connected) { Send({{"cmd", "network"}, {"value", connected}}); }
-  // The analytics events of that name sent in this start, their attributes parsed.
-  std::vector<Json> Events(const std::string& name) {
-    std::vector<Json> found;
-    Json answer = Send({{"cmd", "events"}});
-    for (const Json& e : answer["events"])
-      if (e["event"] == name) found.push_back(Json::parse(e["attribute"].get<std::string>()));
-    return found;
-  }
+  std::vector<Json> Events(const std::string& name) { return game_->Events(name); }
   static Json List(std::initializer_list<const char*> names) {
     Json list = Json::array();
     for (const char* name : names) list.push_back(name);

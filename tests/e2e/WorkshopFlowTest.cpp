@@ -22,14 +22,7 @@ class WorkshopFlow : public ::testing::Test {
     return game.Send({{"cmd", "drag"}, {"from", from}, {"to", to}});
   }
   std::string Text(const std::string& name) { return game.Send({{"cmd", "find"}, {"name", name}})["text"]; }
-  // The attributes of every analytics event of that name sent so far.
-  std::vector<Json> Events(const std::string& name) {
-    std::vector<Json> found;
-    const Json sent = game.Send({{"cmd", "events"}});
-    for (const Json& e : sent["events"])
-      if (e["event"] == name) found.push_back(Json::parse(e["attribute"].get<std::string>()));
-    return found;
-  }
+  std::vector<Json> Events(const std::string& name) { return game.Events(name); }
   static Json Cost(double price, double left) {
     return {{"coin_type", "金币"}, {"coin_num", price}, {"method", "合成界面购买刀"}, {"coin_left", left}};
   }
