@@ -1,9 +1,9 @@
 #include "app/GameRunner.h"
 
-#include <csignal>
 #include <iostream>
 
 #include "app/ScriptDriver.h"
+#include "app/StopSignal.h"
 #include "engine/core/Application.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
@@ -22,11 +22,7 @@ namespace {
 constexpr int kScreenshotFrame = 10;
 constexpr const char* kWindowTitle = "Knife Workshop";
 
-volatile std::sig_atomic_t gStopSignal = 0;
-
-void OnStopSignal(int) { gStopSignal = 1; }
-
-bool StopRequested() { return gStopSignal != 0 || engine::Application::isQuitRequested(); }
+bool StopRequested() { return StopSignal::Requested() || engine::Application::isQuitRequested(); }
 
 }  // namespace
 
@@ -71,8 +67,7 @@ void GameRunner::RunWindow() {
 
 bool GameRunner::SetUp() {
   using namespace engine;
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
+  StopSignal::Install();
 
   Application::SetDataPath(cl_.dataDir.value_or(Application::dataPath()));
   Log::SetFile(Application::dataPath() + "/game.log");

@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "app/DriverInput.h"
+#include "app/StopSignal.h"
 #include "engine/core/Application.h"
 #include "engine/platform/FrameLoop.h"
 
@@ -36,31 +38,39 @@ ScriptDriver::Json ScriptDriver::State() {
   return state;
 }
 
-void ScriptDriver::RunFrames(int n) { engine::FrameLoop::RunFrames(n, Tables().window); }
+// One frame at a time, so a stop signal ends even a very long run at the next frame.
+void ScriptDriver::RunFrames(int n) {
+  for (int i = 0; i < n && !StopSignal::Requested(); ++i) engine::FrameLoop::RunFrames(1, Tables().window);
+}
 
 void ScriptDriver::SetWindow(engine::Window* window) { Tables().window = window; }
 engine::Window* ScriptDriver::window() { return Tables().window; }
 
 ScriptDriver::Json ScriptDriver::Execute(const std::string& line) {
-  Json command = Json::parse(line, nullptr, false);
-  if (command.is_discarded() || !command.is_object()) return Error("bad JSON: " + line);
-  if (!command.contains("cmd") || !command["cmd"].is_string()) return Error("a command needs \"cmd\"");
-  std::string name = command["cmd"].get<std::string>();
-  auto it = Tables().commands.find(name);
-  if (it == Tables().commands.end()) return Error("unknown command " + name);
+  std::string name;
   try {
+    const Json command = DriverInput::ParseCommand(line);
+    name = command["cmd"].get<std::string>();
+    auto it = Tables().commands.find(name);
+    if (it == Tables().commands.end()) return Error("unknown command " + DriverInput::Quote(name));
     return it->second(command);
   } catch (const DriverError& e) {
     return Error(e.what());
   } catch (const nlohmann::json::exception& e) {
-    return Error(name + ": " + e.what());
+    return Error(DriverInput::Quote(name) + ": " + e.what());
   }
 }
 
 void ScriptDriver::Run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!engine::Application::isQuitRequested() && std::getline(in, line)) {
+  bool tooLong = false;
+  while (!engine::Application::isQuitRequested() && !StopSignal::Requested() &&
+         DriverInput::ReadLine(in, line, tooLong)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    out << Execute(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+    const Json answer = tooLong ? Error("a command line is longer than " +
+                                        std::to_string(DriverInput::kMaxLineBytes) + " bytes: " +
+                                        DriverInput::Quote(line))
+                                : Execute(line);
+    out << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
   }
 }

@@ -1,6 +1,5 @@
 // The game's entry: reads the command line, prepares the data folder, the log and the save, loads the
 // first scene and runs the window loop, the headless loop or the scripted driver.
-#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>

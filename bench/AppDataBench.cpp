@@ -64,3 +64,21 @@ BENCHMARK(BM_AppDataLoad);
 KW_BENCH_BUDGET(BM_AppDataLoad, 5e6);
 
 }  // namespace
+
+// A start whose "CoinRatesData" holds range(0) entries (a store written by a tool, or grown by a bug):
+// the load must grow with the entries, not with their square.
+void BM_AppDataLoadLargeMap(benchmark::State& state) {
+  TempStore store;
+  std::string text = "{";
+  for (int64_t key = 1; key <= state.range(0); ++key) text += (key > 1 ? "," : "") + ("\"" + std::to_string(key) + "\":1");
+  engine::SettingsStore::SetString("AppData", "{}");
+  engine::SettingsStore::SetString("CoinRatesData", text + "}");
+  engine::SettingsStore::Save();
+  for (auto _ : state) {
+    AppData::ResetForTests();
+    benchmark::DoNotOptimize(&AppData::Instance());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AppDataLoadLargeMap)->RangeMultiplier(2)->Range(10000, 80000)->Unit(benchmark::kMillisecond)->Complexity();
+KW_BENCH_BUDGET(BM_AppDataLoadLargeMap, 500e6);

@@ -1,6 +1,10 @@
 // Driver commands for time, the device clock, focus, quitting and the player record.
+#include <climits>
 #include <cmath>
+#include <functional>
+#include <string>
 
+#include "app/DriverInput.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Application.h"
 #include "engine/core/DeviceClock.h"
@@ -9,6 +13,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/core/AppData.h"
 #include "game/core/AppDataJson.h"
+#include "game/core/AppDataLimits.h"
 #include "game/core/DynamicData.h"
 
 namespace {
@@ -18,20 +23,28 @@ using DriverError = ScriptDriver::DriverError;
 
 const Json kOk = {{"ok", true}};
 
+// The most frames one command runs: what the frame counter can hold (a stop signal ends it earlier).
+constexpr int kMaxFrames = INT_MAX;
+constexpr double kMaxAdvanceSeconds = (kMaxFrames - 1) * double(ScriptDriver::kFrameSeconds);
+
 int FramesFor(double seconds) { return int(std::lround(seconds / ScriptDriver::kFrameSeconds)); }
 
 Json Advance(const Json& c) {
-  if (!c.contains("seconds") || !c["seconds"].is_number() || c["seconds"].get<double>() < 0)
-    throw DriverError("advance needs \"seconds\" >= 0");
-  ScriptDriver::RunFrames(FramesFor(c["seconds"].get<double>()));
+  ScriptDriver::RunFrames(FramesFor(DriverInput::Seconds(c, "seconds", kMaxAdvanceSeconds)));
   return kOk;
 }
 
 Json Frames(const Json& c) {
-  if (!c.contains("n") || !c["n"].is_number_integer() || c["n"].get<int>() < 0)
-    throw DriverError("frames needs a whole \"n\" >= 0");
-  ScriptDriver::RunFrames(c["n"].get<int>());
+  ScriptDriver::RunFrames(DriverInput::Count(c, "n", kMaxFrames));
   return kOk;
+}
+
+// The device clock runs from 1970 to 9999; a time outside is an error, never a clock held at an end.
+engine::DateTime InClockRange(const engine::DateTime& t) {
+  if (!engine::DeviceClock::IsInRange(t))
+    throw DriverError("the device clock runs from " + engine::DeviceClock::Earliest().ToString() + " to " +
+                      engine::DeviceClock::Latest().ToString());
+  return t;
 }
 
 Json Store(const Json&) {
@@ -45,29 +58,40 @@ Json Store(const Json&) {
   return out;
 }
 
+// The change is tried on a copy of the record first: a value of the wrong kind, or one the record may not hold
+// (a level past the knife table, negative coins), answers an error and changes nothing.
+void Apply(const std::string& path, const std::function<bool(AppData&)>& change, const std::string& member) {
+  AppData trial = AppData::Instance();
+  if (!change(trial)) throw DriverError("wrong kind of value for " + DriverInput::Quote(path));
+  for (const auto& mended : AppDataLimits::Mend(trial))
+    if (mended.member == member || mended.member.starts_with(member + "."))
+      throw DriverError("the record may not hold " + mended.was + " in " + member + " (the nearest legal value is " +
+                        mended.now + ")");
+  change(AppData::Instance());
+}
+
 // "appData.coinCount" sets a member of the record; "maps.CoinRatesData.3" an entry of a map.
 Json Set(const Json& c) {
   if (!c.contains("path") || !c["path"].is_string() || !c.contains("value"))
     throw DriverError("set needs \"path\" and \"value\"");
   std::string path = c["path"].get<std::string>();
-  AppData& data = AppData::Instance();
   const std::string recordPrefix = "appData.";
   const std::string mapPrefix = "maps.";
   if (path.starts_with(recordPrefix)) {
     std::string member = path.substr(recordPrefix.size());
-    Json record = AppDataJson::Write(data);
-    if (!record.contains(member)) throw DriverError("the record has no member " + member);
-    Json change = {{member, c["value"]}};
-    if (!AppDataJson::Read(change, data).empty()) throw DriverError("wrong kind of value for " + member);
+    if (!AppDataJson::Write(AppData::Instance()).contains(member))
+      throw DriverError("the record has no member " + DriverInput::Quote(member));
+    const Json change = {{member, c["value"]}};
+    Apply(path, [&](AppData& record) { return AppDataJson::Read(change, record).empty(); }, member);
     return kOk;
   }
   if (path.starts_with(mapPrefix)) {
     std::string rest = path.substr(mapPrefix.size());
     auto dot = rest.find('.');
     if (dot == std::string::npos) throw DriverError("a map path is maps.<key>.<entry>");
-    Json change = {{rest.substr(dot + 1), c["value"]}};
-    if (!AppDataJson::ReadMap(rest.substr(0, dot), change, data).empty())
-      throw DriverError("cannot set " + path);
+    const nlohmann::json change = {{rest.substr(dot + 1), c["value"]}};
+    const std::string key = rest.substr(0, dot);
+    Apply(path, [&](AppData& record) { return AppDataJson::ReadMap(key, change, record).empty(); }, rest);
     return kOk;
   }
   throw DriverError("set takes appData.<member> or maps.<key>.<entry>");
@@ -77,10 +101,10 @@ Json Clock(const Json& c) {
   if (c.contains("set") && c["set"].is_string()) {
     auto t = engine::DateTime::Parse(c["set"].get<std::string>());
     if (!t) throw DriverError("clock set takes a date-time like 2026-12-24T09:00:00");
-    engine::DeviceClock::Set(*t);
-  } else if (c.contains("advance") && c["advance"].is_number()) {
-    if (!engine::DeviceClock::IsSet()) engine::DeviceClock::Set(engine::DeviceClock::Now());
-    engine::DeviceClock::Advance(c["advance"].get<double>());
+    engine::DeviceClock::Set(InClockRange(*t));
+  } else if (c.contains("advance")) {
+    const double seconds = DriverInput::Number(c, "advance");
+    engine::DeviceClock::Set(InClockRange(engine::DeviceClock::Now().AddSeconds(seconds)));
   } else {
     throw DriverError("clock needs \"set\" or \"advance\"");
   }

@@ -1,8 +1,11 @@
 // Driver commands that act as the player's finger and back key on the game, and the screens in "state".
 // The finger goes through the real pointer input at an object's place on the game view, so whatever is on
 // top there takes it, as on the device.
+#include <cmath>
 #include <optional>
+#include <string>
 
+#include "app/DriverInput.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -24,6 +27,7 @@ using DriverError = ScriptDriver::DriverError;
 
 constexpr int kMoveSteps = 10;  // a drag or swipe moves over this many frames
 constexpr const char* kBattleArea = "BattleArea";
+constexpr double kMaxSwipePixels = 100000;  // far past any screen, and still exact as a float
 
 GameObject* NamedIn(GameObject* root, const std::string& name, bool includeInactive) {
   if (!root || root->isDestroying() || (!includeInactive && !root->activeInHierarchy())) return nullptr;
@@ -140,9 +144,11 @@ Json Press(const Json&) {
 
 // {"cmd":"swipe","dx":PX}: a horizontal drag across the battle area, PX game-view pixels to the right.
 Json Swipe(const Json& c) {
-  if (!c.contains("dx") || !c["dx"].is_number()) throw DriverError("swipe needs a number \"dx\"");
+  const double dx = DriverInput::Number(c, "dx");
+  if (std::abs(dx) > kMaxSwipePixels)
+    throw DriverError("swipe takes \"dx\" within " + std::to_string(int(kMaxSwipePixels)) + " pixels");
   glm::vec2 from = BattlePoint();
-  Stroke(from, from + glm::vec2(c["dx"].get<float>(), 0.0f));
+  Stroke(from, from + glm::vec2(float(dx), 0.0f));
   return {{"ok", true}};
 }
 

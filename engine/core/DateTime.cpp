@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -59,8 +60,15 @@ int DateTime::minute() const { return int(MsOfDay(ms_) / 60000 % 60); }
 int DateTime::second() const { return int(MsOfDay(ms_) / 1000 % 60); }
 int DateTime::millisecond() const { return int(MsOfDay(ms_) % 1000); }
 
+DateTime DateTime::MinValue() { return FromCivil(1, 1, 1); }
+DateTime DateTime::MaxValue() { return FromCivil(9999, 12, 31, 23, 59, 59, 999); }
+
+// Worked in double, where no amount can overflow; the whole calendar fits in a double's exact integers.
 DateTime DateTime::AddSeconds(double seconds) const {
-  return FromMilliseconds(ms_ + int64_t(std::llround(seconds * 1000.0)));
+  const double lowest = double(MinValue().ms_);
+  const double highest = double(MaxValue().ms_);
+  const double target = std::isnan(seconds) ? double(ms_) : double(ms_) + std::round(seconds * 1000.0);
+  return FromMilliseconds(int64_t(std::clamp(target, lowest, highest)));
 }
 
 std::string DateTime::ToString() const {

@@ -6,10 +6,13 @@
 namespace engine {
 
 // A local (wall-clock) date and time with millisecond precision, without a time zone: what the device shows.
-// Stored as milliseconds from local 1970-01-01 00:00:00 (proleptic Gregorian calendar).
+// Stored as milliseconds from local 1970-01-01 00:00:00 (proleptic Gregorian calendar), between MinValue
+// (0001-01-01) and MaxValue (9999-12-31 23:59:59.999).
 class DateTime {
  public:
   DateTime() = default;
+  static DateTime MinValue();
+  static DateTime MaxValue();
   static DateTime FromMilliseconds(int64_t ms) { DateTime d; d.ms_ = ms; return d; }
   static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                             int millisecond = 0);
@@ -26,6 +29,7 @@ class DateTime {
   int second() const;
   int millisecond() const;
 
+  // Stops at MinValue or MaxValue rather than leaving the calendar (an infinite amount included).
   DateTime AddSeconds(double seconds) const;
   std::string ToString() const;  // "2026-12-24T09:00:00"
 

@@ -1,6 +1,8 @@
 #include "engine/core/DeviceClock.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -9,7 +11,12 @@ namespace {
 struct ClockState {
   bool injected = false;
   DateTime now;
+  double carriedMs = 0;  // the part of the advances not yet a whole millisecond
 };
+
+DateTime Clamped(const DateTime& time) {
+  return std::clamp(time, DeviceClock::Earliest(), DeviceClock::Latest());
+}
 
 ClockState& State() {
   static ClockState state;
@@ -29,16 +36,28 @@ DateTime SystemNow() {
 
 }  // namespace
 
-DateTime DeviceClock::Now() { return State().injected ? State().now : SystemNow(); }
+DateTime DeviceClock::Now() { return State().injected ? State().now : Clamped(SystemNow()); }
 
 void DeviceClock::Set(const DateTime& now) {
-  State().injected = true;
-  State().now = now;
+  ClockState& s = State();
+  s.injected = true;
+  s.now = Clamped(now);
+  s.carriedMs = 0;
 }
 
 void DeviceClock::Advance(double seconds) {
-  if (State().injected) State().now = State().now.AddSeconds(seconds);
+  ClockState& s = State();
+  if (!s.injected || std::isnan(seconds)) return;
+  const double ms = s.carriedMs + seconds * 1000.0;
+  const double wholeMs = std::floor(ms);
+  s.carriedMs = std::isfinite(ms) ? ms - wholeMs : 0;
+  s.now = Clamped(s.now.AddSeconds(wholeMs / 1000.0));
 }
+
+DateTime DeviceClock::Earliest() { return DateTime::FromCivil(1970, 1, 1); }
+DateTime DeviceClock::Latest() { return DateTime::FromCivil(9999, 12, 31, 23, 59, 59); }
+
+bool DeviceClock::IsInRange(const DateTime& time) { return time >= Earliest() && time <= Latest(); }
 
 void DeviceClock::UseSystem() { State().injected = false; }
 bool DeviceClock::IsSet() { return State().injected; }

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/core/AppDataJson.h"
+#include "game/core/AppDataLimits.h"
 #include "game/core/Economy.h"
 #include "game/core/Utils.h"
 
@@ -19,7 +20,11 @@ using nlohmann::ordered_json;
 namespace {
 
 constexpr const char* kNoDeviceId = "-1";
-constexpr const char* kBackupSuffix = ".corrupt";  // where an unreadable text is kept instead of lost
+// A text the game cannot use as it is, kept under "<key>.corrupt.<n>" instead of lost. Backups are never
+// overwritten: each gets the next number, and beyond kBackupsKept the oldest go, except the very first, which
+// is the nearest to the player's last good record.
+constexpr const char* kBackupInfix = ".corrupt.";
+constexpr size_t kBackupsKept = 5;
 constexpr int kDailyGratisCount = 10;
 constexpr int kDailyVideoCount = 10;
 constexpr uint64_t kSecondsPerEnergy = 360;
@@ -64,11 +69,46 @@ std::string Join(const std::vector<std::string>& names) {
   return joined;
 }
 
-// Keeps a text the game cannot read under a backup key (saved with the next save) and says so once.
-void KeepUnreadable(const std::string& key, const std::string& text, const std::string& problem) {
-  std::string backup = key + kBackupSuffix;
+// The numbers of the backups of one key, lowest first.
+std::vector<int> BackupNumbers(const std::string& prefix) {
+  std::vector<int> numbers;
+  for (const std::string& key : SettingsStore::KeysWithPrefix(prefix)) {
+    int n = 0;
+    const char* first = key.data() + prefix.size();
+    const char* last = key.data() + key.size();
+    auto [end, ec] = std::from_chars(first, last, n);
+    if (ec == std::errc() && end == last && n > 0) numbers.push_back(n);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+// Keeps a text under a new backup key (saved with the next save) and says once what was wrong with it.
+void KeepBackup(const std::string& key, const std::string& text, const std::vector<std::string>& problems) {
+  const std::string prefix = key + kBackupInfix;
+  std::vector<int> numbers = BackupNumbers(prefix);
+  const std::string backup = prefix + std::to_string(numbers.empty() ? 1 : numbers.back() + 1);
   SettingsStore::SetString(backup, text);
-  engine::Log::Error("saved \"" + key + "\" " + problem + "; the text is kept under \"" + backup + "\"");
+  for (size_t excess = numbers.size() + 1 > kBackupsKept ? numbers.size() + 1 - kBackupsKept : 0; excess > 0;
+       --excess) {
+    SettingsStore::DeleteKey(prefix + std::to_string(numbers[excess]));  // numbers[0], the first, stays
+  }
+  std::string joined;
+  for (const auto& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;
+  engine::Log::Error("saved \"" + key + "\" " + joined + "; the text is kept under \"" + backup + "\"");
+}
+
+// The store key that holds a member of the record ("CoinRatesData.3" is in "CoinRatesData").
+std::string StoreKeyOf(const std::string& member) {
+  for (const char* key : AppDataJson::kMapKeys)
+    if (member.starts_with(std::string(key) + ".")) return key;
+  return AppDataJson::kRecordKey;
+}
+
+bool HoldsAMemberOf(const ordered_json& json, const ordered_json& known) {
+  for (const auto& [name, value] : json.items())
+    if (known.contains(name)) return true;
+  return false;
 }
 
 int AddClamped(int value, uint64_t more) {
@@ -96,45 +136,56 @@ AppData& AppData::Instance() {
 
 void AppData::ResetForTests() { TheRecord().reset(); }
 
+// Whatever can be used is kept. A text with anything unusable (not JSON, members of the wrong kind, values out
+// of range) is backed up as it was, once, with everything that was wrong with it.
 std::unique_ptr<AppData> AppData::Load() {
   auto record = std::make_unique<AppData>();
   std::string text = SettingsStore::GetString(AppDataJson::kRecordKey, "");
   if (text.empty()) return record;  // never saved: a new record, no daily reset
-  record->ReadRecord(text);
-  record->ReadMaps();
+  std::map<std::string, std::string> texts = {{AppDataJson::kRecordKey, text}};
+  std::map<std::string, std::vector<std::string>> problems;
+  record->ReadRecord(text, problems[AppDataJson::kRecordKey]);
+  for (const char* key : AppDataJson::kMapKeys) {
+    texts[key] = SettingsStore::GetString(key, "");
+    record->ReadMap(key, texts[key], problems[key]);
+  }
+  for (const auto& change : AppDataLimits::Mend(*record)) {
+    problems[StoreKeyOf(change.member)].push_back("holds " + change.member + " " + change.was +
+                                                  ", out of range; it is now " + change.now);
+  }
+  for (const auto& [key, found] : problems)
+    if (!found.empty()) KeepBackup(key, texts[key], found);
   record->DailyResetOnLoad();
   return record;
 }
 
-// Whatever can be read is kept: a member of the wrong kind keeps its start value, the others are loaded.
-void AppData::ReadRecord(const std::string& text) {
+// A member of the wrong kind keeps its start value, the others are loaded.
+void AppData::ReadRecord(const std::string& text, std::vector<std::string>& problems) {
   auto json = ordered_json::parse(text, nullptr, false);
   if (!json.is_object()) {
-    KeepUnreadable(AppDataJson::kRecordKey, text, "is not a JSON object; the game starts from a new record");
+    problems.push_back("is not a JSON object; the game starts from a new record");
+    return;
+  }
+  if (!json.empty() && !HoldsAMemberOf(json, AppDataJson::Write(*this))) {
+    problems.push_back("holds no member of the record; the game starts from a new record");
     return;
   }
   auto unreadable = AppDataJson::Read(json, *this);
-  if (!unreadable.empty()) {
-    KeepUnreadable(AppDataJson::kRecordKey, text,
-                   "has members of the wrong kind (" + Join(unreadable) + "), which keep their start values");
-  }
+  if (!unreadable.empty())
+    problems.push_back("has members of the wrong kind (" + Join(unreadable) + "), which keep their start values");
 }
 
 // A map text that is missing or empty (never stored) leaves the start-value map.
-void AppData::ReadMaps() {
-  for (const char* key : AppDataJson::kMapKeys) {
-    std::string text = SettingsStore::GetString(key, "");
-    if (text.empty()) continue;
-    auto json = ordered_json::parse(text, nullptr, false);
-    if (!json.is_object()) {
-      KeepUnreadable(key, text, "is not a JSON object; the map keeps its start values");
-      continue;
-    }
-    auto unreadable = AppDataJson::ReadMap(key, json, *this);
-    if (!unreadable.empty()) {
-      KeepUnreadable(key, text, "has unreadable entries (" + Join(unreadable) + "), which keep their start values");
-    }
+void AppData::ReadMap(const char* key, const std::string& text, std::vector<std::string>& problems) {
+  if (text.empty()) return;
+  auto json = AppDataJson::ParseMap(text);
+  if (!json.is_object()) {
+    problems.push_back("is not a JSON object; the map keeps its start values");
+    return;
   }
+  auto unreadable = AppDataJson::ReadMap(key, json, *this);
+  if (!unreadable.empty())
+    problems.push_back("has unreadable entries (" + Join(unreadable) + "), which keep their start values");
 }
 
 // The load-time half of the daily reset; the day itself is stamped by the first frame.
@@ -173,6 +224,11 @@ uint64_t AppData::SecondsAway() const {
 }
 
 bool AppData::SaveData() {
+  // A sum that ran away during play (coins past the largest number) is saved as the nearest legal value,
+  // never as a null that would reset it at the next start.
+  const auto changes = AppDataLimits::Mend(*this);
+  if (!changes.empty())
+    engine::Log::Error("the record held values out of range, mended before saving: " + AppDataLimits::Describe(changes));
   outTime = Utils::Now();
   const ordered_json maps = AppDataJson::Maps(*this);
   for (const auto& [key, map] : maps.items()) {

@@ -117,8 +117,9 @@ class AppData {
 
  private:
   static std::unique_ptr<AppData> Load();
-  void ReadRecord(const std::string& text);
-  void ReadMaps();
+  // Each adds what it found wrong with its text to problems.
+  void ReadRecord(const std::string& text, std::vector<std::string>& problems);
+  void ReadMap(const char* key, const std::string& text, std::vector<std::string>& problems);
   void DailyResetOnLoad();
   uint64_t SecondsAway() const;
 

@@ -204,15 +204,18 @@ std::optional<Key> ParseKey(const std::string& text) {
   }
 }
 
+// The map's keys are unique already, so the members are appended without the ordered object's search for an
+// equal name, which would make writing a large map quadratic.
 template <class Key>
 ordered_json WriteMap(const std::map<Key, int>& map) {
-  ordered_json object = ordered_json::object();
-  for (const auto& [key, value] : map) object[KeyText(key)] = value;
-  return object;
+  ordered_json::object_t members;
+  members.reserve(map.size());
+  for (const auto& [key, value] : map) members.ordered_json::object_t::Container::emplace_back(KeyText(key), value);
+  return ordered_json(std::move(members));
 }
 
 template <class Key>
-std::vector<std::string> MergeMap(const ordered_json& object, std::map<Key, int>& map) {
+std::vector<std::string> MergeMap(const nlohmann::json& object, std::map<Key, int>& map) {
   std::vector<std::string> unreadable;
   for (const auto& [name, value] : object.items()) {
     auto key = ParseKey<Key>(name);
@@ -249,7 +252,11 @@ ordered_json AppDataJson::Maps(const AppData& record) {
           {kMapKeys[3], WriteMap(record.diamondsRateDic())}};
 }
 
-std::vector<std::string> AppDataJson::ReadMap(const std::string& key, const ordered_json& json,
+nlohmann::json AppDataJson::ParseMap(const std::string& text) {
+  return nlohmann::json::parse(text, nullptr, false);
+}
+
+std::vector<std::string> AppDataJson::ReadMap(const std::string& key, const nlohmann::json& json,
                                               AppData& record) {
   if (key == kMapKeys[0]) return MergeMap(json, record.coinDailyDic());
   if (key == kMapKeys[1]) return MergeMap(json, record.coinRatesDic());

@@ -24,10 +24,13 @@ class AppDataJson {
 
   // {"CoinDailyData":{..},"CoinRatesData":{..},"AchieveData":{..},"DiamondsRateData":{..}}
   static nlohmann::ordered_json Maps(const AppData& record);
+  // A stored map text as JSON (discarded when it does not parse). Maps are read into an unordered object,
+  // whose members are found by a search tree: the ordered one searches its members one by one, which makes
+  // reading a large map quadratic, and the order of a map's members means nothing.
+  static nlohmann::json ParseMap(const std::string& text);
   // Merges the text stored under one map key into that map (a key may also be an enumeration's number).
   // Returns the member names that could not be read; those entries keep their values.
-  static std::vector<std::string> ReadMap(const std::string& key, const nlohmann::ordered_json& json,
-                                          AppData& record);
+  static std::vector<std::string> ReadMap(const std::string& key, const nlohmann::json& json, AppData& record);
 
   // The text stored for a JSON value (compact; a string that is not UTF-8 is mended, never a throw).
   static std::string Text(const nlohmann::ordered_json& json);

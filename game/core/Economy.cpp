@@ -19,7 +19,17 @@ constexpr double kShownIncomeFactor = 25;   // the shown income counts twice wha
 constexpr uint64_t kOfflineCap = 5400;      // seconds of absence that earn at most
 constexpr float kFireConstGrowth = 1.07f;
 
-float PowF(float base, int exponent) { return std::pow(base, float(exponent)); }
+// Exponents are widened first: a level from a broken record may be anywhere in int's range.
+float PowF(float base, int64_t exponent) { return std::pow(base, float(exponent)); }
+
+// A curve's value as a whole number, held at int64's ends where a huge level takes it past them.
+int64_t SaturatedInt64(double value) {
+  constexpr double kLimit = 9223372036854775807.0;  // rounds to 2^63, the first value past the range
+  if (std::isnan(value)) return 0;
+  if (value >= kLimit) return std::numeric_limits<int64_t>::max();
+  if (value <= -kLimit) return std::numeric_limits<int64_t>::min();
+  return int64_t(value);
+}
 
 int PurchaseCount(const std::map<int, int>& coinRates, int level) {
   auto it = coinRates.find(level);
@@ -37,34 +47,35 @@ std::optional<int64_t> IncomeSum(const std::vector<int>& slotIds, Term term) {
     sum += float(std::trunc(term(level)));
   }
   if (!anyKnife) return std::nullopt;
-  return int64_t(sum);
+  return SaturatedInt64(sum);
 }
 
 // Coins per second of one knife at normal rates, single precision.
 float KnifeIncomePerSecond(int level) {
-  return PowF(2.0f, level - 1) * 0.5f * 25.0f / Economy::SlotPayInterval(level);
+  return PowF(2.0f, int64_t(level) - 1) * 0.5f * 25.0f / Economy::SlotPayInterval(level);
 }
 
 }  // namespace
 
 double Economy::KnifeCoinPrice(int level, int purchaseCount) {
   if (level <= 1) return kLevelOneBase * PowF(kLevelOneGrowth, purchaseCount);
-  return kHigherBase * PowF(kHigherLevelGrowth, level - 2) * PowF(kHigherGrowth, purchaseCount);
+  return kHigherBase * PowF(kHigherLevelGrowth, int64_t(level) - 2) * PowF(kHigherGrowth, purchaseCount);
 }
 
 Economy::BuyOffer Economy::MinimumCoinCost(int curMaxKnifeLevel, const std::map<int, int>& coinRates) {
   BuyOffer offer;
   offer.costCoin = std::numeric_limits<double>::max();
-  offer.minPlaneLevel = std::max(curMaxKnifeLevel - kOfferSpan, 1);
-  offer.maxPlaneLevel = std::max(curMaxKnifeLevel - kOfferTop, 1);
+  const int best = std::max(curMaxKnifeLevel, 1);  // below 1 the subtractions could overflow
+  offer.minPlaneLevel = std::max(best - kOfferSpan, 1);
+  offer.maxPlaneLevel = std::max(best - kOfferTop, 1);
   offer.nowPlaneLevel = offer.minPlaneLevel;
-  double best = std::numeric_limits<double>::max();
+  double cheapest = std::numeric_limits<double>::max();
   for (int level = offer.minPlaneLevel; level <= offer.maxPlaneLevel; ++level) {
     const double price = KnifeCoinPrice(level, PurchaseCount(coinRates, level));
     // Price per level-1 knife equivalent; the strict test lets the lower level win a tie.
     const double weighted = price / std::pow(2.0, level - offer.maxPlaneLevel + 4);
-    if (weighted < best) {
-      best = weighted;
+    if (weighted < cheapest) {
+      cheapest = weighted;
       offer.nowPlaneLevel = level;
       offer.costCoin = price;
     }
@@ -75,12 +86,12 @@ Economy::BuyOffer Economy::MinimumCoinCost(int curMaxKnifeLevel, const std::map<
 float Economy::SlotPayInterval(int level) { return 1.0f + 50.4f / (float(level) + 8.6f); }
 
 double Economy::SlotPayout(int level, double planeProfitRate) {
-  return std::pow(2.0, level - 1) * kCoinsPerPayout * planeProfitRate;
+  return std::pow(2.0, double(level) - 1) * kCoinsPerPayout * planeProfitRate;
 }
 
 std::optional<int64_t> Economy::ShownIncome(const std::vector<int>& slotIds, double planeProfitRate) {
   return IncomeSum(slotIds, [planeProfitRate](int level) {
-    return std::pow(2.0, level - 1) * kShownIncomeFactor * planeProfitRate / double(SlotPayInterval(level));
+    return std::pow(2.0, double(level) - 1) * kShownIncomeFactor * planeProfitRate / double(SlotPayInterval(level));
   });
 }
 
@@ -92,11 +103,11 @@ double Economy::OfflineCoins(int64_t averageProfit, uint64_t outSpanTime) {
   return double(averageProfit) * double(std::min(outSpanTime, kOfflineCap));
 }
 
-int64_t Economy::ShopIncomeLabel(int level) { return int64_t(KnifeIncomePerSecond(level)); }
+int64_t Economy::ShopIncomeLabel(int level) { return SaturatedInt64(KnifeIncomePerSecond(level)); }
 
-float Economy::MergeExperience(int level) { return PowF(2.0f, level - 1); }
+float Economy::MergeExperience(int level) { return PowF(2.0f, int64_t(level) - 1); }
 
-float Economy::LevelExperienceGoal(int playerLevel) { return 6.0f * PowF(2.2f, playerLevel - 1); }
+float Economy::LevelExperienceGoal(int playerLevel) { return 6.0f * PowF(2.2f, int64_t(playerLevel) - 1); }
 
 int64_t Economy::KnifeFireConst(int level) {
   if (level >= 1 && level <= 90) {

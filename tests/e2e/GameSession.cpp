@@ -40,9 +40,13 @@ GameSession::~GameSession() {
   }
 }
 
-GameSession::Json GameSession::Send(const Json& command) {
+void GameSession::Post(const Json& command) {
   std::string line = command.dump() + "\n";
   if (write(toGame_, line.data(), line.size()) != ssize_t(line.size())) throw std::runtime_error("game gone");
+}
+
+GameSession::Json GameSession::Send(const Json& command) {
+  Post(command);
   std::string answer;
   int ch;
   while ((ch = fgetc(fromGame_)) != EOF && ch != '\n') answer.push_back(char(ch));
@@ -62,6 +66,14 @@ int GameSession::Quit() {
   Send({{"cmd", "quit"}});
   close(toGame_);
   toGame_ = -1;
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int GameSession::Signal(int signal) {
+  kill(pid_, signal);
   int status = 0;
   waitpid(pid_, &status, 0);
   pid_ = -1;

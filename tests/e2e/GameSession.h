@@ -19,6 +19,10 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   Json Send(const Json& command);
+  // Writes a command without waiting for its answer (one that runs long).
+  void Post(const Json& command);
+  // Sends the signal and waits for the process; returns its exit status (-1 when the signal ended it).
+  int Signal(int signal);
   // The attributes (parsed) of every analytics event of that name sent so far.
   std::vector<Json> Events(const std::string& name);
   // Sends "quit" and waits for the process; returns its exit status.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -29,6 +32,20 @@ TEST(DateTimeTest, AddSecondsCrossesDaysAndYears) {
   EXPECT_EQ(DateTime::FromCivil(2026, 12, 31, 23, 59, 59).AddSeconds(1.5),
             DateTime::FromCivil(2027, 1, 1, 0, 0, 0, 500));
   EXPECT_EQ(DateTime::FromCivil(2027, 1, 1).AddSeconds(-86400), DateTime::FromCivil(2026, 12, 31));
+}
+
+TEST(DateTimeTest, AddSecondsStopsAtTheEndsOfTheCalendar) {
+  const DateTime start = DateTime::FromCivil(2026, 12, 24, 9);
+  const std::pair<double, DateTime> cases[] = {
+      {9223371000000000.0, DateTime::MaxValue()},
+      {1e308, DateTime::MaxValue()},
+      {std::numeric_limits<double>::infinity(), DateTime::MaxValue()},
+      {-1e308, DateTime::MinValue()},
+      {-std::numeric_limits<double>::infinity(), DateTime::MinValue()},
+      {std::numeric_limits<double>::quiet_NaN(), start},
+  };
+  for (const auto& [seconds, expected] : cases) EXPECT_EQ(start.AddSeconds(seconds), expected) << seconds;
+  EXPECT_EQ(DateTime::MaxValue().ToString(), "9999-12-31T23:59:59");
 }
 
 TEST(DateTimeTest, ParseAcceptsTheThreeFormsAndRejectsBadDates) {

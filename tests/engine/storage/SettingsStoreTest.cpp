@@ -1,5 +1,6 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,23 +118,100 @@ TEST_F(SettingsStoreTest, AProcessKilledInTheMiddleOfASaveLeavesThePreviousSet) 
   for (const auto& key : keys) EXPECT_EQ(SettingsStore::GetString(key), "previous " + key) << key;
 }
 
-TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedLogsOnceAndWorksInMemory) {
-  std::string notADatabase = (dir_ / "garbage.db").string();
-  std::ofstream(notADatabase) << "this is not an SQLite file, and it must not be overwritten";
-  const std::vector<std::string> paths = {(dir_ / "no" / "such" / "folder.db").string(), notADatabase};
-  for (const auto& path : paths) {
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes, std::ios::openmode mode = std::ios::trunc) {
+  std::ofstream(path, std::ios::binary | std::ios::out | mode) << bytes;
+}
+
+struct UnreadableCase {
+  const char* name;
+  std::function<void(const fs::path&)> spoil;  // turns a good store file into an unreadable one
+};
+
+// A file that is no store is never reused or overwritten: it is moved aside whole, the player hears of it once,
+// and a new store takes the saves.
+TEST_F(SettingsStoreTest, AnUnreadableFileIsMovedAsideAndANewStoreMade) {
+  const UnreadableCase cases[] = {
+      {"not a database", [](const fs::path& p) { WriteFile(p, "this is not an SQLite file"); }},
+      {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 3); }},
+      {"broken pages", [](const fs::path& p) {
+         std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+         f.seekp(4096 + 8);
+         f << std::string(4000, '\x5a');
+       }},
+      {"a folder", [](const fs::path& p) { fs::remove(p); fs::create_directory(p); }},
+  };
+  for (const UnreadableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < 200; ++i) SettingsStore::SetString("key" + std::to_string(i), std::string(100, 'x'));
+    ASSERT_TRUE(SettingsStore::Save());
+    SettingsStore::Close();
+    c.spoil(path_);
+    const std::string spoiled = fs::is_directory(path_) ? "" : ReadFile(path_);
+
     logged_.clear();
-    SettingsStore::Open(path);
-    EXPECT_EQ(logged_.size(), 1u) << path;
-    EXPECT_TRUE(SettingsStore::IsOpen());
-    SettingsStore::SetString("AppData", "kept in memory");
+    SettingsStore::Open(path_);
+    EXPECT_EQ(SettingsStore::condition(), SettingsStore::Condition::Replaced);
+    EXPECT_EQ(SettingsStore::TakeNotice(), SettingsStore::Condition::Replaced);
+    EXPECT_EQ(SettingsStore::TakeNotice(), std::nullopt) << "told once";
+    EXPECT_EQ(logged_.size(), 1u);
+    const fs::path aside = SettingsStore::movedAsidePath();
+    EXPECT_THAT(aside.filename().string(), ::testing::StartsWith("settings.db.unreadable-"));
+    if (!spoiled.empty()) {
+      EXPECT_TRUE(ReadFile(aside) == spoiled) << "moved whole";
+    }
+
+    SettingsStore::SetString("AppData", "saved");
     EXPECT_TRUE(SettingsStore::Save());
-    EXPECT_EQ(SettingsStore::GetString("AppData"), "kept in memory");
-    EXPECT_EQ(SettingsStore::ReadCommitted("AppData"), std::nullopt) << "nothing is on disk";
+    EXPECT_EQ(SettingsStore::ReadCommitted("AppData"), "saved");
+    SettingsStore::Close();
+    fs::remove_all(aside);
+    fs::remove_all(path_);
+    SettingsStore::Open(path_);
   }
-  std::ifstream in(notADatabase);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text, "this is not an SQLite file, and it must not be overwritten");
+}
+
+// A store that cannot be written is still read, the player is told, and every save tries the file again.
+TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenIsReadAndSavedOnceItCanBe) {
+  SettingsStore::SetString("AppData", "the saved record");
+  ASSERT_TRUE(SettingsStore::Save());
+  SettingsStore::Close();
+  // SQLite cannot make its shared-memory file beside the store: it cannot be written (even by root).
+  const fs::path blocker = path_ + "-shm";
+  fs::create_directory(blocker);
+
+  logged_.clear();
+  SettingsStore::Open(path_);
+  EXPECT_EQ(SettingsStore::condition(), SettingsStore::Condition::NotSaving);
+  EXPECT_EQ(SettingsStore::TakeNotice(), SettingsStore::Condition::NotSaving);
+  EXPECT_EQ(logged_.size(), 1u);
+  EXPECT_EQ(SettingsStore::GetString("AppData"), "the saved record");
+  SettingsStore::SetString("AppData", "played on");
+  EXPECT_FALSE(SettingsStore::Save()) << "a save that does not reach the file is no success";
+  EXPECT_EQ(SettingsStore::GetString("AppData"), "played on");
+
+  fs::remove(blocker);
+  EXPECT_TRUE(SettingsStore::Save());
+  EXPECT_EQ(SettingsStore::condition(), SettingsStore::Condition::Saving);
+  EXPECT_EQ(SettingsStore::ReadCommitted("AppData"), "played on");
+  Reopen();
+  EXPECT_EQ(SettingsStore::GetString("AppData"), "played on");
+}
+
+TEST_F(SettingsStoreTest, AFolderThatDoesNotExistYetIsTriedAgainAtEachSave) {
+  const fs::path later = dir_ / "not" / "yet";
+  SettingsStore::Open((later / "settings.db").string());
+  EXPECT_EQ(SettingsStore::condition(), SettingsStore::Condition::NotSaving);
+  SettingsStore::SetString("AppData", "kept in memory");
+  EXPECT_FALSE(SettingsStore::Save());
+  EXPECT_EQ(SettingsStore::GetString("AppData"), "kept in memory");
+  fs::create_directories(later);
+  EXPECT_TRUE(SettingsStore::Save());
+  EXPECT_EQ(SettingsStore::ReadCommitted("AppData"), "kept in memory");
 }
 
 }  // namespace

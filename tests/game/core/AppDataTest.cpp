@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -264,8 +266,10 @@ TEST_F(AppDataTest, AnUnreadableRecordIsKeptAsideAndTheGameStarts) {
        R"("completeGuids":[0,99],"gratisInfo":{"day":"monday"},"isShock":1})",
        20000, 7.5},
   };
+  int backups = 0;
   for (const CorruptCase& c : cases) {
     SCOPED_TRACE(c.name);
+    const std::string backup = "AppData.corrupt." + std::to_string(++backups);  // each case adds one
     Store("AppData", c.text);
     Store("CoinRatesData", R"({"1":5})");
     logged.clear();
@@ -281,10 +285,10 @@ TEST_F(AppDataTest, AnUnreadableRecordIsKeptAsideAndTheGameStarts) {
     EXPECT_EQ(record.id, "device-1");
     EXPECT_EQ(record.coinRatesDic().at(1), 5) << "the maps are still loaded";
     ASSERT_EQ(logged.size(), 1u);
-    EXPECT_THAT(logged[0], ::testing::HasSubstr("AppData.corrupt"));
+    EXPECT_THAT(logged[0], ::testing::HasSubstr(backup));
 
     ASSERT_TRUE(record.SaveData());
-    EXPECT_EQ(SettingsStore::ReadCommitted("AppData.corrupt"), c.text);
+    EXPECT_EQ(SettingsStore::ReadCommitted(backup), c.text);
     EXPECT_EQ(SettingsStore::ReadCommitted("AppData"), AppDataJson::Text(AppDataJson::Write(record)));
   }
 }
@@ -321,9 +325,101 @@ TEST_F(AppDataTest, MapTextsMergeIntoTheStartValueMaps) {
     EXPECT_EQ(map.size(), start[c.key].size()) << "every start key is still there";
     EXPECT_EQ(logged.size(), c.logLines);
     if (c.logLines) {
-      EXPECT_EQ(SettingsStore::GetString(std::string(c.key) + ".corrupt"), c.text);
+      const auto backups = SettingsStore::KeysWithPrefix(std::string(c.key) + ".corrupt.");
+      ASSERT_FALSE(backups.empty());
+      EXPECT_EQ(SettingsStore::GetString(backups.back()), c.text) << "the newest backup";
     }
   }
+}
+
+struct RangeCase {
+  const char* key;       // the store key the text goes under
+  const char* text;
+  const char* member;    // the member of the loaded record (or map entry) to look at
+  const char* expected;  // its JSON after loading
+};
+
+// Out-of-range values never reach the game: each is logged, replaced by the nearest legal value and the text
+// kept as it was. A legal value, however large, stays.
+TEST_F(AppDataTest, ValuesOutOfRangeAreMendedOnLoadAndTheTextKept) {
+  std::string many = "[1";
+  for (int i = 1; i < 100; ++i) many += ",1";
+  many += "]";
+  const std::string manyText = R"({"scabbardIds":)" + many + "}";
+  const RangeCase cases[] = {
+      {"AppData", R"({"coinCount":-1e308})", "coinCount", "0.0"},
+      {"AppData", R"({"diamonds":-5})", "diamonds", "0.0"},
+      {"AppData", R"({"curLevel":-5})", "curLevel", "1"},
+      {"AppData", R"({"playerLevel":0})", "playerLevel", "1"},
+      {"AppData", R"({"playerLevel":2147483647})", "playerLevel", "60"},
+      {"AppData", R"({"curMaxKnifeLevel":-2147483648})", "curMaxKnifeLevel", "1"},
+      {"AppData", R"({"curMaxKnifeLevel":999})", "curMaxKnifeLevel", "30"},
+      {"AppData", R"({"scabbardIds":[]})", "scabbardIds", "[-2,-2,-2,-2]"},
+      {"AppData", manyText.c_str(), "scabbardIds", "[1,1,1,1,1,1,1,1,1,1,1,1]"},
+      {"AppData", R"({"scabbardIds":[999,0,-7,-1,5]})", "scabbardIds", "[30,-2,-2,-1,5]"},
+      {"AppData", R"({"knifesIds":[1,999,-3]})", "knifesIds", "[1,30,1]"},
+      {"AppData", R"({"shopId":99})", "shopId", "30"},
+      {"AppData", R"({"dailyCount":-3})", "dailyCount", "0"},
+      {"AppData", R"({"gratisInfo":{"day":69,"count":-1}})", "gratisInfo", R"({"day":69,"count":0})"},
+      {"CoinRatesData", R"({"3":-4})", "3", "0"},
+  };
+  int backups = 0;
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (const char* key : kStoreKeys) SettingsStore::DeleteKey(key);
+    Store("AppData", "{}");
+    Store(c.key, c.text);
+    logged.clear();
+
+    AppData& record = StartAt(kStart);
+    const bool isMap = std::string(c.key) != "AppData";
+    const ordered_json found = isMap ? AppDataJson::Maps(record)[c.key][c.member] : AppDataJson::Write(record)[c.member];
+    EXPECT_EQ(found, ordered_json::parse(c.expected));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_THAT(logged[0], ::testing::HasSubstr("out of range"));
+    const std::string backup = std::string(c.key) + ".corrupt." + std::to_string(isMap ? 1 : ++backups);
+    EXPECT_EQ(SettingsStore::GetString(backup), c.text);
+    if (isMap) SettingsStore::DeleteKey(backup);
+  }
+
+  for (const char* key : kStoreKeys) SettingsStore::DeleteKey(key);
+  Store("AppData", R"({"coinCount":1e308,"curMaxKnifeLevel":30,"playerLevel":60,"scabbardIds":[-1,30,-2,-2]})");
+  logged.clear();
+  EXPECT_EQ(StartAt(kStart).coinCount, 1e308);
+  EXPECT_TRUE(logged.empty());
+}
+
+// A sum that ran away during play is saved as the largest number, never as a null that resets it to 20000.
+TEST_F(AppDataTest, ANonFiniteValueIsSavedAsItsNearestLegalValue) {
+  AppData& record = StartAt(kStart);
+  record.coinCount = std::numeric_limits<double>::infinity();
+  record.diamonds = std::nan("");
+  SaveAndQuit();
+  const ordered_json saved = ordered_json::parse(*SettingsStore::ReadCommitted("AppData"));
+  EXPECT_EQ(saved["coinCount"], std::numeric_limits<double>::max());
+  EXPECT_EQ(saved["diamonds"], 0.0);
+  EXPECT_EQ(StartAt(kStart).coinCount, std::numeric_limits<double>::max());
+}
+
+// Each broken text gets a backup of its own; a few are kept, always with the first.
+TEST_F(AppDataTest, BackupsAreNeverOverwritten) {
+  const std::vector<std::string> broken = {"{first", "[2]", R"({"unknown":3})", "{4", "{5", "{6", "{7"};
+  for (const std::string& text : broken) {
+    Store("AppData", text);
+    SaveAndQuit();
+    StartAt(kStart);
+    SaveAndQuit();
+  }
+  EXPECT_EQ(SettingsStore::KeysWithPrefix("AppData.corrupt."),
+            (std::vector<std::string>{"AppData.corrupt.1", "AppData.corrupt.4", "AppData.corrupt.5",
+                                      "AppData.corrupt.6", "AppData.corrupt.7"}));
+  EXPECT_EQ(SettingsStore::GetString("AppData.corrupt.1"), "{first");
+  EXPECT_EQ(SettingsStore::GetString("AppData.corrupt.7"), "{7");
+  Store("AppData", R"({"unknown":3})");
+  logged.clear();
+  StartAt(kStart);
+  ASSERT_EQ(logged.size(), 1u) << "a record that holds no known member is kept too";
+  EXPECT_THAT(logged[0], ::testing::HasSubstr("holds no member of the record"));
 }
 
 TEST_F(AppDataTest, ADeviceWithoutAnIdGetsAnMd5Id) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <map>
 
 #include "game/core/Utils.h"
@@ -97,6 +99,24 @@ TEST(EconomyTest, KnifeFireConstOverItsThreeRanges) {
                                            {211, 6430000}, {0, 100000},   {999, 30070000}};
   for (auto [level, expected] : cases) EXPECT_EQ(Economy::KnifeFireConst(level), expected) << level;
   EXPECT_EQ(Economy::KnifeFireConst(), 30070000);
+}
+
+// A broken record may hold any int; the curves then stay defined and never wrap into a wrong sign.
+TEST(EconomyTest, LevelsAtTheEndsOfIntStayDefined) {
+  const Economy::BuyOffer lowest = Economy::MinimumCoinCost(1, NothingBought());
+  for (int level : {INT_MIN, -5, 0}) {
+    const Economy::BuyOffer offer = Economy::MinimumCoinCost(level, NothingBought());
+    EXPECT_EQ(offer.nowPlaneLevel, lowest.nowPlaneLevel) << level;
+    EXPECT_EQ(offer.costCoin, lowest.costCoin) << level;
+  }
+  EXPECT_EQ(Economy::LevelExperienceGoal(INT_MIN), 0.0f);
+  const Economy::BuyOffer highest = Economy::MinimumCoinCost(INT_MAX, NothingBought());
+  EXPECT_GE(highest.minPlaneLevel, INT_MAX - 8);
+  EXPECT_GT(Economy::LevelExperienceGoal(INT_MAX), 0.0f);
+  EXPECT_EQ(Economy::ShownIncome({999}, 1), INT64_MAX);
+  EXPECT_EQ(Economy::OfflineIncomeRate({999, INT_MAX}), INT64_MAX);
+  EXPECT_EQ(Economy::ShopIncomeLabel(INT_MAX), INT64_MAX);
+  EXPECT_EQ(Economy::ShownIncome({INT_MIN}, 1), std::nullopt);
 }
 
 TEST(EconomyTest, AttributeValues) {
