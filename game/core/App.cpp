@@ -2,13 +2,19 @@
 
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/tween/Tweens.h"
+#include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
+#include "game/core/AppDataNotice.h"
 #include "game/core/Utils.h"
+#include "game/rewards/DlgActions.h"
 #include "game/sdk/SDKTool.h"
+#include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 
 void App::Initialize() {
@@ -49,6 +55,7 @@ void App::Update() {
   AppData::Instance().totalTime -= engine::Time::unscaledDeltaTime;
   CountDownSpeedUp();
   DailyReset();
+  ShowSaveNotice();
 }
 
 void App::HandleBackKey() {
@@ -67,6 +74,16 @@ void App::CountDownSpeedUp() {
     data.curQuickTime -= engine::Time::deltaTime;
   else
     data.curQuickTime = 0.0f;
+}
+
+// A save file that could not be read or written is told once the main screen, where tips show, is up.
+void App::ShowSaveNotice() {
+  if (!MainLayer::Get()) return;
+  auto notice = engine::SettingsStore::TakeNotice();
+  if (!notice) return;
+  const LocalizationManager* localization = LocalizationManager::Instance();
+  DlgActions::ShowTip(AppDataNotice::Text(*notice, localization ? localization->language
+                                                                 : engine::Application::systemLanguage()));
 }
 
 void App::DailyReset() {

@@ -24,4 +24,5 @@ class App : public MonoSingleton<App> {
   void HandleBackKey();
   void CountDownSpeedUp();
   void DailyReset();
+  void ShowSaveNotice();
 };

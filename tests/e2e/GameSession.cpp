@@ -40,19 +40,25 @@ GameSession::~GameSession() {
   }
 }
 
-void GameSession::Post(const Json& command) {
-  std::string line = command.dump() + "\n";
-  if (write(toGame_, line.data(), line.size()) != ssize_t(line.size())) throw std::runtime_error("game gone");
+void GameSession::Post(const std::string& line) {
+  const std::string text = line + "\n";
+  for (size_t sent = 0; sent < text.size();) {
+    ssize_t n = write(toGame_, text.data() + sent, text.size() - sent);
+    if (n <= 0) throw std::runtime_error("game gone");
+    sent += size_t(n);
+  }
 }
 
-GameSession::Json GameSession::Send(const Json& command) {
-  Post(command);
+GameSession::Json GameSession::SendLine(const std::string& line) {
+  Post(line);
   std::string answer;
   int ch;
   while ((ch = fgetc(fromGame_)) != EOF && ch != '\n') answer.push_back(char(ch));
-  if (answer.empty()) throw std::runtime_error("no answer to " + command.dump());
+  if (answer.empty()) throw std::runtime_error("no answer to " + line.substr(0, 200));
   return Json::parse(answer);
 }
+
+GameSession::Json GameSession::Send(const Json& command) { return SendLine(command.dump()); }
 
 std::vector<GameSession::Json> GameSession::Events(const std::string& name) {
   std::vector<Json> found;

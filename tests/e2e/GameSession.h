@@ -19,8 +19,10 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   Json Send(const Json& command);
-  // Writes a command without waiting for its answer (one that runs long).
-  void Post(const Json& command);
+  // Sends one line as it is (which need not be JSON) and reads the answer.
+  Json SendLine(const std::string& line);
+  // Writes one line without waiting for its answer (a command that runs long).
+  void Post(const std::string& line);
   // Sends the signal and waits for the process; returns its exit status (-1 when the signal ended it).
   int Signal(int signal);
   // The attributes (parsed) of every analytics event of that name sent so far.
