@@ -11,7 +11,7 @@ void LocalizationManager::Awake() {
 }
 
 std::string LocalizationManager::GetString(const std::string& key) const {
-  engine::Log::Info("GetString key: " + key + " language: " + engine::SystemLanguageName(language));
+  engine::Log::Debug("GetString key: " + key + " language: " + engine::SystemLanguageName(language));
   return languageConfig ? languageConfig->GetString(key, language) : std::string();
 }
 

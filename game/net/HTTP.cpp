@@ -4,18 +4,23 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/LaunchOptions.h"
+#include "engine/data/JsonNesting.h"
+#include "engine/web/WebUrl.h"
 
 namespace Net {
 namespace {
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
-// Plain http only to this machine, where nothing crosses a network.
-bool IsLoopback(const std::string& address) {
-  for (const char* host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-    std::string h = host;
-    if (address == h || StartsWith(address, h + ":") || StartsWith(address, h + "/")) return true;
-  }
+// https anywhere; plain http only to this machine, where nothing crosses a network. The host is the one
+// libcurl would connect to, whatever user name or password the address carries.
+bool IsAllowed(const std::string& address) {
+  auto url = engine::WebUrl::Parse(address);
+  if (!url) return false;
+  if (url->scheme == "https") return true;
+  if (url->scheme != "http") return false;
+  for (const char* host : {"127.0.0.1", "localhost", "[::1]"})
+    if (url->host == host) return true;
   return false;
 }
 
@@ -49,7 +54,8 @@ std::string HTTP::ServerUrl() {
 }
 
 std::string HTTP::EndpointOf(const std::string& address) {
-  if (!StartsWith(address, "https://") && !IsLoopback(address)) return "";
+  if (!StartsWith(address, "https://") && !StartsWith(address, "http://")) return "";
+  if (!IsAllowed(address)) return "";
   if (address.find_first_of(" \t\r\n") != std::string::npos) return "";
   std::string base = address;
   while (!base.empty() && base.back() == '/') base.pop_back();
@@ -57,6 +63,10 @@ std::string HTTP::EndpointOf(const std::string& address) {
 }
 
 std::optional<Json> HTTP::Msgs(const std::string& answer, std::string& error) {
+  if (!engine::JsonNesting::Within(answer, kMaxNesting)) {
+    error = "the answer nests deeper than " + std::to_string(kMaxNesting) + " levels";
+    return std::nullopt;
+  }
   Json parsed = Json::parse(answer, nullptr, false);
   if (parsed.is_discarded()) {
     error = "the answer is not JSON";

@@ -22,6 +22,8 @@ class HTTP : public MonoSingleton<HTTP> {
   static constexpr const char* kServerFile = "server.json";
   static constexpr const char* kPath = "/Test/";
   static constexpr const char* kNoServer = "no server address is set";
+  // Our messages nest a few levels; an answer nested deeper is refused before it is parsed.
+  static constexpr int kMaxNesting = 32;
 
   std::string url;  // the endpoint; empty while no server is set
   int timeOut = 5;  // seconds
@@ -44,11 +46,13 @@ class HTTP : public MonoSingleton<HTTP> {
   template <class T>
   engine::Routine SendData(std::string data, Callback<T> callback = nullptr);
 
- private:
   // The answer's "msgs"; nothing, with the reason in error, when the answer does not parse or has none.
   static std::optional<Json> Msgs(const std::string& answer, std::string& error);
+  // The response in a status-200 answer; one with error set (and a log line) when it cannot be read.
   template <class T>
   static T Decode(const std::string& answer);
+
+ private:
   template <class T>
   static T Failed(const std::string& error);
 };

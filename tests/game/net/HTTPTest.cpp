@@ -112,11 +112,13 @@ TEST_F(HTTPTest, ATimeOutGivesAnError) {
 }
 
 TEST_F(HTTPTest, AnAnswerThatCannotBeReadGivesAnErrorAndALogLine) {
+  const std::string nested = R"({"msgs":)" + std::string(500000, '[');  // far under the size cap
   const std::pair<const char*, const char*> cases[] = {
       {"not json", "the answer is not JSON"},
       {R"({"other":1})", "the answer has no \"msgs\""},
       {R"([1,2])", "the answer has no \"msgs\""},
       {R"({"msgs":{"id":7}})", "do not fit the response"},
+      {nested.c_str(), "nests deeper than"},
   };
   HTTP* http = MakeClient();
   for (const auto& [body, reason] : cases) {
@@ -156,6 +158,10 @@ TEST(HTTPAddressTest, OnlyHttpsOrThisMachine) {
       {"http://localhost.example.com", ""},
       {"ftp://127.0.0.1", ""},
       {"https://a b", ""},
+      {"http://localhost:1@game.example.com", ""},
+      {"http://127.0.0.1:x@10.1.2.3/", ""},
+      {"http://[::1]:9000", "http://[::1]:9000/Test/"},
+      {"https://user@game.example.com", "https://user@game.example.com/Test/"},
   };
   for (const auto& [address, endpoint] : cases) EXPECT_EQ(HTTP::EndpointOf(address), endpoint) << address;
 }
