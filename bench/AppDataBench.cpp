@@ -81,4 +81,4 @@ void BM_AppDataLoadLargeMap(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_AppDataLoadLargeMap)->RangeMultiplier(2)->Range(10000, 80000)->Unit(benchmark::kMillisecond)->Complexity();
-KW_BENCH_BUDGET(BM_AppDataLoadLargeMap, 500e6);
+KW_BENCH_BUDGET(BM_AppDataLoadLargeMap, 100e6);

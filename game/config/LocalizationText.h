@@ -15,6 +15,6 @@ class LocalizationText : public engine::Text {
 
   std::string keyStr;  // the template; taken from the shown text the first time when empty
 
- private:
+  // The template with each "#key#" replaced by the key's text in the current language.
   static std::string Translate(const std::string& templateText);
 };

@@ -48,7 +48,7 @@ void SDKTool::RegisterCallbacks() {
       {"IsNetwork", &SDKTool::IsNetwork},
   };
   for (const auto& [method, handler] : callbacks)
-    RegisterMessage(method, [this, handler](const std::string& str) { (this->*handler)(str); });
+    RegisterMessage(method, [this, h = handler](const std::string& str) { (this->*h)(str); });
 }
 
 // ---- what the game calls ----

@@ -5,11 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -134,6 +137,45 @@ struct UnreadableCase {
 
 // A file that is no store is never reused or overwritten: it is moved aside whole, the player hears of it once,
 // and a new store takes the saves.
+// Rounds of a saving process killed at a random moment; scripts/kill-test runs hundreds (KW_KILL_ROUNDS).
+int KillRounds() {
+  const char* rounds = std::getenv("KW_KILL_ROUNDS");
+  return rounds ? std::max(1, std::atoi(rounds)) : 5;
+}
+
+TEST_F(SettingsStoreTest, KillsAtRandomMomentsOfSavingNeverTearTheTexts) {
+  const std::vector<std::string> keys = {"CoinDailyData", "CoinRatesData", "AchieveData", "DiamondsRateData",
+                                         "AppData"};
+  SettingsStore::Close();  // a connection must not cross fork()
+  std::srand(unsigned(getpid()));
+  const int rounds = KillRounds();
+  int torn = 0;
+  for (int round = 0; round < rounds; ++round) {
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      SettingsStore::Open(path_);
+      for (int save = 0;; ++save) {  // saves on and on until it is killed
+        for (const auto& key : keys) SettingsStore::SetString(key, std::to_string(round) + "/" + std::to_string(save) + std::string(2000, 'x'));
+        SettingsStore::Save();
+      }
+    }
+    usleep(useconds_t(1000 + std::rand() % 20000));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    SettingsStore::Open(path_);
+    std::set<std::optional<std::string>> texts;
+    for (const auto& key : keys) texts.insert(SettingsStore::GetString(key));
+    torn += texts.size() != 1;
+    EXPECT_EQ(SettingsStore::condition(), SettingsStore::Condition::Saving) << "round " << round;
+    SettingsStore::Close();
+  }
+  EXPECT_EQ(torn, 0) << "of " << rounds << " kills";
+  SettingsStore::Open(path_);
+}
+
 TEST_F(SettingsStoreTest, AnUnreadableFileIsMovedAsideAndANewStoreMade) {
   const UnreadableCase cases[] = {
       {"not a database", [](const fs::path& p) { WriteFile(p, "this is not an SQLite file"); }},
