@@ -86,8 +86,8 @@ bool GameRunner::SetUp() {
   }
   if (cl_.clock) {
     auto start = DateTime::Parse(*cl_.clock);
-    if (!start) {
-      std::cerr << "knifeworkshop: --clock takes a date-time like 2026-12-24T09:00:00\n";
+    if (!start || !DeviceClock::IsInRange(*start)) {
+      std::cerr << "knifeworkshop: --clock takes a date-time from 1970 to 9999, like 2026-12-24T09:00:00\n";
       return false;
     }
     DeviceClock::Set(*start);

@@ -61,9 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   nlohmann::ordered_json saved = nlohmann::ordered_json::parse(SettingsStore::GetString(AppDataJson::kRecordKey, ""));
   AppData::ResetForTests();
   nlohmann::ordered_json reloaded = AppDataJson::Write(AppData::Instance());
-  // A record without a device id draws a new avatar at each start; everything else comes back as saved.
-  saved.erase("avatarUrl");
-  reloaded.erase("avatarUrl");
+  // Each start draws a new avatar for a record without a device id and counts the time away afresh (none
+  // here, the clock stands still); everything else comes back as saved.
+  for (const char* startValue : {"avatarUrl", "outSpanTime"}) {
+    saved.erase(startValue);
+    reloaded.erase(startValue);
+  }
   if (reloaded != saved) std::abort();
   return 0;
 }
