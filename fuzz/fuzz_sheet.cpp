@@ -5,11 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/data/Csv.h"
 #include "game/config/BatchConfig.h"
 #include "game/config/KnifeConfig.h"
 #include "game/config/LanguageConfig.h"
 #include "game/config/LevelConfig.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::Log::SetEcho(false);  // a broken cell logs a line, as the loader does
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<engine::Csv::Row> rows;
