@@ -14,10 +14,9 @@ std::string AppDataNotice::Text(engine::SettingsStore::Condition condition, engi
   const bool chinese = IsChinese(language);
   switch (condition) {
     case Condition::NotSaving:
-      return chinese ? "无法保存进度，稍后将重试" : "Progress cannot be saved now; the game will try again";
+      return chinese ? "暂时无法保存进度，稍后重试" : "Progress cannot be saved now; will retry";
     case Condition::Replaced:
-      return chinese ? "存档文件已损坏，已另存备份，能读取的进度已保留"
-                     : "The save file was damaged; it was kept aside and what could be read carried over";
+      return chinese ? "存档损坏，已备份并保留可读进度" : "The save was damaged; a copy was kept aside";
     case Condition::Saving:
       break;
   }
