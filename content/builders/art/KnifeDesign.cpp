@@ -37,7 +37,7 @@ constexpr int kTierSize = 5;
 
 // Thicknesses of the 3D knife's pieces; a blade is this much of its width thick at the guard.
 constexpr float kBladeThickness = 0.2f, kDetailStep = 0.003f, kToothDepth = 0.016f;
-constexpr float kGripDepth = 0.05f, kGuardDepth = 0.06f, kGemDepth = 0.072f;
+constexpr float kGripDepth = 0.042f, kGuardDepth = 0.046f, kGemDepth = 0.056f;
 
 // How far up the levels this one is, 0 at the first and 1 at the last.
 float Progress(int level) { return float(level - 1) / float(KnifeDesign::kLevels - 1); }

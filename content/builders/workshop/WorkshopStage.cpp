@@ -24,7 +24,7 @@ constexpr float kFieldOfView = 60.0f;
 constexpr float kKnifeDistance = 6.0f;
 constexpr float kKnifeScreenHeight = 0.57f;  // the display's centre, of the half view height above the middle
 constexpr float kKnifeLength = 1.45f;  // every level shows this long, as the icons do
-constexpr float kKnifeThickness = 1.4f;  // the display knife is a little chunkier than the battle's
+constexpr float kKnifeThickness = 1.25f;  // the display knife is a little chunkier than the battle's
 constexpr float kKnifeTilt = 18.0f;
 // The display rocks from one side to the other instead of spinning round, so it always shows a face of
 // the knife and never just its edge.
