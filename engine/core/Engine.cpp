@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -106,6 +107,7 @@ void Engine::Reset() {
   RunPhase(EnginePhase::Reset);
   World::Get().Clear();
   Time::Reset();
+  TimeScale::Reset();
   Input::Reset();
   State().fixedAccumulator = 0.0;
 }
