@@ -31,7 +31,7 @@ class LocalizationManagerTest : public EngineFixture {
   SystemLanguage language_ = SystemLanguage::Unknown;
 };
 
-class Listener {
+class Listener : public engine::Component {
  public:
   void OnChange() { ++changes; }
   int changes = 0;
@@ -47,10 +47,10 @@ TEST_F(LocalizationManagerTest, StartsInTheDeviceLanguageAndLogsLookups) {
 
 TEST_F(LocalizationManagerTest, ChangeLanguageSwitchesTextsAndRaisesTheEvent) {
   auto* events = engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
-  Listener listener;
-  events->AddEvent(EventKey::EventLanguageChange, EventManager::CallBack::Of(&listener, &Listener::OnChange));
+  auto* listener = engine::GameObject::Create("listener")->AddComponent<Listener>();
+  events->AddEvent(EventKey::EventLanguageChange, EventManager::CallBack::Of(listener, &Listener::OnChange));
   manager->ChangeLanguage(SystemLanguage::English);
-  EXPECT_EQ(listener.changes, 1);
+  EXPECT_EQ(listener->changes, 1);
   EXPECT_EQ(manager->GetString("Stage"), "Stage");
 }
 
