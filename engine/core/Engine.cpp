@@ -85,7 +85,9 @@ void Engine::Frame(float realDeltaSeconds) {
   AdvanceClocks(realDeltaSeconds);
 
   Input::BeginFrame();
-  RunPhase(EnginePhase::Input);
+  RunPhase(EnginePhase::Host);
+  RunPhase(EnginePhase::Pointer);
+  RunPhase(EnginePhase::Web);
   Application::DeliverFocusChanges();
 
   RunFixedSteps();
@@ -95,6 +97,7 @@ void Engine::Frame(float realDeltaSeconds) {
   world.RunRoutines();
   RunPhase(EnginePhase::Tweens);
   world.RunLateUpdate();
+  RunPhase(EnginePhase::Layout);
   RunPhase(EnginePhase::Render);
 
   world.FlushDestroyed();

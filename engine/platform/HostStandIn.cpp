@@ -45,7 +45,7 @@ GameObject* CallbackReceiver() {
 }  // namespace
 
 HostStandIn::HostStandIn() {
-  systemId_ = Engine::AddSystem(EnginePhase::Input, [this] { Frame(); });
+  systemId_ = Engine::AddSystem(EnginePhase::Host, [this] { Frame(); });
 }
 
 HostStandIn::~HostStandIn() {
