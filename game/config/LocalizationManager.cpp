@@ -7,6 +7,7 @@
 
 void LocalizationManager::Awake() {
   MonoSingleton<LocalizationManager>::Awake();
+  if (!isInstance()) return;
   language = engine::Application::systemLanguage();
 }
 

@@ -17,6 +17,7 @@ void App::Initialize() {
 
 void App::Awake() {
   MonoSingleton<App>::Awake();
+  if (!isInstance()) return;
   engine::Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity);
 }
 

@@ -37,11 +37,8 @@ void DlgActions::PayDiamonds(double amount) {
 }
 
 void DlgActions::ShowVideo(const std::string& scene, Action onSuccess) {
-  SDKTool* sdk = SDKTool::Instance();
-  if (!sdk) {
-    engine::Log::Error("no SDKTool in the scene: no advert for place " + scene);
-    return;
-  }
+  SDKTool* sdk = SDKTool::Required();
+  if (!sdk) return;
   sdk->Temp(nullptr);
   sdk->ShowAd(AdTypeName(AdType::Video), scene, std::move(onSuccess));
 }

@@ -66,11 +66,8 @@ std::string Coins(const std::string& coinType, double coinNum, const std::string
 }  // namespace
 
 void Analytics::Event::Send() const {
-  SDKTool* tool = SDKTool::Instance();
-  if (!tool) {
-    engine::Log::Error("no SDKTool in the scene: the analytics event " + adEvent + " is not sent");
-    return;
-  }
+  SDKTool* tool = SDKTool::Required();
+  if (!tool) return;
   tool->DoStatistics(adEvent, attribute, "");
 }
 

@@ -60,7 +60,7 @@ bool GuideDone(GuideId step) {
 }
 
 void ShowDlg(DlgId id, const std::any& arg = {}) {
-  if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(id, arg);
+  if (UIMgr* ui = UIMgr::Required()) ui->ShowDlg(id, arg);
 }
 
 void RaiseSynthesisCue() {

@@ -40,7 +40,7 @@ engine::Routine SplashLayer::WaitForLoading() {
   // Named: this compiler destroys a temporary awaited object twice.
   engine::WaitUntil loaded{[] { return engine::SceneManager::activeSceneName() == kGameScene; }};
   co_await loaded;
-  UIMgr::Instance()->ShowLayer(LayerMain);
+  if (UIMgr* ui = UIMgr::Required()) ui->ShowLayer(LayerMain);
 }
 
 // "47%" for 0.4666: the progress to two decimals, as a whole percentage.
