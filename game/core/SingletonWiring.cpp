@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -18,8 +19,10 @@ std::string SingletonWiring::ClassName(const std::type_info& type) {
 void SingletonWiring::ReportAbsent(const std::type_info& type) {
   static std::set<std::string> reported;
   std::string name = ClassName(type);
-  if (reported.insert(name).second) engine::Log::Error("there is no " + name + " in the scene, and it is required here");
+  std::string message = "there is no " + name + " in the scene, and it is required here";
+  if (reported.insert(name).second) engine::Log::Error(message);
 #ifndef NDEBUG
+  std::fprintf(stderr, "%s\n", message.c_str());  // said here too: the log may not reach the terminal
   std::abort();
 #endif
 }

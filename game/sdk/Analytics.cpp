@@ -66,8 +66,11 @@ std::string Coins(const std::string& coinType, double coinNum, const std::string
 }  // namespace
 
 void Analytics::Event::Send() const {
-  SDKTool* tool = SDKTool::Required();
-  if (!tool) return;
+  SDKTool* tool = SDKTool::Instance();
+  if (!tool) {
+    engine::Log::Error("no SDKTool in the scene: the analytics event " + adEvent + " is not sent");
+    return;
+  }
   tool->DoStatistics(adEvent, attribute, "");
 }
 

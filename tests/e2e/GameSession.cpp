@@ -68,9 +68,29 @@ int GameSession::Quit() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string GameSession::TempDir() {
-  char pattern[] = "/tmp/kw_e2e_XXXXXX";
-  char* dir = mkdtemp(pattern);
-  if (!dir) throw std::runtime_error("mkdtemp failed");
-  return dir;
+GameSession::Json GameSession::Advance(double seconds) { return Send({{"cmd", "advance"}, {"seconds", seconds}}); }
+GameSession::Json GameSession::State() { return Send({{"cmd", "state"}}); }
+GameSession::Json GameSession::Find(const std::string& name) { return Send({{"cmd", "find"}, {"name", name}}); }
+GameSession::Json GameSession::Tap(const std::string& name) { return Send({{"cmd", "tap"}, {"name", name}}); }
+GameSession::Json GameSession::Back() { return Send({{"cmd", "key"}, {"key", "back"}}); }
+void GameSession::Ads(const std::string& result) { Send({{"cmd", "ads"}, {"result", result}}); }
+void GameSession::Network(bool connected) { Send({{"cmd", "network"}, {"value", connected}}); }
+
+GameSession::Json GameSession::Drag(const std::string& from, const std::string& to) {
+  return Send({{"cmd", "drag"}, {"from", from}, {"to", to}});
+}
+
+GameSession::Json GameSession::Set(const std::string& path, const Json& value) {
+  return Send({{"cmd", "set"}, {"path", path}, {"value", value}});
+}
+
+std::string GameSession::Text(const std::string& name) {
+  Json found = Find(name);
+  return found["text"].is_string() ? found["text"].get<std::string>() : "(no text at " + name + ")";
+}
+
+GameSession::Json GameSession::Names(std::initializer_list<const char*> names) {
+  Json list = Json::array();
+  for (const char* name : names) list.push_back(name);
+  return list;
 }

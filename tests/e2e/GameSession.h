@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,30 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   Json Send(const Json& command);
-  // The attributes (parsed) of every analytics event of that name sent so far.
-  std::vector<Json> Events(const std::string& name);
   // Sends "quit" and waits for the process; returns its exit status.
   int Quit();
 
-  // A fresh, empty folder under the temp directory.
-  static std::string TempDir();
+  // The driver's commands, as the README's driver table names them.
+  Json Advance(double seconds);
+  Json State();
+  Json Record() { return State()["appData"]; }
+  Json Dialogs() { return State()["dialogs"]; }
+  Json Find(const std::string& name);
+  // The shown text of the object, or a note that it has none (so a comparison fails readably).
+  std::string Text(const std::string& name);
+  bool Shown(const std::string& name) { return Find(name).value("active", false); }
+  // Taps and lets the frame of the press pass; the answer's "hit" tells what took the finger.
+  Json Tap(const std::string& name);
+  Json Drag(const std::string& from, const std::string& to);
+  Json Set(const std::string& path, const Json& value);
+  Json Back();
+  void Ads(const std::string& result);
+  void Network(bool connected);
+  // The attributes (parsed) of every analytics event of that name sent so far.
+  std::vector<Json> Events(const std::string& name);
+
+  // A list of names, as the state's "dialogs" is.
+  static Json Names(std::initializer_list<const char*> names);
 
  private:
   pid_t pid_ = -1;

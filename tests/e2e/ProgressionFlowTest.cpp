@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameSession.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -13,28 +14,15 @@ using Json = GameSession::Json;
 
 constexpr const char* kFullGridTip = "武器栏已满，请先合成或回收武器";
 
-class Player {
+// A new player's game on a folder of its own, past the loading screen.
+class Player : private TempFolder, public GameSession {
  public:
   // In English unless the arguments choose the language (the tips show in the device's language).
-  explicit Player(std::vector<std::string> args = {}) : game_(GameSession::TempDir(), WithClock(std::move(args))) {
+  explicit Player(std::vector<std::string> args = {}) : GameSession(path(), WithClock(std::move(args))) {
     Advance(3.0);  // the loading screen
   }
-  ~Player() { EXPECT_EQ(game_.Quit(), 0); }
+  ~Player() { EXPECT_EQ(Quit(), 0); }
 
-  Json Send(const Json& command) { return game_.Send(command); }
-  Json Advance(double seconds) { return Send({{"cmd", "advance"}, {"seconds", seconds}}); }
-  Json State() { return Send({{"cmd", "state"}}); }
-  Json Record() { return State()["appData"]; }
-  Json Dialogs() { return State()["dialogs"]; }
-  Json Find(const std::string& name) { return Send({{"cmd", "find"}, {"name", name}}); }
-  std::string Text(const std::string& name) {
-    Json found = Find(name);
-    return found["text"].is_string() ? found["text"].get<std::string>() : "(no text at " + name + ")";
-  }
-  Json Tap(const std::string& name) { return Send({{"cmd", "tap"}, {"name", name}}); }
-  Json Set(const std::string& path, const Json& value) { return Send({{"cmd", "set"}, {"path", path}, {"value", value}}); }
-  void Ads(const std::string& result) { Send({{"cmd", "ads"}, {"result", result}}); }
-  std::vector<Json> Events(const std::string& name) { return game_.Events(name); }
   // The best knife made so far is `best`, every lower level made too.
   void BestKnife(int best) {
     Json levels = Json::array();
@@ -49,14 +37,9 @@ class Player {
     args.insert(args.end(), {"--clock", "2026-12-24T09:00:00"});
     return args;
   }
-  GameSession game_;
 };
 
-Json Names(std::initializer_list<const char*> names) {
-  Json list = Json::array();
-  for (const char* name : names) list.push_back(name);
-  return list;
-}
+Json Names(std::initializer_list<const char*> names) { return GameSession::Names(names); }
 
 int Knives(const Json& record) {
   const Json& ids = record["scabbardIds"];
@@ -68,7 +51,7 @@ int Knives(const Json& record) {
 void ReachLevelTwo(Player& player) {
   player.Set("appData.curLevelExp", 5);
   player.Tap("PlaneBtn");
-  player.Send({{"cmd", "drag"}, {"from", "Box0"}, {"to", "Box1"}});
+  player.Drag("Box0", "Box1");
   ASSERT_EQ(player.Dialogs(), Names({"MergeDlg"}));
   bool frozen = false;  // the skill fan opens while the game's time stands still
   for (int frame = 0; frame < 120 && !frozen; ++frame) {
@@ -221,7 +204,7 @@ void BuyUntilTheOffer(Player& player) {
   for (int purchase = 0; purchase < 300; ++purchase) {
     player.Tap("PlaneBtn");
     if (player.Dialogs() == Names({"AdvancedDlg"})) return;
-    player.Send({{"cmd", "drag"}, {"from", "Box1"}, {"to", "DelArea"}});
+    player.Drag("Box1", "DelArea");
     player.Advance(0.7);
   }
   FAIL() << "no advanced offer in 300 purchases";

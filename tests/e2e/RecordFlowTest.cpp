@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "GameSession.h"
+#include "TempFolder.h"
 
 namespace {
 
 using Json = GameSession::Json;
 
 TEST(RecordFlow, FocusLossSavesAndTimeAwayIsCredited) {
-  std::string dir = GameSession::TempDir();
+  TempFolder folder;
+  const std::string& dir = folder.path();
   {
     GameSession game(dir, {"--clock", "2026-12-24T09:00:00"});
     game.Send({{"cmd", "frames"}, {"n", 2}});
@@ -44,7 +46,8 @@ TEST(RecordFlow, FocusLossSavesAndTimeAwayIsCredited) {
 }
 
 TEST(RecordFlow, BadCommandsAnswerAnErrorAndTheGameGoesOn) {
-  GameSession game(GameSession::TempDir());
+  TempFolder dir;
+  GameSession game(dir.path());
   for (const char* bad : {R"({"cmd":"fly"})", R"({"nocmd":1})", R"({"cmd":"set","path":"appData.nope","value":1})",
                           R"({"cmd":"clock","set":"yesterday"})", R"({"cmd":"advance"})"})
     EXPECT_TRUE(game.Send(Json::parse(bad)).contains("error")) << bad;

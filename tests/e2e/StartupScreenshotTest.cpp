@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "GameSession.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ bool Green(int r, int g, int b) { return g > 150 && r < 150 && b < 110; }
 // Runs the game in a window on the offscreen video driver and takes the picture after that many frames;
 // false when this machine has no offscreen display (the game then goes on headless).
 bool Shoot(int frames, Picture& picture) {
-  std::string dir = GameSession::TempDir();
+  TempFolder folder;
+  const std::string& dir = folder.path();
   std::string png = dir + "/shot.png";
   std::string log = dir + "/run.log";
   std::ostringstream command;
@@ -63,7 +64,6 @@ bool Shoot(int frames, Picture& picture) {
   EXPECT_NE(pixels, nullptr) << "no picture at " << png;
   if (pixels) picture.rgb.assign(pixels, pixels + size_t(picture.width * picture.height * 3));
   stbi_image_free(pixels);
-  std::filesystem::remove_all(dir);
   return true;
 }
 
