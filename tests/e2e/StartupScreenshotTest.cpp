@@ -52,7 +52,10 @@ bool Shoot(int frames, Picture& picture) {
   std::string png = dir + "/shot.png";
   std::string log = dir + "/run.log";
   std::ostringstream command;
-  command << "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '" << KW_GAME_BINARY << "' --data-dir '" << dir
+  // Under the sanitizers the window's run is checked for memory faults, not leaks: the system's GL driver
+  // leaks by itself at shutdown.
+  command << "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+          << "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '" << KW_GAME_BINARY << "' --data-dir '" << dir
           << "/data' --lang en --screenshot '" << png << "' --frames " << frames << " 2> '" << log << "'";
   int status = std::system(command.str().c_str());
   std::stringstream logged;
