@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "content/tools/ToolArguments.h"
 #include "engine/core/Log.h"
 #include "game/config/BatchConfig.h"
 #include "game/config/KnifeConfig.h"
@@ -41,10 +42,7 @@ bool EveryLevelBatchExists(const LevelConfig& levels, const BatchConfig& batches
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: sheetcheck SHEET_FOLDER\n";
-    return 2;
-  }
+  if (!ToolArguments::Valid(argc, argv, 1, "sheetcheck SHEET_FOLDER")) return ToolArguments::kUsageError;
   KnifeConfig knives;
   LevelConfig levels;
   BatchConfig batches;
