@@ -7,8 +7,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
-GameSession::GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs) {
+namespace {
+
+void UseOffscreenScreen() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+}
+
+}  // namespace
+
+GameSession::GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs, Screen screen) {
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
   pid_ = fork();
@@ -17,7 +28,11 @@ GameSession::GameSession(const std::string& dataDir, const std::vector<std::stri
     dup2(out[1], STDOUT_FILENO);
     close(in[1]);
     close(out[0]);
-    std::vector<std::string> args = {KW_GAME_BINARY, "--headless", "--script", "-", "--data-dir", dataDir};
+    std::vector<std::string> args = {KW_GAME_BINARY, "--script", "-", "--data-dir", dataDir};
+    if (screen == Screen::Headless)
+      args.push_back("--headless");
+    else
+      UseOffscreenScreen();
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

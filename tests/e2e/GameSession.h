@@ -13,8 +13,14 @@ class GameSession {
  public:
   using Json = nlohmann::ordered_json;
 
-  // Starts the game with --headless --script - --data-dir dataDir and the extra arguments.
-  GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs = {});
+  // Headless: fixed frames and no window. Offscreen: the same fixed frames drawn in a window on SDL's
+  // offscreen video driver, so "screenshot" works (under the sanitizers without the leak check: the
+  // system's GL driver leaks by itself at shutdown).
+  enum class Screen { Headless, Offscreen };
+
+  // Starts the game with --script - --data-dir dataDir and the extra arguments.
+  GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs = {},
+              Screen screen = Screen::Headless);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
