@@ -117,6 +117,7 @@ class WaitUntil {
   alignas(std::max_align_t) unsigned char capture_[kCaptureBytes];
   bool (*test_)(const void*);
 };
+static_assert(std::is_trivially_destructible_v<WaitUntil>);
 
 // Names one running routine so it can be stopped; a default handle names none.
 struct RoutineHandle {
