@@ -37,9 +37,7 @@ engine::Routine SplashLayer::WaitForLoading() {
   }
   ShowProgress(LoadProgress());  // the bar ends full even when loading ended between two frames
   engine::SceneManager::LoadScene(kGameScene);
-  // Named: this compiler destroys a temporary awaited object twice.
-  engine::WaitUntil loaded{[] { return engine::SceneManager::activeSceneName() == kGameScene; }};
-  co_await loaded;
+  co_await engine::WaitUntil{[] { return engine::SceneManager::activeSceneName() == kGameScene; }};
   if (UIMgr* ui = UIMgr::Required()) ui->ShowLayer(LayerMain);
 }
 
