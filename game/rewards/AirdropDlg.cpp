@@ -18,7 +18,7 @@ constexpr const char* kMethod = "空投";
 
 }  // namespace
 
-void AirdropDlg::OnShow(const std::any& obj) {
+void AirdropDlg::OnShow(const DlgArg& obj) {
   if (Airdrop) Airdrop->SetText(DlgActions::Localized("Super Supply"));
   if (Profit) Profit->SetText(DlgActions::Localized("5 times erarning for 60 seconds"));
   if (Free) Free->SetText(DlgActions::Localized("Free"));

@@ -1,7 +1,8 @@
 #pragma once
-#include <any>
 #include <functional>
 #include <string>
+
+#include "game/ui/DlgArg.h"
 
 class BaseDlg;
 
@@ -26,6 +27,6 @@ class DlgActions {
   static void ShowVideo(const std::string& scene, Action onSuccess);
   // The text of key in the language the scene texts follow.
   static std::string Localized(const std::string& key);
-  // A dialog's text argument, given as a std::string or a string literal; empty for anything else.
-  static std::string TextArgument(const std::any& obj);
+  // A dialog's text argument; empty for any other kind.
+  static std::string TextArgument(const DlgArg& obj);
 };

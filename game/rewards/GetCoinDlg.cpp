@@ -14,7 +14,7 @@ constexpr const char* kNoDiamonds = "钻石不足";
 
 double GetCoinDlg::OfferCoins() { return double(AppData::Instance().averageProfit * kOfferSeconds); }
 
-void GetCoinDlg::OnShow(const std::any& obj) {
+void GetCoinDlg::OnShow(const DlgArg& obj) {
   isAd = false;
   if (coinNum) coinNum->SetText(Utils::SetNumGUI(OfferCoins()));
   BaseDlg::OnShow(obj);

@@ -17,7 +17,7 @@ void ReportCoins(double coins, const char* method) {
 
 }  // namespace
 
-void OfflineDlg::OnShow(const std::any& obj) {
+void OfflineDlg::OnShow(const DlgArg& obj) {
   std::string earns = DlgActions::Localized("Erarns");
   if (ErarnsText1) ErarnsText1->SetText(earns + "X3");
   if (ErarnsText2) ErarnsText2->SetText(earns + "X2");

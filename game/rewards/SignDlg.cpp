@@ -39,7 +39,7 @@ int SignDlg::Reward(int dailyCount, bool doubled) {
   return doubled ? reward * 2 : reward;
 }
 
-void SignDlg::OnShow(const std::any& obj) {
+void SignDlg::OnShow(const DlgArg& obj) {
   isAd = false;
   BaseDlg::OnShow(obj);
   OnRefresh();

@@ -35,7 +35,7 @@ class SignDlg : public BaseDlg {
   std::array<DailyInfo, kDays> infos;
 
   SignDlg();
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
   void OnHide() override;
   void OnRefresh();
   void OnBtnListener(const std::string& name);

@@ -59,7 +59,7 @@ bool GuideDone(GuideId step) {
   return std::find(done.begin(), done.end(), step) != done.end();
 }
 
-void ShowDlg(DlgId id, const std::any& arg = {}) {
+void ShowDlg(DlgId id, const DlgArg& arg = {}) {
   if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(id, arg);
 }
 
@@ -372,9 +372,7 @@ void MainLayer::OfferAdvanced() {
     *settled = true;
     self->SettleAdvanced(bought, taken);
   };
-  std::map<std::string, std::any> arg{
-      {"id", nowPlaneLevel}, {"upgrade", data.curMaxKnifeLevel - nowPlaneLevel}, {"callback", callback}};
-  ShowDlg(DlgAdvanced, arg);
+  ShowDlg(DlgAdvanced, AdvancedOffer{nowPlaneLevel, data.curMaxKnifeLevel - nowPlaneLevel, callback});
 }
 
 // Places the offered knife (taken) or the bought one; the offer closes itself.

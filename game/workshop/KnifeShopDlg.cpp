@@ -19,7 +19,7 @@ float KnifeShopDlg::ScrollFor(int maxLevel) {
   return maxLevel <= kRowsInView ? 0.0f : kRowHeight * float(maxLevel - kRowsInView);
 }
 
-void KnifeShopDlg::OnShow(const std::any& obj) {
+void KnifeShopDlg::OnShow(const DlgArg& obj) {
   BaseDlg::OnShow(obj);
   if (ShopTip) {
     const LocalizationManager* localization = LocalizationManager::Instance();

@@ -31,7 +31,7 @@ class KnifeShopDlg : public BaseDlg {
   engine::Ref<engine::Animator> animator;
 
   void Awake() override;
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
   void OnHide() override;
   void OnRefresh();
   void OnBtnListener(const std::string& name);

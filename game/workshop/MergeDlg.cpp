@@ -61,9 +61,9 @@ double MergeDlg::ShownIncome(int level) {
   return std::pow(2.0f, float(level - 1)) * 25.0f / Economy::SlotPayInterval(level);
 }
 
-void MergeDlg::OnShow(const std::any& obj) {
+void MergeDlg::OnShow(const DlgArg& obj) {
   BaseDlg::OnShow(obj);
-  const int* merged = std::any_cast<int>(&obj);
+  const int* merged = std::get_if<int>(&obj);
   if (!merged) engine::Log::Error("MergeDlg: opened without the level of the merged knives");
   int level = merged ? *merged : AppData::Instance().curMaxKnifeLevel - 1;
 

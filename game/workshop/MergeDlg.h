@@ -37,7 +37,7 @@ class MergeDlg : public BaseDlg {
   engine::Ref<engine::Text> skillTip;
   engine::Ref<engine::Text> pro;
 
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
   void OnHide() override;
   void OnBtnListener(const std::string& name);
 

@@ -43,7 +43,7 @@ double UpgradeDlg::CoinReward(int playerLevel) {
   return std::pow(3.3f, float(playerLevel - kFirstCoinLevel)) * 400000.0f;
 }
 
-void UpgradeDlg::OnShow(const std::any& obj) {
+void UpgradeDlg::OnShow(const DlgArg& obj) {
   BaseDlg::OnShow(obj);
   SetAdPending(false);
   ++opening_;
