@@ -27,6 +27,7 @@
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
+#include "game/ui/FlightShares.h"
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportMainView.h"
 #include "game/workshop/AirportManager.h"
@@ -316,10 +317,8 @@ void MainLayer::QuickUpgradeByAd() {
   SDKTool* sdk = SDKTool::Instance();
   if (!sdk) return;
   engine::Ref<MainLayer> self(this);
-  // A failed advert grants nothing, and the button works again.
-  sdk->Temp([self] {
-    if (self) self->isAd = false;
-  });
+  // A failed advert grants nothing; the button stays inert until the next battle start clears isAd.
+  sdk->Temp(nullptr);
   sdk->ShowAd(AdTypeName(AdType::Video), AdScene::kMain, [self] {
     if (!self) return;
     AppData& data = AppData::Instance();
@@ -392,8 +391,8 @@ glm::vec3 MainLayer::FlightLocal(engine::Transform* object) const {
 void MainLayer::CollectCoin(glm::vec3 startPos, engine::Transform* endPos, int count, double coin, int type) {
   if (count <= 0 || !endPos) return Credit(coin, type);
   const float step = 2.0f * float(M_PI) / float(count);
-  const double share = coin / count;
-  for (int i = 0; i < count; ++i) FlyIcon(startPos, endPos, float(i) * step, share, type);
+  const std::vector<double> shares = FlightShares::Split(coin, count);
+  for (int i = 0; i < count; ++i) FlyIcon(startPos, endPos, float(i) * step, shares[size_t(i)], type);
 }
 
 void MainLayer::FlyIcon(glm::vec3 startPos, engine::Transform* endPos, float angle, double share, int type) {

@@ -104,7 +104,7 @@ class MainLayer : public BaseLayer {
   void AverageProfit();
 
   // Flies count icons of type (BaseCoin::kCoin or kDiamond) from startPos (local to the flight layer) to endPos and credits coin in
-  // total, coin / count as each icon lands.
+  // total, each icon's share (FlightShares) as it lands.
   void CollectCoin(glm::vec3 startPos, engine::Transform* endPos, int count, double coin, int type);
   void CoinCollect(double amount);
   void DiamondsCollect(double amount);

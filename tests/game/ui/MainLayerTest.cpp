@@ -64,7 +64,7 @@ TEST_F(MainLayerTest, FlyingCoinsCreditTheirShareAsTheyLand) {
   EXPECT_EQ(main->flyingIcons(), 0);
   main->DiamondsCollect(6);
   Seconds(1.5f);
-  EXPECT_DOUBLE_EQ(data.diamonds, 6.0);
+  EXPECT_EQ(data.diamonds, 6.0) << "exactly: twenty equal parts would leave 5.999999999999998";
 }
 
 TEST_F(MainLayerTest, LeavingTheGameCreditsWhatIsStillFlyingAndSavesIt) {
@@ -94,7 +94,7 @@ TEST_F(MainLayerTest, TheProfitBoostCountsDownAtFiveTimesTheIncome) {
   EXPECT_FALSE(main->profitPoint->activeSelf());
 }
 
-TEST_F(MainLayerTest, TheSpeedUpAdvertRunsOnceAtATimeAndAFailureFreesTheButton) {
+TEST_F(MainLayerTest, TheSpeedUpAdvertRunsOnceAtATimeAndAFailureWaitsForTheNextBattle) {
   Show();
   AppData& data = AppData::Instance();
   host->SetAdResult(false);
@@ -103,8 +103,12 @@ TEST_F(MainLayerTest, TheSpeedUpAdvertRunsOnceAtATimeAndAFailureFreesTheButton) 
   Frames(3);
   EXPECT_EQ(Events("gt_get_item").size(), 1u);
   EXPECT_EQ(data.curQuickTime, 0.0f) << "a failed advert grants nothing";
-  EXPECT_FALSE(main->isAd) << "and the button works again";
+  Tap("QuickUpgradeBtn");
+  Frames(3);
+  EXPECT_EQ(Events("gt_get_item").size(), 1u) << "the button stays inert until a battle starts";
 
+  Tap("StartBtn");
+  Tap("SynthesisBtn");
   host->SetAdResult(true);
   Tap("QuickUpgradeBtn");
   Frames(3);
