@@ -42,7 +42,9 @@ void AirdropDlg::BuyWithDiamonds() {
     DlgActions::ShowTip(kNoDiamonds);
     return;
   }
-  Analytics::CostCoins(Analytics::kDiamonds, kDiamondPrice, kMethod, data.diamonds).Send();
+  Analytics::CostCoins(Analytics::kDiamonds, Analytics::Integer(int64_t(kDiamondPrice)), kMethod,
+                       Analytics::Real(data.diamonds))
+      .Send();
   data.diamonds -= kDiamondPrice;
   ReportOffer("钻石");
   Grant();

@@ -142,8 +142,8 @@ void SignDlg::ChestOpen() {
   AppData& data = AppData::Instance();
   int day = data.dailyCount;
   int reward = Reward(day, isDouble);
-  Analytics::GetCoins(Analytics::kDiamonds, reward, isDouble ? "每日签到-广告视频" : "每日签到",
-                      double(int64_t(data.diamonds)))
+  Analytics::GetCoins(Analytics::kDiamonds, Analytics::Integer(reward), isDouble ? "每日签到-广告视频" : "每日签到",
+                      Analytics::Integer(Analytics::Int32(data.diamonds)))
       .Send();
   Analytics::SignIn(day + 1, reward).Send();
   DlgActions::PayDiamonds(reward);

@@ -343,7 +343,8 @@ void MainLayer::BuyPlane() {
   if (data.coinCount < costCoin) {
     ShowDlg(DlgGetCoin);
   } else {
-    Analytics::CostCoins(Analytics::kCoins, double(int32_t(costCoin)), "合成界面购买刀", double(int32_t(data.coinCount)))
+    Analytics::CostCoins(Analytics::kCoins, Analytics::Integer(Analytics::Int32(costCoin)), "合成界面购买刀",
+                         Analytics::Integer(Analytics::Int32(data.coinCount)))
         .Send();
     data.coinCount -= costCoin;
     data.coinRatesDic()[nowPlaneLevel] += 1;

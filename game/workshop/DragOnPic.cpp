@@ -249,7 +249,9 @@ double DragOnPic::RecyclePayout(int level, int sold) {
 void DragOnPic::Recycle(GameObject* area) {
   AppData& data = AppData::Instance();
   const double payout = RecyclePayout(id, data.coinRatesDic()[id]);
-  Analytics::GetCoins(Analytics::kCoins, double(int32_t(payout)), "飞刀售卖", double(int32_t(data.coinCount))).Send();
+  Analytics::GetCoins(Analytics::kCoins, Analytics::Integer(Analytics::Int32(payout)), "飞刀售卖",
+                      Analytics::Integer(Analytics::Int32(data.coinCount)))
+      .Send();
   if (area->childCount() > 0)
     if (auto* cloud = area->GetChild(0)->GetComponent<engine::Animator>()) cloud->Play(DelArea::kCloudAnim);
   // The sold knife is gone for good: it leaves the grid now, so no later save can count it.

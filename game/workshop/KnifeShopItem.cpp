@@ -100,11 +100,11 @@ void KnifeShopItem::Buy() {
 
 void KnifeShopItem::BuyForDiamonds() {
   AppData& data = AppData::Instance();
-  const double cost = _info.knifeCost;
+  const int cost = _info.knifeCost;
   if (data.diamonds < cost) return ShowTip(kNoDiamondTip);
   if (!CheckGridRoom()) return;
-  Analytics::CostCoins(Analytics::kDiamonds, cost, kShopMethod, data.diamonds).Send();
-  Analytics::ShopTrade(_info.name, Analytics::kDiamonds, cost).Send();
+  Analytics::CostCoins(Analytics::kDiamonds, Analytics::Integer(cost), kShopMethod, Analytics::Real(data.diamonds)).Send();
+  Analytics::ShopTrade(_info.name, Analytics::kDiamonds, Analytics::Integer(cost)).Send();
   Shake();
   data.diamonds -= cost;
   Deliver();
@@ -116,8 +116,8 @@ void KnifeShopItem::BuyForCoins() {
   const double price = Economy::KnifeCoinPrice(_info.id, Bought(_info.id));
   if (data.coinCount < price) return ShowTip(kNoCoinTip);
   if (!CheckGridRoom()) return;
-  Analytics::CostCoins(Analytics::kCoins, price, kShopMethod, data.coinCount).Send();
-  Analytics::ShopTrade(_info.name, Analytics::kCoins, price).Send();
+  Analytics::CostCoins(Analytics::kCoins, Analytics::Real(price), kShopMethod, Analytics::Real(data.coinCount)).Send();
+  Analytics::ShopTrade(_info.name, Analytics::kCoins, Analytics::Real(price)).Send();
   Shake();
   data.coinCount -= price;
   data.coinRatesDic()[_info.id] += 1;
@@ -142,7 +142,7 @@ void KnifeShopItem::BuyByAd() {
   SDKTool* sdk = SDKTool::Instance();
   if (!sdk) return;
   isAd = true;
-  Analytics::ShopTrade(_info.name, kAdMethod, 0).Send();
+  Analytics::ShopTrade(_info.name, kAdMethod, Analytics::Integer(0)).Send();
   engine::Ref<KnifeShopItem> self(this);
   const int level = _info.id;
   sdk->ShowAd(AdTypeName(AdType::Video), AdScene::kKnifeShop, [self, level] {

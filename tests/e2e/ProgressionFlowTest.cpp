@@ -35,6 +35,7 @@ class Player {
   Json Set(const std::string& path, const Json& value) { return Send({{"cmd", "set"}, {"path", path}, {"value", value}}); }
   void Ads(const std::string& result) { Send({{"cmd", "ads"}, {"result", result}}); }
   std::vector<Json> Events(const std::string& name) { return game_.Events(name); }
+  std::vector<std::string> Attributes(const std::string& name) { return game_.Attributes(name); }
   // The best knife made so far is `best`, every lower level made too.
   void BestKnife(int best) {
     Json levels = Json::array();
@@ -106,8 +107,8 @@ TEST(ProgressionFlow, PlayerLevelTwoOpensAFifthSlotLaidOutTwoByThreeAndPaysDiamo
   player.Advance(2.0);
   EXPECT_EQ(player.Dialogs(), Json::array());
   EXPECT_NEAR(player.Record()["diamonds"].get<double>(), 4.0, 1e-9) << "credited as the diamonds land";
-  EXPECT_EQ(player.Events("gt_get_coins"),
-            std::vector<Json>{Json::parse(R"({"coin_type":"钻石","coin_num":4.0,"method":"人物升级","coin_left":0.0})")});
+  EXPECT_EQ(player.Attributes("gt_get_coins"),
+            std::vector<std::string>{R"({"coin_type":"钻石","coin_num":4.0,"method":"人物升级","coin_left":0.0})"});
 
   // Two columns, three rows, the fifth slot alone in the middle of the last row.
   Json first = player.Find("Box0")["position"], second = player.Find("Box1")["position"];
@@ -169,15 +170,13 @@ TEST(ProgressionFlow, ShopSellsForCoinsDiamondsAndAnAdvertAndDeliversBoxes) {
 
   player.Tap("KnifeShopItem2/AdBtn");
   player.Advance(0.5);
-  EXPECT_EQ(player.Events("gt_cost_coins"),
-            (std::vector<Json>{
-                Json::parse(R"({"coin_type":"金币","coin_num":100.0,"method":"商城购买","coin_left":20000.0})"),
-                Json::parse(R"({"coin_type":"钻石","coin_num":15.0,"method":"商城购买","coin_left":40.0})")}));
-  EXPECT_EQ(player.Events("gt_shoptrade"),
-            (std::vector<Json>{
-                Json::parse(R"({"item_type":"飞刀","item_name":"Rusty Shiv","method":"金币","coin_num":100.0})"),
-                Json::parse(R"({"item_type":"飞刀","item_name":"Kitchen Knife","method":"钻石","coin_num":15.0})"),
-                Json::parse(R"({"item_type":"飞刀","item_name":"Kitchen Knife","method":"广告获取","coin_num":0.0})")}));
+  EXPECT_EQ(player.Attributes("gt_cost_coins"),
+            (std::vector<std::string>{R"({"coin_type":"金币","coin_num":100.0,"method":"商城购买","coin_left":20000.0})",
+                                      R"({"coin_type":"钻石","coin_num":15,"method":"商城购买","coin_left":40.0})"}));
+  EXPECT_EQ(player.Attributes("gt_shoptrade"),
+            (std::vector<std::string>{R"({"item_type":"飞刀","item_name":"Rusty Shiv","method":"金币","coin_num":100.0})",
+                                      R"({"item_type":"飞刀","item_name":"Kitchen Knife","method":"钻石","coin_num":15})",
+                                      R"({"item_type":"飞刀","item_name":"Kitchen Knife","method":"广告获取","coin_num":0})"}));
 
   player.Tap("KnifeShopDlg/HideBtn");
   player.Advance(8.0);  // the exit, then the boxes drop in and open

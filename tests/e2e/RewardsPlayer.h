@@ -50,6 +50,7 @@ class RewardsPlayer {
   void Ads(const std::string& result) { Send({{"cmd", "ads"}, {"result", result}}); }
   void Network(bool connected) { Send({{"cmd", "network"}, {"value", connected}}); }
   std::vector<Json> Events(const std::string& name) { return game_->Events(name); }
+  std::vector<std::string> Attributes(const std::string& name) { return game_->Attributes(name); }
   static Json List(std::initializer_list<const char*> names) {
     Json list = Json::array();
     for (const char* name : names) list.push_back(name);

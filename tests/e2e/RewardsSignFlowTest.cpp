@@ -50,8 +50,8 @@ TEST_F(RewardsSignFlow, SignsInOnDaysInARowOverMonthEnds) {
   EXPECT_EQ(player.Find("SignDlg/Day1/mask")["active"], false);
   SignIn("SignBtn", 20, 1, 1, 1);
   EXPECT_EQ(player.Record()["lastDailyDay"], 30);
-  EXPECT_EQ(player.Events("gt_get_coins"),
-            std::vector<Json>({{{"coin_type", "钻石"}, {"coin_num", 20.0}, {"method", "每日签到"}, {"coin_left", 0.0}}}));
+  EXPECT_EQ(player.Attributes("gt_get_coins"),
+            std::vector<std::string>{R"({"coin_type":"钻石","coin_num":20,"method":"每日签到","coin_left":0})"});
 
   player.Tap("ListingBtn");  // the same day again: taken
   player.Advance(0.3);

@@ -25,7 +25,7 @@ TEST_F(GetCoinDlgTest, OffersAnHourOfIncomeForDiamondsOnce) {
   EXPECT_DOUBLE_EQ(data().coinCount, 10800);
   EXPECT_DOUBLE_EQ(data().diamonds, 25);
   EXPECT_FALSE(dlg->gameObject()->activeSelf());
-  EXPECT_EQ(host->events().at(0).attribute, R"({"coin_type":"钻石","coin_num":20.0,"method":"金币购买","coin_left":45.0})");
+  EXPECT_EQ(host->events().at(0).attribute, R"({"coin_type":"钻石","coin_num":20,"method":"金币购买","coin_left":45.0})");
 }
 
 TEST_F(GetCoinDlgTest, TooFewDiamondsLeaveTheDiamondOfferInertUntilItOpensAgain) {
@@ -54,7 +54,7 @@ TEST_F(GetCoinDlgTest, TheAdvertPaysTheAmountOfWhenItWasAskedFor) {
   EXPECT_DOUBLE_EQ(data().coinCount, 10800);
   EXPECT_FALSE(dlg->gameObject()->activeSelf());
   EXPECT_EQ(host->events().back().attribute,
-            R"({"coin_type":"金币","coin_num":10800.0,"method":"一小时收益视频广告","coin_left":0.0})");
+            R"({"coin_type":"金币","coin_num":10800,"method":"一小时收益视频广告","coin_left":0.0})");
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(DragOnPicTest, ASoldKnifeLeavesTheGridAtOnceAndTwoQuickSalesBothPay) {
   EXPECT_EQ(Record(), (std::vector<int>{-2, -2, -2, -2}));
   EXPECT_EQ(Events("gt_get_coins").size(), 2u);
   EXPECT_EQ(Events("gt_get_coins")[0]["method"], "飞刀售卖");
-  EXPECT_EQ(Events("gt_get_coins")[0]["coin_num"], 51.0);
+  EXPECT_NE(Attributes("gt_get_coins")[0].find(R"("coin_num":51,)"), std::string::npos) << "a 32-bit integer";
   Seconds(2.0f);
   EXPECT_NEAR(data.coinCount, before + 2 * DragOnPic::RecyclePayout(2, 3), 1e-6);
   EXPECT_EQ(main->flyingIcons(), 0);
