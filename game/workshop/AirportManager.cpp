@@ -92,11 +92,30 @@ void AirportManager::CreateAirdrop() {
 
 void AirportManager::CreateAirdrop(int /*id*/) {
   if (Box* box = layoutBox ? layoutBox->GetEmptyBox() : nullptr) {
-    AppData& data = AppData::Instance();
-    box->SetBuyPlaneId(data.shopId);
-    data.shopAirdropCount -= 1;
+    box->SetBuyPlaneId(TakeShopDelivery());
     SaveAirInfo();
   }
+}
+
+void AirportManager::QueueShopDelivery(int level) {
+  AppData& data = AppData::Instance();
+  // Deliveries that a record from before the list counted are at shopId, which is about to change.
+  while (int(data.shopDeliveries.size()) < data.shopAirdropCount) data.shopDeliveries.push_back(data.shopId);
+  data.shopAirdropCount += 1;
+  data.shopId = level;
+  data.shopDeliveries.push_back(level);
+}
+
+int AirportManager::TakeShopDelivery() {
+  AppData& data = AppData::Instance();
+  data.shopAirdropCount -= 1;
+  int level = data.shopId;
+  if (!data.shopDeliveries.empty()) {
+    level = data.shopDeliveries.front();
+    data.shopDeliveries.erase(data.shopDeliveries.begin());
+  }
+  if (data.shopAirdropCount <= 0) data.shopDeliveries.clear();
+  return level;
 }
 
 void AirportManager::BuyPlaneGiftBox(int id) {
@@ -112,9 +131,7 @@ void AirportManager::PlacePaidKnife(int level) {
     grid->CreatePlane(level);
     return;
   }
-  AppData& data = AppData::Instance();
-  data.shopId = data.shopAirdropCount > 0 ? std::max(data.shopId, level) : level;
-  data.shopAirdropCount += 1;
+  QueueShopDelivery(level);
   engine::Log::Info("the grid is full: the knife of level " + std::to_string(level) + " waits as a delivery");
 }
 

@@ -152,9 +152,7 @@ void KnifeShopItem::BuyByAd() {
 
 void KnifeShopItem::AdWatched(int level) {
   Shake();
-  AppData& data = AppData::Instance();
-  data.shopAirdropCount += 1;
-  data.shopId = level;
+  AirportManager::QueueShopDelivery(level);
   RefreshBalances();
   isAd = false;
 }
