@@ -36,6 +36,11 @@ void DlgActions::PayDiamonds(double amount) {
   AppData::Instance().diamonds += amount;
 }
 
+void DlgActions::SaveRecord() {
+  if (MainLayer* main = MainLayer::Get()) return main->SaveAsLanded();
+  AppData::Instance().SaveData();
+}
+
 void DlgActions::ShowVideo(const std::string& scene, Action onSuccess) {
   SDKTool* sdk = SDKTool::Instance();
   if (!sdk) {

@@ -22,6 +22,9 @@ class DlgActions {
   // there once the game has loaded) the amount is credited at once, so nothing is lost.
   static void PayCoins(double amount);
   static void PayDiamonds(double amount);
+  // Saves the player record with the rewards still flying counted in, so a reward the record calls taken
+  // is in it whatever moment the process dies.
+  static void SaveRecord();
   // Asks the host for a rewarded video at that advert place; onSuccess runs once it was watched. A failure
   // action left stored by an earlier request is dropped first, so it can never run for this one.
   static void ShowVideo(const std::string& scene, Action onSuccess);

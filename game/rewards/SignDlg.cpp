@@ -148,7 +148,7 @@ void SignDlg::ChestOpen() {
   Analytics::SignIn(day + 1, reward).Send();
   DlgActions::PayDiamonds(reward);
   data.dailyCount = (data.dailyCount + 1) % kDays;
-  data.SaveData();
+  DlgActions::SaveRecord();
 }
 
 bool SignDlg::CanReachServer() {

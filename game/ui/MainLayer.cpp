@@ -476,6 +476,17 @@ void MainLayer::LandAll() {
   OnRefresh();
 }
 
+void MainLayer::SaveAsLanded() {
+  AppData& data = AppData::Instance();
+  const double coins = data.coinCount;
+  const double diamonds = data.diamonds;
+  Credit(pendingRecycle_, BaseCoin::kCoin);
+  for (const Flight& flight : flights_) Credit(flight.share, flight.type);
+  data.SaveData();
+  data.coinCount = coins;
+  data.diamonds = diamonds;
+}
+
 void MainLayer::Pulse(engine::Transform* counter, float scale) {
   isScaleCoin = true;
   engine::Ref<MainLayer> self(this);

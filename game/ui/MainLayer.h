@@ -110,6 +110,9 @@ class MainLayer : public BaseLayer {
   void DiamondsCollect(double amount);
   void BattleCoinCollect(double amount);
   void OfflineCoin(double amount);
+  // Saves the record as it will be once everything flying has landed; the balances on screen keep rising
+  // as the icons arrive.
+  void SaveAsLanded();
   // Pays a recycled knife half a second later; a second recycle before then joins its payout.
   void DelAreaPlane(double coin);
   void CoinBeat();

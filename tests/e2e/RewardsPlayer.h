@@ -30,6 +30,9 @@ class RewardsPlayer {
     game_.reset();
   }
 
+  // Ends the process at once, as the system does: nothing is saved on the way out.
+  void Kill() { game_.reset(); }
+
   Json Send(const Json& command) { return game_->Send(command); }
   Json Advance(double seconds) { return Send({{"cmd", "advance"}, {"seconds", seconds}}); }
   Json State() { return Send({{"cmd", "state"}}); }

@@ -80,6 +80,19 @@ TEST_F(RewardsSignFlow, SignsInOnDaysInARowOverMonthEnds) {
   SignIn("SignBtn", 30, 2, 2, 2);
 }
 
+// The day is taken and saved at once; its diamonds are in the record too, though still flying.
+TEST_F(RewardsSignFlow, ATakenRewardSurvivesAKillWhileItsDiamondsFly) {
+  OpenSignIn("2027-04-10");
+  player.Tap("SignDlg/SignBtn");
+  player.Advance(0.2);
+  EXPECT_LT(player.Record()["diamonds"].get<double>(), 20) << "still on their way";
+  player.Kill();
+  player.Start("2027-04-10T09:05:00");
+  Json record = player.Record();
+  EXPECT_EQ(record["lastDailyDay"], 10);
+  EXPECT_EQ(record["diamonds"], 20.0);
+}
+
 TEST_F(RewardsSignFlow, WithoutNetworkTheSignInWaits) {
   OpenSignIn("2027-05-10");
   player.Network(false);
