@@ -44,6 +44,10 @@ class SignDlg : public BaseDlg {
 
   // The diamonds of a cycle position, doubled for the advert.
   static int Reward(int dailyCount, bool doubled);
+  // Whether a run of days goes on, by days of the month.
+  static bool SignedTheDayBefore(int lastDay, int today);
+  // How many day tiles, from the first, show as taken.
+  static int TilesTaken(int lastDay, int today, int awardIndex);
 
  private:
   void RefreshTiles();
