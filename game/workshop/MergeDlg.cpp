@@ -15,6 +15,7 @@
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportMainView.h"
 #include "game/workshop/KnifeSkillShow.h"
+#include "game/workshop/PlayerLevel.h"
 
 namespace {
 
@@ -169,9 +170,6 @@ void MergeDlg::OnHide() {
 // The experience of the merge that made the new knife counts only now; at most one level is gained.
 void MergeDlg::CheckPlayerLevel() const {
   AppData& data = AppData::Instance();
-  const float goal = Economy::LevelExperienceGoal(data.playerLevel);
-  if (data.curLevelExp < goal) return;
-  data.curLevelExp -= goal;
-  data.playerLevel += 1;
+  if (!PlayerLevel::TryLevelUp(data.curLevelExp, data.playerLevel)) return;
   if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgUpgrade);
 }
