@@ -18,6 +18,7 @@
 #include "game/assets/BasePool.h"
 #include "game/assets/PoolManager.h"
 #include "game/assets/SoundManager.h"
+#include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Economy.h"
@@ -150,7 +151,7 @@ void MainLayer::OnRefresh() {
   if (synthesisCurLevel && curLevel && synthesisCurLevel->keyStr != curLevel->keyStr)
     synthesisCurLevel->SetText(curLevel->keyStr);
   SetLabel(curBuyCoin.get(), Utils::SetNumGUI(costCoin));
-  SetLabel(avProfit.get(), Utils::SetNumGUI(double(data.averageProfit)) + "/S");
+  SetLabel(avProfit.get(), Utils::SetNumGUI(double(data.averageProfit)) + LocalizationManager::GetRunString("/S"));
   SetLabel(nowScore.get(), std::to_string(run.hitCount));
   if (curBuyPlane) curBuyPlane->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(nowPlaneLevel));
   if (skillRate) skillRate->fillAmount = run.skillRate;

@@ -19,7 +19,7 @@ std::string KnifeTitle(int level) {
   std::string title = "LV:" + std::to_string(level);
   const ConfigManager* config = ConfigManager::Instance();
   const KnifeInfo* info = config ? config->knifeConfig.GetTankInfo(level) : nullptr;
-  return info ? "LV:" + std::to_string(info->id) + " " + info->name : title;
+  return info ? "LV:" + std::to_string(info->id) + " " + LocalizationManager::KnifeName(*info) : title;
 }
 
 }  // namespace

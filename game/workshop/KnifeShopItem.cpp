@@ -65,7 +65,7 @@ void KnifeShopItem::OnRefresh() {
   const int level = _info.id;
   const int best = data.curMaxKnifeLevel;
   isLook = std::find(data.knifesIds.begin(), data.knifesIds.end(), level) == data.knifesIds.end();
-  if (tankName) tankName->text = _info.name;
+  if (tankName) tankName->text = LocalizationManager::KnifeName(_info);
   if (tankLv) tankLv->text = "LV." + std::to_string(level);
   if (adBtn) adBtn->SetActive(best == level + 3);
   if (profit) profit->text = IncomeText(level);

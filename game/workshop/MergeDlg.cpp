@@ -127,8 +127,8 @@ void MergeDlg::ShowNewKnife(int level) {
   const KnifeInfo* info = config ? config->knifeConfig.GetTankInfo(level) : nullptr;
   if (!info) engine::Log::Error("MergeDlg: no knife row for level " + std::to_string(level));
   int id = info ? info->id : level;
-  if (namePlane) namePlane->text = info ? info->name : std::string();
-  if (skillTip) skillTip->text = kSkillTip;
+  if (namePlane) namePlane->text = info ? LocalizationManager::KnifeName(*info) : std::string();
+  if (skillTip) skillTip->text = LocalizationManager::GetRunString(kSkillTip);
   if (speed) speed->SetValue(float(id) / kFullSpeedLevel);
   if (profit) profit->SetValue(float(id) / kFullProfitLevel);
   if (pro) pro->text = Utils::SetNumGUI(ShownIncome(level)) + LocalizationManager::GetRunString("/second");

@@ -257,3 +257,50 @@ TEST(ProgressionFlow, AdvancedOfferWithAFailedAdvertGivesTheBoughtKnifeOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every screen reads in the device's language, texts set from code as the scene's: knife names, incomes,
+// the skill, the settings. Analytics keep the knife table's names.
+TEST(ProgressionFlow, EveryScreenReadsInTheDevicesLanguage) {
+  struct Case {
+    const char* lang;
+    const char* knife;
+    const char* income;
+    const char* skill;
+    const char* perSecond;
+    const char* firstKnife;
+    const char* settings;
+  };
+  const Case cases[] = {
+      {"zh", "厨房菜刀", "8/秒", "每升一级多射出一支魔法箭", "/秒", "锈蚀短刀", "游戏设置"},
+      {"en", "Kitchen Knife", "8/second", "Add one more Magic Arrow for each Level Up", "/S", "Rusty Shiv", "Settings"}};
+  for (const Case& c : cases) {
+    Player player({"--lang", c.lang});
+    player.Tap("PlaneBtn");
+    player.Send({{"cmd", "drag"}, {"from", "Box0"}, {"to", "Box1"}});
+    player.Advance(4.0);
+    EXPECT_EQ(player.Text("namePlane"), c.knife) << c.lang;
+    EXPECT_EQ(player.Text("pro"), c.income) << c.lang;
+    EXPECT_EQ(player.Text("skillTip"), c.skill) << c.lang;
+    player.Tap("HideBtn");
+    player.Advance(1.0);
+    std::string income = player.Text("avProfit");
+    EXPECT_EQ(income.substr(income.size() - std::string(c.perSecond).size()), c.perSecond) << income;
+
+    player.Tap("ShopBtn");
+    player.Advance(1.0);
+    EXPECT_EQ(player.Text("KnifeShopItem1/tankName"), c.firstKnife) << c.lang;
+    player.Tap("KnifeShopItem1/BuyBtn");
+    EXPECT_EQ(player.Events("gt_shoptrade").at(0)["item_name"], "Rusty Shiv") << "analytics keep the table's name";
+    player.Tap("KnifeShopDlg/HideBtn");
+    player.Advance(1.0);
+    player.Tap("ListingBtn");
+    player.Advance(0.3);
+    player.Tap("ListingDlg/SetBtn");
+    player.Advance(0.3);
+    EXPECT_EQ(player.Text("text1"), c.settings) << c.lang;
+  }
+}
+
+}  // namespace
