@@ -77,8 +77,17 @@ void SignDlg::OnRefresh() {
   data.isSignDot = !signedToday;
   RefreshTiles();
   RefreshButtons(!signedToday);
-  if (coinCount) coinCount->SetText(Utils::SetNumGUI(data.coinCount));
-  if (diamonds) diamonds->SetText(Utils::SetNumGUI(data.diamonds));
+  RefreshBalances();
+}
+
+void SignDlg::Update() { RefreshBalances(); }
+
+void SignDlg::RefreshBalances() {
+  const AppData& data = AppData::Instance();
+  const std::string coins = Utils::SetNumGUI(data.coinCount);
+  const std::string gems = Utils::SetNumGUI(data.diamonds);
+  if (coinCount && coinCount->keyStr != coins) coinCount->SetText(coins);
+  if (diamonds && diamonds->keyStr != gems) diamonds->SetText(gems);
 }
 
 void SignDlg::RefreshTiles() {

@@ -38,6 +38,8 @@ class SignDlg : public BaseDlg {
   void OnShow(const DlgArg& obj = {}) override;
   void OnHide() override;
   void OnRefresh();
+  // The balances follow every change at once, like every counter on screen.
+  void Update() override;
   void OnBtnListener(const std::string& name);
   // Pays the day's reward by AppData.dailyCount and saves the record.
   void ChestOpen();
@@ -51,6 +53,7 @@ class SignDlg : public BaseDlg {
 
  private:
   void RefreshTiles();
+  void RefreshBalances();
   void RefreshButtons(bool enabled);
   void SignIn(bool doubled);
   void SignInByAdvert();

@@ -144,10 +144,7 @@ void MainLayer::OnRefresh() {
   const std::string runCoins = Utils::SetNumGUI(run.coin);
   SetLabel(tempCoin.get(), runCoins);
   SetLabel(settmentCoin.get(), runCoins);
-  const std::string diamonds = Utils::SetNumGUI(data.diamonds);
-  SetLabel(synthesisDiamonds.get(), diamonds);
-  SetLabel(curDiamonds.get(), diamonds);
-  SetLabel(synthesisCurCoin.get(), Utils::SetNumGUI(data.coinCount));
+  RefreshBalances();
   if (synthesisCurLevel && curLevel && synthesisCurLevel->keyStr != curLevel->keyStr)
     synthesisCurLevel->SetText(curLevel->keyStr);
   SetLabel(curBuyCoin.get(), Utils::SetNumGUI(costCoin));
@@ -157,12 +154,25 @@ void MainLayer::OnRefresh() {
   if (skillRate) skillRate->fillAmount = run.skillRate;
 }
 
+// Every money counter of the layer, and whether the buy button's price can be paid.
+void MainLayer::RefreshBalances() {
+  const AppData& data = AppData::Instance();
+  const std::string diamonds = Utils::SetNumGUI(data.diamonds);
+  SetLabel(synthesisDiamonds.get(), diamonds);
+  SetLabel(curDiamonds.get(), diamonds);
+  SetLabel(synthesisCurCoin.get(), Utils::SetNumGUI(data.coinCount));
+  buyPrice_.Bind(curBuyCoin.get());
+  buyPrice_.Show(data.coinCount >= costCoin);
+}
+
+// The experience as "current/needed" on the bar.
 void MainLayer::RefreshCurExp() {
   const AppData& data = AppData::Instance();
+  const float goal = Economy::LevelExperienceGoal(data.playerLevel);
   SetLabel(synthesisPlayerLevel.get(), std::to_string(data.playerLevel));
-  SetLabel(synthesisCurLevelExp.get(), Utils::SetNumGUI(data.curLevelExp));
+  SetLabel(synthesisCurLevelExp.get(), Utils::SetNumGUI(data.curLevelExp) + "/" + Utils::SetNumGUI(goal));
   if (synthesisCurLevelExpSlider) {
-    synthesisCurLevelExpSlider->SetMaxValue(Economy::LevelExperienceGoal(data.playerLevel));
+    synthesisCurLevelExpSlider->SetMaxValue(goal);
     synthesisCurLevelExpSlider->SetValue(float(data.curLevelExp));
   }
 }
@@ -197,6 +207,7 @@ void MainLayer::Update() {
   }
   DynamicData& run = DynamicData::Instance();
   if (!run.isAirportManager) run.duration += dt;
+  RefreshBalances();  // every counter shows the balance of now, whoever changed it
 }
 
 void MainLayer::OnApplicationFocus(bool hasFocus) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/LocalizationText.h"
 #include "game/ui/BaseLayer.h"
+#include "game/ui/PriceLabel.h"
 
 class BaseCoin;
 
@@ -139,6 +140,7 @@ class MainLayer : public BaseLayer {
   void AddIconTemplates();
   void SetPanel(engine::CanvasGroup* panel, bool shown);
   void SetLabel(engine::Text* label, const std::string& text);
+  void RefreshBalances();
   void RefreshStageLabel();
   void StartBattle();
   void PlayBattleMusic(int themeId);
@@ -164,6 +166,7 @@ class MainLayer : public BaseLayer {
   engine::Routine IHideAfter(engine::Ref<engine::GameObject> object, float seconds);
 
   std::vector<Flight> flights_;
+  PriceLabel buyPrice_;
   double pendingRecycle_ = 0;
   engine::RoutineHandle airdropHide_;
   engine::RoutineHandle quickEffectHide_;

@@ -62,6 +62,12 @@ void KnifeShopDlg::OnRefresh() {
   if (diamonds) diamonds->text = Utils::SetNumGUI(data.diamonds);
 }
 
+void KnifeShopDlg::Update() {
+  OnRefresh();
+  for (const auto& row : items)
+    if (row && row->gameObject()->activeSelf()) row->ShowAffordable();
+}
+
 // The rows' buttons answer to their rows.
 void KnifeShopDlg::OnBtnListener(const std::string& name) {
   if (name != "HideBtn") return;

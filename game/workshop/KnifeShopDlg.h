@@ -34,6 +34,8 @@ class KnifeShopDlg : public BaseDlg {
   void OnShow(const DlgArg& obj = {}) override;
   void OnHide() override;
   void OnRefresh();
+  // The balances and what they can pay follow every change at once (coins landing, a payment elsewhere).
+  void Update() override;
   void OnBtnListener(const std::string& name);
 
   // Where the list is scrolled to for best knife level M.

@@ -83,6 +83,15 @@ void KnifeShopItem::OnRefresh() {
   if (costImg) costImg->sprite = diamonds ? diamImg : coinImg;
   double price = diamonds ? double(_info.knifeCost) : std::trunc(Economy::KnifeCoinPrice(level, Bought(level)));
   if (tankCost) tankCost->text = Utils::SetNumGUI(price);
+  priceValue_ = diamonds ? price : Economy::KnifeCoinPrice(level, Bought(level));
+  priceInDiamonds_ = diamonds;
+  ShowAffordable();
+}
+
+void KnifeShopItem::ShowAffordable() {
+  price_.Bind(tankCost.get());
+  const AppData& data = AppData::Instance();
+  price_.Show((priceInDiamonds_ ? data.diamonds : data.coinCount) >= priceValue_);
 }
 
 void KnifeShopItem::OnBtnListener(const std::string& name) {

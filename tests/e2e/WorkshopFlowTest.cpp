@@ -70,7 +70,7 @@ TEST_F(WorkshopFlow, MergingTwoKnivesMakesANewBestKnifeAndShowsIt) {
   Tap("MergeDlg/HideBtn");
   EXPECT_EQ(Dialogs(), Json::array()) << "two experience points are not a player level yet";
   EXPECT_EQ(Text("synthesisPlayerLevel"), "1");
-  EXPECT_EQ(Text("synthesisCurLevelExp"), "2");
+  EXPECT_EQ(Text("synthesisCurLevelExp"), "2/6") << "current/needed";
   EXPECT_EQ(game.Quit(), 0);
 }
 

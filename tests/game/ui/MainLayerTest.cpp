@@ -5,6 +5,7 @@
 #include "support/WorkshopFixture.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
+#include "engine/ui/UiStyle.h"
 
 namespace {
 
@@ -25,6 +26,24 @@ TEST_F(MainLayerTest, ShowsTheRecordAndTheOffer) {
   EXPECT_EQ(Label("synthesisPlayerLevel"), "1");
   EXPECT_EQ(main->curBuyPlane->sprite ? main->curBuyPlane->sprite->name : "KnifeUI/Knife01", "KnifeUI/Knife01");
   EXPECT_FLOAT_EQ(main->synthesisCurLevelExpSlider->maxValue(), 6.0f);
+}
+
+// Whoever changes a balance, every counter shows it in the next frame; a price out of reach turns red.
+TEST_F(MainLayerTest, CountersFollowTheBalanceAtOnceAndAPriceOutOfReachIsRed) {
+  Show();
+  AppData& data = AppData::Instance();
+  const glm::vec4 own = main->curBuyCoin->color;
+  EXPECT_NE(own, engine::UiStyle::kRed);
+  data.coinCount = 50;
+  data.diamonds = 7;
+  Frames(1);
+  EXPECT_EQ(Label("synthesisCurCoin"), "50");
+  EXPECT_EQ(Label("synthesisDiamonds"), "7");
+  EXPECT_EQ(main->curBuyCoin->color, engine::UiStyle::kRed) << "100 coins cannot be paid with 50";
+  data.coinCount = 100;
+  Frames(1);
+  EXPECT_EQ(main->curBuyCoin->color, own);
+  EXPECT_EQ(Label("synthesisCurLevelExp"), "1/6") << "current/needed";
 }
 
 TEST_F(MainLayerTest, ABuyWithExactlyThePriceLeavesNothingAndPlacesOneKnife) {
