@@ -264,7 +264,8 @@ void BuyRow(MainLayer* main, GameObject* panel) {
   GameObject* face = buy->gameObject();
   main->curBuyPlane = LayerKit::Painted("curBuyPlane", "KnifeUI/Knife01", face, glm::vec2(160.0f), {-120.0f, 10.0f});
   LayerKit::Painted("CoinIcon", "UI/Coin", face, glm::vec2(60.0f), {-8.0f, 8.0f});
-  main->curBuyCoin = WorkshopKit::Number("curBuyCoin", face, "100", {190.0f, 90.0f}, {112.0f, 8.0f}, UiStyle::kTitleSize);
+  // The price starts right of the coin (which ends at x = 22) and shrinks to fit, however long it is.
+  main->curBuyCoin = WorkshopKit::Number("curBuyCoin", face, "100", {176.0f, 90.0f}, {120.0f, 8.0f}, UiStyle::kTitleSize);
 }
 
 }  // namespace
