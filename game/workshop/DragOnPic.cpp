@@ -72,7 +72,14 @@ void DragOnPic::OnBeginDrag(engine::PointerEventData& eventData) {
   MakeGhost();
   ShowFrames(true);
   if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(EventKey::EventShowDel);
+  ShowSalePrice();
   FollowPointer(eventData);
+}
+
+void DragOnPic::ShowSalePrice() const {
+  MainLayer* main = MainLayer::Get();
+  DelArea* bin = main && main->delArea ? main->delArea->gameObject()->GetComponent<DelArea>() : nullptr;
+  if (bin) bin->ShowPrice(RecyclePayout(id, AppData::Instance().coinRatesDic()[id]));
 }
 
 void DragOnPic::MakeGhost() {

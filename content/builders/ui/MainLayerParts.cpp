@@ -245,7 +245,11 @@ void RecycleArea(MainLayer* main, GameObject* panel) {
   cloud->gameObject()->AddComponent<engine::Animator>()->AddState(DelArea::kCloudAnim)
       .Scale("", {{0.0f, {0.5f, 0.5f, 1}}, {0.5f, {1.5f, 1.5f, 1}}}, engine::Ease::OutQuad)
       .Alpha("", {{0.0f, 0.9f}, {0.5f, 0.0f}});
-  object->AddComponent<DelArea>();
+  auto* bin = object->AddComponent<DelArea>();
+  bin->price = WorkshopKit::Number("salePrice", object, "+0", {200.0f, 56.0f}, {0.0f, kRecycleSize * 0.5f + 30.0f},
+                                   UiStyle::kLabelSize);
+  bin->price->color = UiStyle::kCoin;
+  bin->price->gameObject()->SetActive(false);
   main->delArea = object->transform();
 }
 
