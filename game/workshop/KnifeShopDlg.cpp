@@ -58,8 +58,10 @@ KnifeShopItem* KnifeShopDlg::MakeRow() {
 
 void KnifeShopDlg::OnRefresh() {
   const AppData& data = AppData::Instance();
-  if (coin) coin->text = Utils::SetNumGUI(data.coinCount);
-  if (diamonds) diamonds->text = Utils::SetNumGUI(data.diamonds);
+  for (auto [label, amount] : {std::pair{coin.get(), data.coinCount}, std::pair{diamonds.get(), data.diamonds}}) {
+    const std::string text = Utils::SetNumGUI(amount);
+    if (label && label->text != text) label->text = text;
+  }
 }
 
 void KnifeShopDlg::Update() {
