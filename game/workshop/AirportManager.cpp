@@ -97,20 +97,21 @@ void AirportManager::CreateAirdrop(int /*id*/) {
   }
 }
 
+// A record from before the list counts deliveries that it does not list: they are at shopId and come first,
+// so shopId changes only once every waiting delivery is listed.
 void AirportManager::QueueShopDelivery(int level) {
   AppData& data = AppData::Instance();
-  // Deliveries that a record from before the list counted are at shopId, which is about to change.
-  while (int(data.shopDeliveries.size()) < data.shopAirdropCount) data.shopDeliveries.push_back(data.shopId);
   data.shopAirdropCount += 1;
-  data.shopId = level;
   data.shopDeliveries.push_back(level);
+  if (int(data.shopDeliveries.size()) == data.shopAirdropCount) data.shopId = level;
 }
 
 int AirportManager::TakeShopDelivery() {
   AppData& data = AppData::Instance();
+  const bool allListed = int(data.shopDeliveries.size()) >= data.shopAirdropCount;
   data.shopAirdropCount -= 1;
   int level = data.shopId;
-  if (!data.shopDeliveries.empty()) {
+  if (allListed && !data.shopDeliveries.empty()) {
     level = data.shopDeliveries.front();
     data.shopDeliveries.erase(data.shopDeliveries.begin());
   }
