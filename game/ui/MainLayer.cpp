@@ -1,7 +1,6 @@
 #include "game/ui/MainLayer.h"
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>

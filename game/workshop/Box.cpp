@@ -10,7 +10,6 @@
 #include "game/assets/SoundManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
-#include "game/core/Economy.h"
 #include "game/core/Utils.h"
 #include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
