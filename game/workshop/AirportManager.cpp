@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/AppData.h"
+#include "game/workshop/DragOnPic.h"
 
 void AirportManager::Awake() { instance_ = this; }
 
@@ -116,6 +117,11 @@ int AirportManager::TakeShopDelivery() {
     data.shopDeliveries.erase(data.shopDeliveries.begin());
   }
   if (data.shopAirdropCount <= 0) data.shopDeliveries.clear();
+  if (level < 1 || level > DragOnPic::kMaxLevel) {
+    engine::Log::Error("a shop delivery of knife level " + std::to_string(level) + " is out of range: it comes as " +
+                       std::to_string(std::clamp(level, 1, DragOnPic::kMaxLevel)));
+    level = std::clamp(level, 1, DragOnPic::kMaxLevel);
+  }
   return level;
 }
 

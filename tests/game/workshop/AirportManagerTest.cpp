@@ -63,6 +63,12 @@ TEST_F(AirportManagerTest, WaitingDeliveriesKeepEachKnifesLevel) {
   EXPECT_EQ(data.scabbardIds, (std::vector<int>{3, 4, 1, 8})) << "in the order they were granted";
   EXPECT_EQ(data.shopAirdropCount, 0);
   EXPECT_TRUE(data.shopDeliveries.empty());
+
+  data.shopDeliveries = {99};  // a broken record
+  data.shopAirdropCount = 1;
+  Box::Remove(Slot(3)->airPort->GetChild(0));
+  Seconds(0.5f);
+  EXPECT_EQ(data.scabbardIds[3], 30) << "held to the best level there is";
 }
 
 }  // namespace
