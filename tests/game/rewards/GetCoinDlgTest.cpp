@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/UiStyle.h"
+
 #include "tests/game/rewards/DlgFixture.h"
 
 namespace {
@@ -16,6 +18,18 @@ class GetCoinDlgTest : public DlgFixture {
   }
   GetCoinDlg* dlg = nullptr;
 };
+
+// The diamond price shows red while the diamonds are too few, as every price out of reach does.
+TEST_F(GetCoinDlgTest, TheDiamondPriceIsRedWhileTheDiamondsAreTooFew) {
+  engine::Text* price = dlg->gameObject()->FindDeep("ReceiveBtn", true)->FindDeep("Price", true)->GetComponentInChildren<engine::Text>(true);
+  ASSERT_NE(price, nullptr);
+  data().diamonds = 19;
+  Frames(1);
+  EXPECT_EQ(price->color, engine::UiStyle::kRed);
+  data().diamonds = 20;
+  Frames(1);
+  EXPECT_NE(price->color, engine::UiStyle::kRed);
+}
 
 TEST_F(GetCoinDlgTest, OffersAnHourOfIncomeForDiamondsOnce) {
   EXPECT_EQ(dlg->coinNum->text, "10.8K");
