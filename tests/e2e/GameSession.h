@@ -47,6 +47,8 @@ class GameSession {
   void Network(bool connected);
   // The attributes (parsed) of every analytics event of that name sent so far.
   std::vector<Json> Events(const std::string& name);
+  // The attribute texts, exactly as sent, of every analytics event of that name so far.
+  std::vector<std::string> Attributes(const std::string& name);
 
   // A list of names, as the state's "dialogs" is.
   static Json Names(std::initializer_list<const char*> names);

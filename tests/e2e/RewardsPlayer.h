@@ -31,6 +31,9 @@ class RewardsPlayer {
     game_.reset();
   }
 
+  // Ends the process at once, as the system does: nothing is saved on the way out.
+  void Kill() { game_.reset(); }
+
   // The running game's commands: player->Tap("ShopBtn").
   GameSession* operator->() { return game_.get(); }
 

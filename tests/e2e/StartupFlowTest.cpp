@@ -18,7 +18,7 @@ TEST(StartupFlow, LoadingScreenThenMainLayerAndTheBackKeyClosesDialogs) {
   EXPECT_EQ(game.Find("logo")["active"], false) << "the logo waits a second";
   game.Advance(1.0);
   EXPECT_EQ(game.Find("logo")["active"], true);
-  EXPECT_EQ(game.Find("loadSliderText")["text"], "100%");
+  EXPECT_EQ(game.Find("loadSliderText")["text"], "71%") << "the bar fills over the two seconds";
   EXPECT_EQ(game.State()["layer"], "SplashLayer") << "the loading screen stays at least two seconds";
 
   game.Advance(1.0);
