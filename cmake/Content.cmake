@@ -2,6 +2,7 @@
 # does and fails the build, naming sheet, row and column, when a cell does not parse.
 add_executable(sheetcheck ${CMAKE_SOURCE_DIR}/content/tools/SheetCheck.cpp)
 target_compile_options(sheetcheck PRIVATE ${KW_WARNINGS})
+kw_include_root(sheetcheck content PRIVATE)
 target_link_libraries(sheetcheck PRIVATE game engine)
 
 # Content that the game reads at run time is placed next to the binary, under content/.

@@ -5,6 +5,8 @@ file(GLOB kw_soundgen_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/tools/S
 add_executable(soundgen ${kw_soundgen_srcs})
 target_compile_options(soundgen PRIVATE ${KW_WARNINGS})
 target_link_libraries(soundgen PRIVATE engine)
+# Its helpers sit beside it under content/tools.
+kw_include_root(soundgen content PRIVATE)
 
 set(kw_sound_sheet ${CMAKE_SOURCE_DIR}/content/sheets/sound.csv)
 set(kw_sounds_done ${CMAKE_BINARY_DIR}/content/sounds.generated)

@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/core/AppData.h"
@@ -147,5 +148,6 @@ DriverStateField appData("appData", [] { return AppDataJson::Write(AppData::Inst
 DriverStateField maps("maps", [] { return AppDataJson::Maps(AppData::Instance()); });
 DriverStateField dynamic("dynamic", [] { return DynamicData::Instance().ToJson(); });
 DriverStateField timeScale("timeScale", [] { return Json(engine::Time::timeScale); });
+DriverStateField timeScaleHolders("timeScaleHolders", [] { return Json(engine::TimeScale::holders()); });
 
 }  // namespace

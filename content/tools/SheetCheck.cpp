@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "content/tools/ToolArguments.h"
 #include "engine/core/Log.h"
 #include "game/config/BatchConfig.h"
 #include "game/config/KnifeConfig.h"
@@ -38,13 +39,24 @@ bool EveryLevelBatchExists(const LevelConfig& levels, const BatchConfig& batches
   return ok;
 }
 
+// A knife's shown name is its row of the language sheet, in each language the game speaks.
+bool EveryKnifeNameHasItsTexts(const KnifeConfig& knives, const LanguageConfig& language) {
+  bool ok = true;
+  for (const KnifeInfo& knife : knives.infos) {
+    for (engine::SystemLanguage spoken : {engine::SystemLanguage::ChineseSimplified, engine::SystemLanguage::English}) {
+      if (!language.GetString(knife.name, spoken).empty()) continue;
+      engine::Log::Error(std::string(LanguageConfig::kSheet) + ": no " + engine::SystemLanguageName(spoken) +
+                         " text for the knife name \"" + knife.name + "\"");
+      ok = false;
+    }
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: sheetcheck SHEET_FOLDER\n";
-    return 2;
-  }
+  if (!ToolArguments::Valid(argc, argv, 1, "sheetcheck SHEET_FOLDER")) return ToolArguments::kUsageError;
   KnifeConfig knives;
   LevelConfig levels;
   BatchConfig batches;
@@ -52,6 +64,7 @@ int main(int argc, char** argv) {
   if (!BaseConfig::LoadTables({&knives, &levels, &batches, &language}, argv[1])) return 1;
   bool ok = EveryKnifeLevelHasARow(knives);
   ok = EveryLevelBatchExists(levels, batches) && ok;
+  ok = EveryKnifeNameHasItsTexts(knives, language) && ok;
   if (!ok) return 1;
   std::cout << "sheets ok: " << knives.infos.size() << " knives, " << levels.infos.size() << " levels, "
             << batches.infos.size() << " batches, " << language.keyDic.size() << " texts\n";

@@ -13,6 +13,7 @@
 #include "content/tools/SoundGenEffects.h"
 #include "content/tools/SoundGenMusic.h"
 #include "content/tools/SoundGenSynth.h"
+#include "content/tools/ToolArguments.h"
 #include "engine/data/Csv.h"
 
 namespace {
@@ -93,10 +94,7 @@ std::vector<Row> ReadSheet(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: soundgen SOUND_SHEET OUTPUT_FOLDER\n";
-    return 2;
-  }
+  if (!ToolArguments::Valid(argc, argv, 2, "soundgen SOUND_SHEET OUTPUT_FOLDER")) return ToolArguments::kUsageError;
   try {
     std::vector<Row> rows = ReadSheet(argv[1]);
     std::filesystem::create_directories(argv[2]);

@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -23,6 +26,13 @@ struct Collision;
 //   OnDestroy  once, at the end of the frame in which it (or its object) was destroyed, if it was awake.
 class Component : public Object {
  public:
+  // The calls the world makes on every live component of a frame; each is made only on the components
+  // whose class implements it.
+  enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kFocus, kQuit, kPhaseCount };
+  using Phases = uint8_t;
+  template <class T>
+  static constexpr Phases PhasesOf();
+
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
@@ -67,12 +77,26 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // OnEnable has run and OnDisable not yet
+  Phases phases_ = 0;
+  std::array<int32_t, kPhaseCount> phaseSlots_ = {-1, -1, -1, -1, -1};  // places in the world's lists
+  int routineCount_ = 0;  // routines of this component still running
   std::map<std::string, std::function<void(const std::string&)>> messages_;
 };
 
 }  // namespace engine
 
 #include "engine/core/GameObject.h"
+
+template <class T>
+constexpr engine::Component::Phases engine::Component::PhasesOf() {
+  // A class implements a call when &T::Call names a function declared below Component.
+  auto bit = [](bool implemented, Phase phase) { return implemented ? Phases(1u << phase) : Phases(0); };
+  return bit(!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>, kFixedUpdate) |
+         bit(!std::is_same_v<decltype(&T::Update), void (Component::*)()>, kUpdate) |
+         bit(!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>, kLateUpdate) |
+         bit(!std::is_same_v<decltype(&T::OnApplicationFocus), void (Component::*)(bool)>, kFocus) |
+         bit(!std::is_same_v<decltype(&T::OnApplicationQuit), void (Component::*)()>, kQuit);
+}
 
 template <class T>
 T* engine::Component::GetComponent() const {

@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -84,7 +85,9 @@ void Engine::Frame(float realDeltaSeconds) {
   AdvanceClocks(realDeltaSeconds);
 
   Input::BeginFrame();
-  RunPhase(EnginePhase::Input);
+  RunPhase(EnginePhase::Host);
+  RunPhase(EnginePhase::Pointer);
+  RunPhase(EnginePhase::Web);
   Application::DeliverFocusChanges();
 
   RunFixedSteps();
@@ -94,6 +97,7 @@ void Engine::Frame(float realDeltaSeconds) {
   world.RunRoutines();
   RunPhase(EnginePhase::Tweens);
   world.RunLateUpdate();
+  RunPhase(EnginePhase::Layout);
   RunPhase(EnginePhase::Render);
 
   world.FlushDestroyed();
@@ -106,6 +110,7 @@ void Engine::Reset() {
   RunPhase(EnginePhase::Reset);
   World::Get().Clear();
   Time::Reset();
+  TimeScale::Reset();
   Input::Reset();
   State().fixedAccumulator = 0.0;
 }

@@ -101,7 +101,9 @@ namespace engine {
 template <class TTransform>
 GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
   static_assert(std::is_base_of_v<Transform, TTransform>);
-  auto object = std::unique_ptr<GameObject>(new GameObject(name, std::make_unique<TTransform>(), nullptr));
+  auto transform = std::make_unique<TTransform>();
+  transform->phases_ = Component::PhasesOf<TTransform>();
+  auto object = std::unique_ptr<GameObject>(new GameObject(name, std::move(transform), nullptr));
   return Adopt(std::move(object), parent);
 }
 
@@ -109,6 +111,7 @@ template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->phases_ = Component::PhasesOf<T>();
   T* raw = component.get();
   AttachComponent(std::move(component));
   return raw;

@@ -25,6 +25,7 @@ class Object {
 
  protected:
   bool destroying_ = false;
+  bool retired_ = false;  // OnDisable/OnDestroy have run; it goes with this frame's destroys
   friend class World;
 
  private:

@@ -1,28 +1,10 @@
 #include "engine/core/Routine.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 
 namespace engine {
-
-Routine& Routine::operator=(Routine&& other) noexcept {
-  if (this != &other) {
-    if (handle_) handle_.destroy();
-    handle_ = other.handle_;
-    other.handle_ = nullptr;
-  }
-  return *this;
-}
-
-Routine::~Routine() {
-  if (handle_) handle_.destroy();
-}
-
-Routine::Handle Routine::release() {
-  Handle h = handle_;
-  handle_ = nullptr;
-  return h;
-}
-
 namespace {
 
 bool WaitOver(const RoutineWait& w) {
@@ -36,45 +18,66 @@ bool WaitOver(const RoutineWait& w) {
   return true;
 }
 
-// Steps h (and its awaited children); true once h has run to its end.
+bool Ended(Routine::Handle h) { return h.done() || h.promise().error; }
+
+// A child that has ended goes; its error, if any, becomes the parent's, which ends the parent too.
+void ReapChild(Routine::promise_type& parent) {
+  Routine::Handle child = std::exchange(parent.child, nullptr);
+  if (child.promise().error) parent.error = child.promise().error;
+  child.destroy();
+}
+
+// Steps h (and its awaited children); true once h has ended.
 bool StepHandle(Routine::Handle h) {
-  if (h.done()) return true;
+  if (Ended(h)) return true;
   auto& p = h.promise();
   if (p.child) {
     if (!StepHandle(p.child)) return false;
-    std::exception_ptr childError = p.child.promise().error;
-    p.child.destroy();
-    p.child = nullptr;
-    if (childError) {
-      p.error = childError;
-      return true;
-    }
+    ReapChild(p);
+    if (p.error) return true;
   } else if (!WaitOver(p.wait)) {
     return false;
   }
   p.wait = {};
   h.resume();
-  return h.done();
+  return Ended(h);
 }
 
 }  // namespace
 
+Routine::promise_type::~promise_type() {
+  if (child) child.destroy();
+}
+
+bool Routine::await_suspend(Handle parent) {
+  // The child runs at once up to its first wait, as a started routine does; one that ends at once lets
+  // the parent go on without a pause, unless it threw: then the parent stays suspended, ended.
+  auto& p = parent.promise();
+  p.child = std::exchange(handle_, nullptr);
+  p.wait = {};
+  p.child.resume();
+  if (!Ended(p.child)) return true;
+  ReapChild(p);
+  return bool(p.error);
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+  if (this != &other) {
+    if (handle_) handle_.destroy();
+    handle_ = std::exchange(other.handle_, nullptr);
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (handle_) handle_.destroy();
+}
+
+bool Routine::done() const { return !handle_ || Ended(handle_); }
+
 bool Routine::Step() {
   if (done()) return true;
   return StepHandle(handle_);
-}
-
-bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
-  // The child runs at once up to its first wait, as a started routine does; one that ends at once
-  // lets the parent go on without a pause.
-  handle_.resume();
-  if (handle_.done()) {
-    if (handle_.promise().error) parent.promise().error = handle_.promise().error;
-    return false;
-  }
-  parent.promise().child = release();
-  parent.promise().wait = {};
-  return true;
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
@@ -90,7 +93,7 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const {
-  h.promise().wait = {RoutineWait::Kind::Condition, 0, condition};
+  h.promise().wait = {RoutineWait::Kind::Condition, 0, *this};
 }
 
 }  // namespace engine

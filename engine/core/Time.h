@@ -4,7 +4,7 @@
 namespace engine {
 
 // The engine's clocks, set by the main loop each frame. deltaTime is scaled by timeScale; inside
-// FixedUpdate it reads fixedDeltaTime.
+// FixedUpdate it reads fixedDeltaTime. timeScale is set by TimeScale (ask there, never write it here).
 class Time {
  public:
   static inline float deltaTime = 0.0f;

@@ -28,13 +28,22 @@ World& World::Get() {
 
 World::World() : active_(std::make_unique<Scene>("Untitled")) {}
 
-void World::Register(Component* component) { components_.push_back(component); }
+void World::Register(Component* component) {
+  for (int phase = 0; phase < Component::kPhaseCount; ++phase) {
+    if (!(component->phases_ & (1u << phase))) continue;
+    auto& members = phases_[phase].members;
+    component->phaseSlots_[phase] = int32_t(members.size());
+    members.push_back(component);
+  }
+}
 
 void World::Unregister(Component* component) {
-  auto it = std::find(components_.begin(), components_.end(), component);
-  if (it != components_.end()) {
-    *it = nullptr;
-    componentsDirty_ = true;
+  for (int phase = 0; phase < Component::kPhaseCount; ++phase) {
+    int32_t slot = component->phaseSlots_[phase];
+    if (slot < 0) continue;
+    phases_[phase].members[size_t(slot)] = nullptr;
+    phases_[phase].dirty = true;
+    component->phaseSlots_[phase] = -1;
   }
 }
 
@@ -59,10 +68,11 @@ void World::Deactivate(Component* c) {
 }
 
 template <class Fn>
-void World::ForEachLive(Fn&& fn) {
-  // Components added during the walk are appended and wait for their Start; removal only nulls slots.
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+void World::ForEachLive(Component::Phase phase, Fn&& fn) {
+  // Components added during the walk are appended and wait for their Start; removal only empties slots.
+  const auto& members = phases_[phase].members;
+  for (size_t i = 0; i < members.size(); ++i) {
+    Component* c = members[i];
     if (c && c->live_ && c->started_ && !c->isDestroying()) fn(c);
   }
 }
@@ -79,23 +89,23 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdate() {
-  ForEachLive([](Component* c) { Guarded("FixedUpdate", c, [&] { c->FixedUpdate(); }); });
+  ForEachLive(Component::kFixedUpdate, [](Component* c) { Guarded("FixedUpdate", c, [&] { c->FixedUpdate(); }); });
 }
 
 void World::RunUpdate() {
-  ForEachLive([](Component* c) { Guarded("Update", c, [&] { c->Update(); }); });
+  ForEachLive(Component::kUpdate, [](Component* c) { Guarded("Update", c, [&] { c->Update(); }); });
 }
 
 void World::RunLateUpdate() {
-  ForEachLive([](Component* c) { Guarded("LateUpdate", c, [&] { c->LateUpdate(); }); });
+  ForEachLive(Component::kLateUpdate, [](Component* c) { Guarded("LateUpdate", c, [&] { c->LateUpdate(); }); });
 }
 
 void World::BroadcastFocus(bool hasFocus) {
-  ForEachLive([&](Component* c) { Guarded("OnApplicationFocus", c, [&] { c->OnApplicationFocus(hasFocus); }); });
+  ForEachLive(Component::kFocus, [&](Component* c) { Guarded("OnApplicationFocus", c, [&] { c->OnApplicationFocus(hasFocus); }); });
 }
 
 void World::BroadcastQuit() {
-  ForEachLive([](Component* c) { Guarded("OnApplicationQuit", c, [&] { c->OnApplicationQuit(); }); });
+  ForEachLive(Component::kQuit, [](Component* c) { Guarded("OnApplicationQuit", c, [&] { c->OnApplicationQuit(); }); });
 }
 
 // ---- routines ----
@@ -109,35 +119,54 @@ RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
   auto entry = std::make_unique<RoutineEntry>(RoutineEntry{nextRoutineId_++, Ref<Component>(owner), std::move(routine)});
   RoutineEntry* raw = entry.get();
   routines_.push_back(std::move(entry));
+  ++owner->routineCount_;
   RoutineHandle handle{raw->id};
-  if (StepRoutine(*raw)) raw->stopped = true;
+  if (StepRoutine(*raw)) Stop(*raw);
   return handle;
 }
 
+// Steps the routine; true once it has ended. Whatever ended it by an exception (its own or that of a
+// routine it awaited) is logged here, once.
 bool World::StepRoutine(RoutineEntry& entry) {
-  bool finished = entry.routine.Step();
-  if (finished && entry.routine.error()) {
-    try {
-      std::rethrow_exception(entry.routine.error());
-    } catch (const std::exception& e) {
-      Component* owner = entry.owner.get();
-      Log::Error("a routine of " + (owner ? owner->gameObject()->name : std::string("?")) + " threw: " + e.what());
-    } catch (...) {
-      Log::Error("a routine threw an unknown error");
-    }
+  std::exception_ptr error;
+  bool finished = true;
+  ++steppingRoutines_;
+  try {
+    finished = entry.routine.Step();
+    error = entry.routine.error();
+  } catch (...) {
+    error = std::current_exception();  // a wait's condition threw
   }
-  return finished;
+  --steppingRoutines_;
+  if (!error) return finished;
+  Component* owner = entry.owner.get();
+  std::string who = owner ? owner->gameObject()->name : std::string("?");
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    Log::Error("a routine of " + who + " threw: " + e.what());
+  } catch (...) {
+    Log::Error("a routine of " + who + " threw an unknown error");
+  }
+  return true;
+}
+
+void World::Stop(RoutineEntry& entry) {
+  if (entry.stopped) return;
+  entry.stopped = true;
+  if (Component* owner = entry.owner.get()) --owner->routineCount_;
 }
 
 void World::StopRoutine(RoutineHandle& handle) {
   for (auto& e : routines_)
-    if (e->id == handle.id) e->stopped = true;
+    if (e->id == handle.id) Stop(*e);
   handle = {};
 }
 
 void World::StopRoutinesOf(const Component* owner) {
+  if (owner->routineCount_ == 0) return;  // most components run none: no walk
   for (auto& e : routines_)
-    if (e->owner.get() == owner) e->stopped = true;
+    if (e->owner.get() == owner) Stop(*e);
 }
 
 bool World::IsRunning(const RoutineHandle& handle) const {
@@ -153,16 +182,17 @@ void World::RunRoutines() {
     if (e->stopped) continue;
     Component* owner = e->owner.get();
     if (!owner || !owner->live_ || owner->isDestroying()) {
-      e->stopped = true;
+      Stop(*e);
       continue;
     }
-    if (StepRoutine(*e)) e->stopped = true;
+    if (StepRoutine(*e)) Stop(*e);
   }
   CompactRoutines();
 }
 
 void World::CompactRoutines() {
   // Frames are destroyed only here, never while one of them runs.
+  if (steppingRoutines_ > 0) return;
   std::erase_if(routines_, [](const auto& e) { return e->stopped; });
 }
 
@@ -185,23 +215,22 @@ void World::QueueDestroy(Component* component) {
 }
 
 void World::Retire(Component* c) {
+  if (c->retired_) return;
+  c->retired_ = true;
   Deactivate(c);
   if (c->awoken_) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
 }
 
 void World::Retire(GameObject* object) {
+  if (object->retired_) return;  // an ancestor in the same batch took it already
+  object->retired_ = true;
   object->destroying_ = true;
-  for (auto& c : object->components_) {
+  for (size_t i = 0; i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
     c->destroying_ = true;
-    Retire(c.get());
+    Retire(c);
   }
   for (size_t i = 0; i < object->children_.size(); ++i) Retire(object->children_[i].get());
-}
-
-void World::DestroyNow(GameObject* object) {
-  Retire(object);
-  std::unique_ptr<GameObject> owned = object->DetachFromParent();
-  owned.reset();
 }
 
 void World::DestroyNow(Component* component) {
@@ -211,27 +240,65 @@ void World::DestroyNow(Component* component) {
   if (it != list.end()) list.erase(it);
 }
 
+// Moves the retired objects of a sibling list to out, keeping the order of the others.
+void World::TakeRetired(Siblings& list, Siblings& out) {
+  size_t kept = 0;
+  for (auto& o : list) {
+    if (o->retired_)
+      out.push_back(std::move(o));
+    else
+      list[kept++] = std::move(o);
+  }
+  list.resize(kept);
+}
+
+void World::DestroyBatch(const std::vector<Ref<Object>>& batch) {
+  // First every OnDisable/OnDestroy, with the tree still whole; then each touched sibling list closes up
+  // in one pass; the objects themselves go last, when no list points at them.
+  std::vector<GameObject*> objects;
+  for (const auto& ref : batch) {
+    Object* o = ref.get();
+    if (auto* g = dynamic_cast<GameObject*>(o)) {
+      Retire(g);
+      objects.push_back(g);
+    } else if (auto* c = dynamic_cast<Component*>(o); c && !c->retired_ && !c->gameObject_->retired_) {
+      DestroyNow(c);
+    }
+  }
+  std::vector<Siblings*> touched;
+  for (GameObject* g : objects) touched.push_back(&g->Siblings());
+  std::sort(touched.begin(), touched.end());
+  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+  Siblings doomed;
+  for (Siblings* list : touched) TakeRetired(*list, doomed);
+  for (auto& g : doomed) g->parent_ = nullptr;  // as after a detach: nothing walks up from a dying object
+  doomed.clear();
+}
+
 void World::FlushDestroyed() {
   // OnDestroy may destroy more; go on until nothing is left.
   while (!pendingDestroys_.empty()) {
     std::vector<Ref<Object>> batch;
     batch.swap(pendingDestroys_);
-    for (auto& ref : batch) {
-      Object* o = ref.get();
-      if (!o) continue;  // went with its parent
-      if (auto* g = dynamic_cast<GameObject*>(o))
-        DestroyNow(g);
-      else if (auto* c = dynamic_cast<Component*>(o))
-        DestroyNow(c);
-    }
+    DestroyBatch(batch);
   }
   CompactComponents();
+  CompactRoutines();  // the routines of the destroyed go now, with their locals
 }
 
 void World::CompactComponents() {
-  if (!componentsDirty_) return;
-  std::erase(components_, nullptr);
-  componentsDirty_ = false;
+  for (int phase = 0; phase < Component::kPhaseCount; ++phase) {
+    PhaseList& list = phases_[phase];
+    if (!list.dirty) continue;
+    size_t kept = 0;
+    for (Component* c : list.members) {
+      if (!c) continue;
+      c->phaseSlots_[phase] = int32_t(kept);
+      list.members[kept++] = c;
+    }
+    list.members.resize(kept);
+    list.dirty = false;
+  }
 }
 
 void World::DestroyAllRoots(Scene& scene) {
@@ -253,7 +320,7 @@ void World::Clear() {
   FlushDestroyed();
   DestroyAllRoots(*active_);
   DestroyAllRoots(persistent_);
-  for (auto& e : routines_) e->stopped = true;
+  for (auto& e : routines_) Stop(*e);
   CompactRoutines();
   CompactComponents();
   pendingStarts_.clear();

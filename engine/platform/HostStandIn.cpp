@@ -14,6 +14,7 @@
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -44,12 +45,14 @@ GameObject* CallbackReceiver() {
 }  // namespace
 
 HostStandIn::HostStandIn() {
-  systemId_ = Engine::AddSystem(EnginePhase::Input, [this] { Frame(); });
+  systemId_ = Engine::AddSystem(EnginePhase::Host, [this] { Frame(); });
 }
 
 HostStandIn::~HostStandIn() {
   Engine::RemoveSystem(systemId_);
-  if (overlay_.isShowing()) Input::SetCapture(nullptr);
+  if (!overlay_.isShowing()) return;
+  Input::SetCapture(nullptr);
+  TimeScale::Release(kTimeScaleHolder);
 }
 
 NativeBridge::Value HostStandIn::Invoke(const std::string& method, const Args& args) {
@@ -101,6 +104,8 @@ void HostStandIn::ShowAd(const std::string& type, const std::string& adid) {
     return;
   }
   overlay_.Show();
+  // The game stands still behind the advert, as a phone app does while a video covers it.
+  TimeScale::Request(kTimeScaleHolder, 0.0f);
   // The advert is modal: the game gets no input while it plays.
   Input::SetCapture([this](const std::vector<PointerEvent>& events) {
     for (const PointerEvent& e : events)
@@ -149,6 +154,7 @@ void HostStandIn::FrameOverlay() {
   std::optional<bool> result = overlay_.Tick(Time::unscaledDeltaTime);
   if (!result) return;
   Input::SetCapture(nullptr);
+  TimeScale::Release(kTimeScaleHolder);
   Answer(*result);
 }
 

@@ -21,6 +21,8 @@ class HostStandIn : public NativeBridge::Class {
   static constexpr const char* kCallbackObject = "SDKTool";
   static constexpr const char* kAnalyticsFile = "analytics.jsonl";
   static constexpr const char* kLevelType = "level";  // the "type" of a level statistic's line
+  // The advert's name among those asking for the time scale: the game's time stops while one plays.
+  static constexpr const char* kTimeScaleHolder = "HostAdvert";
 
   // One analytics call with its three texts as the game passed them.
   struct Event {

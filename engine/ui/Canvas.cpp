@@ -63,7 +63,7 @@ void Canvas::Awake() {
   UiRenderer::Install();
   if (!Registry().layoutInstalled) {
     Registry().layoutInstalled = true;
-    Engine::AddSystem(EnginePhase::Render, &Canvas::UpdateCanvases);
+    Engine::AddSystem(EnginePhase::Layout, &Canvas::UpdateCanvases);
   }
 }
 

@@ -164,7 +164,7 @@ void EventSystem::Install() {
   RouterState& s = State();
   if (s.installed) return;
   s.installed = true;
-  Engine::AddSystem(EnginePhase::Input, [] { Process(Input::pointerEvents()); });
+  Engine::AddSystem(EnginePhase::Pointer, [] { Process(Input::pointerEvents()); });
 }
 
 void EventSystem::SetEnabled(bool enabled) { State().enabled = enabled; }

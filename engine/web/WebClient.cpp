@@ -14,7 +14,7 @@ struct ClientState {
   ClientState() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi = curl_multi_init();
-    Engine::AddSystem(EnginePhase::Input, [] { WebClient::Poll(); });
+    Engine::AddSystem(EnginePhase::Web, [] { WebClient::Poll(); });
   }
 };
 

@@ -5,6 +5,7 @@
 
 void PoolManager::Awake() {
   MonoSingleton<PoolManager>::Awake();
+  if (!isInstance()) return;
   for (const PoolInfo& info : infos) poolDic[info.type] = info.pool;
 }
 

@@ -94,13 +94,10 @@ void ResourceManager::TakeOpenedBundle(const AssetBundle::CreateRequest& request
 }
 
 engine::Routine ResourceManager::LoadAssetsAsync(std::shared_ptr<AssetBundle> bundle) {
-  // The waits are named: this compiler destroys a temporary awaited object twice.
-  engine::WaitUntil allOpen{[this] { return loadPercent >= 1.0f; }};
-  co_await allOpen;
+  co_await engine::WaitUntil{[this] { return loadPercent >= 1.0f; }};
   co_await engine::WaitForSeconds{delayLoadTime};
   auto request = bundle->LoadAllAssetsAsync();
-  engine::WaitUntil loaded{[request] { return request->isDone(); }};
-  co_await loaded;
+  co_await engine::WaitUntil{[&request] { return request->isDone(); }};
   for (const auto& asset : request->allAssets()) ParseObj(asset);
   StartCoroutine(UnloadAssetBundle(bundle));
 }

@@ -22,6 +22,7 @@ AudioSource* MakeSource(GameObject* object) {
 
 void SoundManager::Awake() {
   MonoSingleton<SoundManager>::Awake();
+  if (!isInstance()) return;
   musicRoot = GameObject::Create("MusicRoot", gameObject());
   musicAudio = MakeSource(musicRoot.get());
   musicAudio->loop = true;

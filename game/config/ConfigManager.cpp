@@ -4,6 +4,7 @@
 
 void ConfigManager::Awake() {
   MonoSingleton<ConfigManager>::Awake();
+  if (!isInstance()) return;
   LoadAll(engine::Application::contentPath() + "/sheets");
 }
 

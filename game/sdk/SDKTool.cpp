@@ -1,7 +1,6 @@
 #include "game/sdk/SDKTool.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "game/assets/SoundManager.h"
 #include "game/sdk/AndroidSDKControll.h"
 
@@ -136,7 +135,6 @@ void SDKTool::CallbackAd(const std::string& str) {
     RunOnce(adCallback);
     Log::Info("广告播放成功---->");
   } else if (str == kFalse) {
-    engine::Time::timeScale = 1.0f;  // a skill show may have paused the game
     RunOnce(tmpCallback);
     Log::Info("广告播放失败---->");
   }

@@ -5,5 +5,6 @@
 
 void PlainDlg::OnBtnListener(const std::string& name) {
   SoundManager::PlaySound(UIBtn);
-  if (name == "HideBtn") UIMgr::Instance()->DelDlg(id);
+  if (name != "HideBtn") return;
+  if (UIMgr* ui = UIMgr::Required()) ui->DelDlg(id);
 }

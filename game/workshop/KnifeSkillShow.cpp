@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/tween/Tween.h"
 #include "game/core/AppData.h"
 
@@ -40,8 +41,7 @@ void KnifeSkillShow::Skill() {
 
 void KnifeSkillShow::PauseSkillShow() {
   StopCoroutine(skill_);
-  frozen_ = false;
-  engine::Time::timeScale = 1.0f;
+  Unfreeze();
   // Knives still flying would show again, frozen, the next time the dialog opens.
   if (engine::Transform* point = skillPoint.get())
     for (const auto& knife : point->gameObject()->children()) engine::GameObject::Destroy(knife.get());
@@ -49,8 +49,7 @@ void KnifeSkillShow::PauseSkillShow() {
 
 engine::Routine KnifeSkillShow::ISkill() {
   co_await engine::NextFrame{};
-  engine::Time::timeScale = 0.0f;
-  frozen_ = true;
+  engine::TimeScale::Request(kTimeScaleHolder, 0.0f);
   const AppData& data = AppData::Instance();
   int count = data.curMaxKnifeLevel;
   // Half the fan's knives, halves rounded to even: the outer knives always open in about half a second.
@@ -78,8 +77,4 @@ void KnifeSkillShow::MakeKnife(const engine::Resources::Template& knife, int i, 
       .SetUpdate(true);
 }
 
-void KnifeSkillShow::Unfreeze() {
-  if (!frozen_) return;
-  frozen_ = false;
-  engine::Time::timeScale = 1.0f;
-}
+void KnifeSkillShow::Unfreeze() { engine::TimeScale::Release(kTimeScaleHolder); }

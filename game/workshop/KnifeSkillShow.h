@@ -16,6 +16,8 @@ class KnifeSkillShow : public MonoSingleton<KnifeSkillShow> {
   static constexpr float kPeriod = 1.0f;
   // Real seconds the fan takes to open while the game's time stands still.
   static constexpr float kFreeze = 0.5f;
+  // The fan's name among those asking for the time scale.
+  static constexpr const char* kTimeScaleHolder = "KnifeSkillShow";
 
   // The preview knife of each knife level (index = level - 1).
   std::vector<engine::Resources::Template> knifes;
@@ -40,5 +42,4 @@ class KnifeSkillShow : public MonoSingleton<KnifeSkillShow> {
   void Unfreeze();
 
   engine::RoutineHandle skill_;
-  bool frozen_ = false;  // this fan stopped the game's time and has not let it go yet
 };

@@ -7,8 +7,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
-GameSession::GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs) {
+namespace {
+
+void UseOffscreenScreen() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+}
+
+}  // namespace
+
+GameSession::GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs, Screen screen) {
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
   pid_ = fork();
@@ -17,7 +28,11 @@ GameSession::GameSession(const std::string& dataDir, const std::vector<std::stri
     dup2(out[1], STDOUT_FILENO);
     close(in[1]);
     close(out[0]);
-    std::vector<std::string> args = {KW_GAME_BINARY, "--headless", "--script", "-", "--data-dir", dataDir};
+    std::vector<std::string> args = {KW_GAME_BINARY, "--script", "-", "--data-dir", dataDir};
+    if (screen == Screen::Headless)
+      args.push_back("--headless");
+    else
+      UseOffscreenScreen();
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -68,6 +83,14 @@ std::vector<GameSession::Json> GameSession::Events(const std::string& name) {
   return found;
 }
 
+std::vector<std::string> GameSession::Attributes(const std::string& name) {
+  std::vector<std::string> found;
+  const Json sent = Send({{"cmd", "events"}});
+  for (const Json& e : sent["events"])
+    if (e["event"] == name) found.push_back(e["attribute"].get<std::string>());
+  return found;
+}
+
 int GameSession::Quit() {
   Send({{"cmd", "quit"}});
   close(toGame_);
@@ -86,9 +109,29 @@ int GameSession::Signal(int signal) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string GameSession::TempDir() {
-  char pattern[] = "/tmp/kw_e2e_XXXXXX";
-  char* dir = mkdtemp(pattern);
-  if (!dir) throw std::runtime_error("mkdtemp failed");
-  return dir;
+GameSession::Json GameSession::Advance(double seconds) { return Send({{"cmd", "advance"}, {"seconds", seconds}}); }
+GameSession::Json GameSession::State() { return Send({{"cmd", "state"}}); }
+GameSession::Json GameSession::Find(const std::string& name) { return Send({{"cmd", "find"}, {"name", name}}); }
+GameSession::Json GameSession::Tap(const std::string& name) { return Send({{"cmd", "tap"}, {"name", name}}); }
+GameSession::Json GameSession::Back() { return Send({{"cmd", "key"}, {"key", "back"}}); }
+void GameSession::Ads(const std::string& result) { Send({{"cmd", "ads"}, {"result", result}}); }
+void GameSession::Network(bool connected) { Send({{"cmd", "network"}, {"value", connected}}); }
+
+GameSession::Json GameSession::Drag(const std::string& from, const std::string& to) {
+  return Send({{"cmd", "drag"}, {"from", from}, {"to", to}});
+}
+
+GameSession::Json GameSession::Set(const std::string& path, const Json& value) {
+  return Send({{"cmd", "set"}, {"path", path}, {"value", value}});
+}
+
+std::string GameSession::Text(const std::string& name) {
+  Json found = Find(name);
+  return found["text"].is_string() ? found["text"].get<std::string>() : "(no text at " + name + ")";
+}
+
+GameSession::Json GameSession::Names(std::initializer_list<const char*> names) {
+  Json list = Json::array();
+  for (const char* name : names) list.push_back(name);
+  return list;
 }

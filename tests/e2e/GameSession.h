@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,14 @@ class GameSession {
  public:
   using Json = nlohmann::ordered_json;
 
-  // Starts the game with --headless --script - --data-dir dataDir and the extra arguments.
-  GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs = {});
+  // Headless: fixed frames and no window. Offscreen: the same fixed frames drawn in a window on SDL's
+  // offscreen video driver, so "screenshot" works (under the sanitizers without the leak check: the
+  // system's GL driver leaks by itself at shutdown).
+  enum class Screen { Headless, Offscreen };
+
+  // Starts the game with --script - --data-dir dataDir and the extra arguments.
+  GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs = {},
+              Screen screen = Screen::Headless);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -25,13 +32,32 @@ class GameSession {
   void Post(const std::string& line);
   // Sends the signal and waits for the process; returns its exit status (-1 when the signal ended it).
   int Signal(int signal);
-  // The attributes (parsed) of every analytics event of that name sent so far.
-  std::vector<Json> Events(const std::string& name);
   // Sends "quit" and waits for the process; returns its exit status.
   int Quit();
 
-  // A fresh, empty folder under the temp directory.
-  static std::string TempDir();
+  // The driver's commands, as the README's driver table names them.
+  Json Advance(double seconds);
+  Json State();
+  Json Record() { return State()["appData"]; }
+  Json Dialogs() { return State()["dialogs"]; }
+  Json Find(const std::string& name);
+  // The shown text of the object, or a note that it has none (so a comparison fails readably).
+  std::string Text(const std::string& name);
+  bool Shown(const std::string& name) { return Find(name).value("active", false); }
+  // Taps and lets the frame of the press pass; the answer's "hit" tells what took the finger.
+  Json Tap(const std::string& name);
+  Json Drag(const std::string& from, const std::string& to);
+  Json Set(const std::string& path, const Json& value);
+  Json Back();
+  void Ads(const std::string& result);
+  void Network(bool connected);
+  // The attributes (parsed) of every analytics event of that name sent so far.
+  std::vector<Json> Events(const std::string& name);
+  // The attribute texts, exactly as sent, of every analytics event of that name so far.
+  std::vector<std::string> Attributes(const std::string& name);
+
+  // A list of names, as the state's "dialogs" is.
+  static Json Names(std::initializer_list<const char*> names);
 
  private:
   pid_t pid_ = -1;

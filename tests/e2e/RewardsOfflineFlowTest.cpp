@@ -18,22 +18,22 @@ class RewardsOfflineFlow : public testing::Test {
   // A first start (it offers nothing), then a start three hours later that offers the earnings.
   void LeaveForThreeHours(double diamonds = 0) {
     player.Start("2026-12-24T09:00:00");
-    EXPECT_EQ(player.Dialogs(), Json::array()) << "the very first start offers no offline earnings";
-    player.Set("appData.diamonds", diamonds);
+    EXPECT_EQ(player->Dialogs(), Json::array()) << "the very first start offers no offline earnings";
+    player->Set("appData.diamonds", diamonds);
     player.Stop();
     player.Start("2026-12-24T12:00:00");
-    ASSERT_EQ(player.Dialogs(), RewardsPlayer::List({"OfflineDlg"}));
-    EXPECT_EQ(player.Text("offlineCoin"), "16.2K");
-    EXPECT_EQ(player.Text("ErarnsText1"), "Earnings X3");
-    EXPECT_EQ(player.Text("ErarnsText2"), "Earnings X2");
-    coinsBefore = player.Record()["coinCount"].get<double>();
+    ASSERT_EQ(player->Dialogs(), GameSession::Names({"OfflineDlg"}));
+    EXPECT_EQ(player->Text("offlineCoin"), "16.2K");
+    EXPECT_EQ(player->Text("ErarnsText1"), "Earnings X3");
+    EXPECT_EQ(player->Text("ErarnsText2"), "Earnings X2");
+    coinsBefore = player->Record()["coinCount"].get<double>();
     EXPECT_DOUBLE_EQ(coinsBefore, kStartCoins);
   }
   // The coins fly to the counter and are credited as they land.
   void ExpectPaid(double amount) {
-    player.Advance(2.5);
-    Json record = player.Record();
-    EXPECT_EQ(player.Dialogs(), Json::array());
+    player->Advance(2.5);
+    Json record = player->Record();
+    EXPECT_EQ(player->Dialogs(), Json::array());
     EXPECT_GE(record["coinCount"].get<double>(), coinsBefore + amount);
     EXPECT_LE(record["coinCount"].get<double>(), coinsBefore + amount + kSlotIncome);
   }
@@ -47,36 +47,36 @@ class RewardsOfflineFlow : public testing::Test {
 
 TEST_F(RewardsOfflineFlow, ThePlainAmountAfterAFailedAdvert) {
   LeaveForThreeHours();
-  player.Ads("fail");
-  player.Tap("AdOfflineBtn");
-  player.Advance(1.0);
-  player.Tap("AdOfflineBtn");  // inert after the failure
-  player.Advance(1.0);
-  EXPECT_EQ(player.Dialogs(), RewardsPlayer::List({"OfflineDlg"})) << "a failed advert pays nothing";
-  EXPECT_DOUBLE_EQ(player.Record()["coinCount"].get<double>(), coinsBefore);
+  player->Ads("fail");
+  player->Tap("AdOfflineBtn");
+  player->Advance(1.0);
+  player->Tap("AdOfflineBtn");  // inert after the failure
+  player->Advance(1.0);
+  EXPECT_EQ(player->Dialogs(), GameSession::Names({"OfflineDlg"})) << "a failed advert pays nothing";
+  EXPECT_DOUBLE_EQ(player->Record()["coinCount"].get<double>(), coinsBefore);
 
-  EXPECT_EQ(player.Tap("OfflineDlg/HideBtn"), "HideBtn");
+  EXPECT_EQ(player->Tap("OfflineDlg/HideBtn")["hit"], "HideBtn");
   ExpectPaid(kNinetyMinutes);
-  EXPECT_EQ(player.Events("gt_get_coins"),
+  EXPECT_EQ(player->Events("gt_get_coins"),
             (std::vector<Json>{GetCoins(2 * kNinetyMinutes, "离线收益-广告2倍"), GetCoins(kNinetyMinutes, "离线收益")}));
 }
 
 TEST_F(RewardsOfflineFlow, TwiceForAnAdvert) {
   LeaveForThreeHours();
-  player.Ads("success");
-  player.Tap("AdOfflineBtn");
+  player->Ads("success");
+  player->Tap("AdOfflineBtn");
   ExpectPaid(2 * kNinetyMinutes);
-  EXPECT_EQ(player.Events("gt_get_coins"), std::vector<Json>{GetCoins(2 * kNinetyMinutes, "离线收益-广告2倍")});
+  EXPECT_EQ(player->Events("gt_get_coins"), std::vector<Json>{GetCoins(2 * kNinetyMinutes, "离线收益-广告2倍")});
 }
 
 TEST_F(RewardsOfflineFlow, ThreeTimesForTenDiamonds) {
   LeaveForThreeHours(15);
-  player.Tap("OfflineBtn");
+  player->Tap("OfflineBtn");
   ExpectPaid(3 * kNinetyMinutes);
-  EXPECT_DOUBLE_EQ(player.Record()["diamonds"].get<double>(), 5);
-  EXPECT_EQ(player.Events("gt_get_coins"), std::vector<Json>{GetCoins(3 * kNinetyMinutes, "离线收益-钻石购买")});
-  EXPECT_EQ(player.Events("gt_cost_coins"),
-            std::vector<Json>({{{"coin_type", "钻石"}, {"coin_num", 10.0}, {"method", "离线收益翻三倍"}, {"coin_left", 15.0}}}));
+  EXPECT_DOUBLE_EQ(player->Record()["diamonds"].get<double>(), 5);
+  EXPECT_EQ(player->Events("gt_get_coins"), std::vector<Json>{GetCoins(3 * kNinetyMinutes, "离线收益-钻石购买")});
+  EXPECT_EQ(player->Attributes("gt_cost_coins"),
+            std::vector<std::string>{R"({"coin_type":"钻石","coin_num":10,"method":"离线收益翻三倍","coin_left":15.0})"});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "GameSession.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ TEST(RobustnessFlow, StopSignalsEndTheScriptedGameWithASave) {
   const SignalCase cases[] = {{"SIGTERM while waiting", SIGTERM, false}, {"SIGINT during frames", SIGINT, true}};
   for (const SignalCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string dir = GameSession::TempDir();
+    TempFolder folder;
+    const std::string& dir = folder.path();
     {
       GameSession game(dir);
       ASSERT_EQ(game.Send({{"cmd", "set"}, {"path", "appData.nickName"}, {"value", "kept"}}), Json({{"ok", true}}));
@@ -48,7 +50,8 @@ TEST(RobustnessFlow, StopSignalsEndTheScriptedGameWithASave) {
 }
 
 TEST(RobustnessFlow, ValuesTheGameCannotHonourAnswerAnErrorAndChangeNothing) {
-  GameSession game(GameSession::TempDir(), {"--clock", "2026-12-24T09:00:00"});
+  TempFolder folder;
+  GameSession game(folder.path(), {"--clock", "2026-12-24T09:00:00"});
   const char* bad[] = {
       R"({"cmd":"clock","advance":9223371000000000})",
       R"({"cmd":"clock","advance":1e308})",
@@ -83,7 +86,8 @@ TEST(RobustnessFlow, ValuesTheGameCannotHonourAnswerAnErrorAndChangeNothing) {
 }
 
 TEST(RobustnessFlow, HugeAndDeeplyNestedLinesAnswerAShortError) {
-  GameSession game(GameSession::TempDir());
+  TempFolder folder;
+  GameSession game(folder.path());
   const std::string longName(100000, 'x');
   const std::string lines[] = {
       "{" + longName,                                                    // bad JSON
@@ -102,7 +106,8 @@ TEST(RobustnessFlow, HugeAndDeeplyNestedLinesAnswerAShortError) {
 }
 
 TEST(RobustnessFlow, AnUnreadableSaveIsMovedAsideAndThePlayerIsTold) {
-  const std::string dir = GameSession::TempDir();
+  TempFolder folder;
+  const std::string& dir = folder.path();
   std::ofstream(dir + "/settings.db") << "not a store at all";
   {
     GameSession game(dir);

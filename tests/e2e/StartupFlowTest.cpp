@@ -3,70 +3,62 @@
 #include <gtest/gtest.h>
 
 #include "GameSession.h"
+#include "TempFolder.h"
 
 namespace {
 
 using Json = GameSession::Json;
 
-Json Advance(GameSession& game, double seconds) { return game.Send({{"cmd", "advance"}, {"seconds", seconds}}); }
-Json State(GameSession& game) { return game.Send({{"cmd", "state"}}); }
-Json Find(GameSession& game, const std::string& name) { return game.Send({{"cmd", "find"}, {"name", name}}); }
-Json Tap(GameSession& game, const std::string& name) { return game.Send({{"cmd", "tap"}, {"name", name}}); }
-Json Back(GameSession& game) { return game.Send({{"cmd", "key"}, {"key", "back"}}); }
-Json Dialogs(std::initializer_list<const char*> names) {
-  Json list = Json::array();
-  for (const char* name : names) list.push_back(name);
-  return list;
-}
-
 TEST(StartupFlow, LoadingScreenThenMainLayerAndTheBackKeyClosesDialogs) {
-  GameSession game(GameSession::TempDir(), {"--lang", "en"});
+  TempFolder dir;
+  GameSession game(dir.path(), {"--lang", "en"});
 
-  Advance(game, 0.5);
-  EXPECT_EQ(State(game)["layer"], "SplashLayer");
-  EXPECT_EQ(Find(game, "logo")["active"], false) << "the logo waits a second";
-  Advance(game, 1.0);
-  EXPECT_EQ(Find(game, "logo")["active"], true);
-  EXPECT_EQ(Find(game, "loadSliderText")["text"], "100%");
-  EXPECT_EQ(State(game)["layer"], "SplashLayer") << "the loading screen stays at least two seconds";
+  game.Advance(0.5);
+  EXPECT_EQ(game.State()["layer"], "SplashLayer");
+  EXPECT_EQ(game.Find("logo")["active"], false) << "the logo waits a second";
+  game.Advance(1.0);
+  EXPECT_EQ(game.Find("logo")["active"], true);
+  EXPECT_EQ(game.Find("loadSliderText")["text"], "71%") << "the bar fills over the two seconds";
+  EXPECT_EQ(game.State()["layer"], "SplashLayer") << "the loading screen stays at least two seconds";
 
-  Advance(game, 1.0);
-  Json state = State(game);
+  game.Advance(1.0);
+  Json state = game.State();
   ASSERT_EQ(state["layer"], "MainLayer");
   EXPECT_EQ(state["dialogs"], Json::array());
 
-  EXPECT_EQ(Tap(game, "ShopBtn")["hit"], "ShopBtn");
-  EXPECT_EQ(State(game)["dialogs"], Dialogs({"KnifeShopDlg"}));
-  EXPECT_NE(Tap(game, "RankBtn")["hit"], "RankBtn") << "an open dialog takes the finger";
-  EXPECT_EQ(State(game)["dialogs"], Dialogs({"KnifeShopDlg"}));
-  Back(game);
-  EXPECT_EQ(State(game)["dialogs"], Json::array());
+  EXPECT_EQ(game.Tap("ShopBtn")["hit"], "ShopBtn");
+  EXPECT_EQ(game.State()["dialogs"], GameSession::Names({"KnifeShopDlg"}));
+  EXPECT_NE(game.Tap("RankBtn")["hit"], "RankBtn") << "an open dialog takes the finger";
+  EXPECT_EQ(game.State()["dialogs"], GameSession::Names({"KnifeShopDlg"}));
+  game.Back();
+  EXPECT_EQ(game.State()["dialogs"], Json::array());
 
-  Tap(game, "RankBtn");
-  EXPECT_EQ(State(game)["dialogs"], Dialogs({"RankDlg"}));
-  Back(game);
-  Back(game);  // nothing open and the desktop host does not offer leaving: nothing happens
-  state = State(game);
+  game.Tap("RankBtn");
+  EXPECT_EQ(game.State()["dialogs"], GameSession::Names({"RankDlg"}));
+  game.Back();
+  game.Back();  // nothing open and the desktop host does not offer leaving: nothing happens
+  state = game.State();
   EXPECT_EQ(state["dialogs"], Json::array());
   EXPECT_EQ(state["layer"], "MainLayer");
 
-  Tap(game, "ListingBtn");
-  EXPECT_EQ(State(game)["dialogs"], Dialogs({"ListingDlg"}));
-  EXPECT_EQ(Find(game, "RedDot")["active"], false) << "opening the listing clears its red dot";
-  Advance(game, 0.3);  // the menu slides in
-  EXPECT_TRUE(Tap(game, "ListingDlg/HideBtn").contains("ok"));
-  Advance(game, 0.3);  // the menu slides out before it closes
-  EXPECT_EQ(State(game)["dialogs"], Json::array());
+  game.Tap("ListingBtn");
+  EXPECT_EQ(game.State()["dialogs"], GameSession::Names({"ListingDlg"}));
+  EXPECT_EQ(game.Find("RedDot")["active"], false) << "opening the listing clears its red dot";
+  game.Advance(0.3);  // the menu slides in
+  EXPECT_TRUE(game.Tap("ListingDlg/HideBtn").contains("ok"));
+  game.Advance(0.3);  // the menu slides out before it closes
+  EXPECT_EQ(game.State()["dialogs"], Json::array());
   EXPECT_EQ(game.Quit(), 0);
 }
 
 TEST(StartupFlow, DriverNamesWhatItCannotFind) {
-  GameSession game(GameSession::TempDir());
-  Advance(game, 3.0);
+  TempFolder dir;
+  GameSession game(dir.path());
+  game.Advance(3.0);
   for (const char* bad : {R"({"cmd":"tap","name":"NoSuchBtn"})", R"({"cmd":"find"})", R"({"cmd":"key","key":"home"})",
                           R"({"cmd":"drag","from":"ShopBtn"})", R"({"cmd":"swipe"})"})
     EXPECT_TRUE(game.Send(Json::parse(bad)).contains("error")) << bad;
-  EXPECT_EQ(State(game)["layer"], "MainLayer");
+  EXPECT_EQ(game.State()["layer"], "MainLayer");
   EXPECT_EQ(game.Quit(), 0);
 }
 

@@ -5,15 +5,12 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "GameSession.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -44,26 +41,21 @@ bool Gold(int r, int g, int b) { return r > 200 && g > 150 && b < 110; }
 bool Orange(int r, int g, int b) { return r > 230 && g > 140 && g < 215 && b < 90; }
 bool Green(int r, int g, int b) { return g > 150 && r < 150 && b < 110; }
 
-// Runs the game in a window on the offscreen video driver and takes the picture after that many frames;
-// false when this machine has no offscreen display (the game then goes on headless).
+// Runs the game in a window on the offscreen video driver for that many fixed frames and takes the
+// picture; false when this machine has no offscreen display (the game then goes on headless).
 bool Shoot(int frames, Picture& picture) {
-  std::string dir = GameSession::TempDir();
-  std::string png = dir + "/shot.png";
-  std::string log = dir + "/run.log";
-  std::ostringstream command;
-  command << "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '" << KW_GAME_BINARY << "' --data-dir '" << dir
-          << "/data' --lang en --screenshot '" << png << "' --frames " << frames << " 2> '" << log << "'";
-  int status = std::system(command.str().c_str());
-  std::stringstream logged;
-  logged << std::ifstream(log).rdbuf();
-  if (logged.str().find("no display") != std::string::npos) return false;
-  EXPECT_EQ(status, 0) << logged.str();
+  TempFolder folder;
+  std::string png = folder.path() + "/shot.png";
+  GameSession game(folder.path() + "/data", {"--lang", "en"}, GameSession::Screen::Offscreen);
+  game.Send({{"cmd", "frames"}, {"n", frames}});
+  GameSession::Json shot = game.Send({{"cmd", "screenshot"}, {"path", png}});
+  EXPECT_EQ(game.Quit(), 0);
+  if (shot.contains("error")) return false;
   int channels = 0;
   unsigned char* pixels = stbi_load(png.c_str(), &picture.width, &picture.height, &channels, 3);
   EXPECT_NE(pixels, nullptr) << "no picture at " << png;
   if (pixels) picture.rgb.assign(pixels, pixels + size_t(picture.width * picture.height * 3));
   stbi_image_free(pixels);
-  std::filesystem::remove_all(dir);
   return true;
 }
 

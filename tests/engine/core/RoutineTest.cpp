@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -20,7 +24,7 @@ class Runner : public Component {
     steps.push_back("scaled");
     co_await WaitForSecondsRealtime{1.0f};
     steps.push_back("real");
-    co_await WaitUntil{[this] { return flag; }};  // a lambda holding only a pointer is trivially destroyed
+    co_await WaitUntil{[this] { return flag; }};
     steps.push_back("condition");
     co_await Child();
     steps.push_back("after child");
@@ -30,12 +34,12 @@ class Runner : public Component {
     co_await NextFrame{};
     steps.push_back("child end");
   }
-  // Named waits whose conditions own memory, one already true and one not yet.
-  Routine OwningWaits() {
-    WaitUntil ready{[s = std::make_shared<std::string>("ready")] { return !s->empty(); }};
-    co_await ready;
+  // Waits on a local of the routine, one already true and one not yet, awaited in place and named.
+  Routine LocalWaits() {
+    auto text = std::make_shared<std::string>("ready");
+    co_await WaitUntil{[&text] { return !text->empty(); }};
     steps.push_back("at once");
-    WaitUntil later{[this, s = std::make_shared<std::string>("later")] { return flag && !s->empty(); }};
+    WaitUntil later{[this, &text] { return flag && !text->empty(); }};
     co_await later;
     steps.push_back("later");
   }
@@ -44,6 +48,53 @@ class Runner : public Component {
     throw std::runtime_error("boom");
   }
   bool flag = false;
+};
+
+// Counts the frames of a chain of routines alive, to see that a stopped parent frees its children.
+int gLiveFrames = 0;
+struct FrameLife {
+  FrameLife() { ++gLiveFrames; }
+  ~FrameLife() { --gLiveFrames; }
+};
+
+class Nester : public Component {
+ public:
+  std::vector<std::string> steps;
+  // throwAt: -1 never, 0 before the innermost routine's first wait, 1 after it.
+  Routine Parent(int throwAt) {
+    FrameLife life;
+    co_await Child(throwAt);
+    steps.push_back("parent went on");
+    co_await NextFrame{};
+  }
+  Routine Child(int throwAt) {
+    FrameLife life;
+    co_await Grandchild(throwAt);
+    steps.push_back("child went on");
+  }
+  Routine Grandchild(int throwAt) {
+    FrameLife life;
+    if (throwAt == 0) throw std::runtime_error("grandchild failed at once");
+    co_await NextFrame{};
+    if (throwAt == 1) throw std::runtime_error("grandchild failed later");
+    co_await WaitForSeconds{10.0f};
+  }
+};
+
+class NestedRoutineTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    go = GameObject::Create("nest");
+    n = go->AddComponent<Nester>();
+  }
+  int Count(const std::string& part) const {
+    int count = 0;
+    for (const auto& l : logged) count += l.find(part) != std::string::npos;
+    return count;
+  }
+  GameObject* go = nullptr;
+  Nester* n = nullptr;
 };
 
 using RoutineTest = EngineFixture;
@@ -69,9 +120,9 @@ TEST_F(RoutineTest, WaitsResumeAtTheRightTime) {
   EXPECT_EQ(r->steps.back(), "after child");
 }
 
-TEST_F(RoutineTest, WaitsWhoseConditionsOwnMemory) {
+TEST_F(RoutineTest, WaitsOnLocalsOfTheRoutine) {
   Runner* r = GameObject::Create("r")->AddComponent<Runner>();
-  r->StartCoroutine(r->OwningWaits());
+  r->StartCoroutine(r->LocalWaits());
   EXPECT_EQ(r->steps, (std::vector<std::string>{"at once"}));
   Frames(2);
   r->flag = true;
@@ -116,6 +167,45 @@ TEST_F(RoutineTest, CannotStartOnInactiveComponent) {
   go->SetActive(false);
   EXPECT_FALSE(r->StartCoroutine(r->Waits()));
   EXPECT_TRUE(r->steps.empty());
+}
+
+TEST_F(NestedRoutineTest, AChildThatThrowsStopsEveryParentAndIsLoggedOnce) {
+  for (int throwAt : {0, 1}) {
+    SCOPED_TRACE(throwAt);
+    logged.clear();
+    n->steps.clear();
+    RoutineHandle h = n->StartCoroutine(n->Parent(throwAt));
+    Frames(3);
+    EXPECT_FALSE(World::Get().IsRunning(h));
+    EXPECT_TRUE(n->steps.empty()) << "no routine goes on past a failed child";
+    EXPECT_EQ(Count(throwAt == 0 ? "grandchild failed at once" : "grandchild failed later"), 1);
+    EXPECT_EQ(Count("threw"), 1);
+    EXPECT_EQ(gLiveFrames, 0) << "the ended chain is freed";
+  }
+}
+
+// Stopping, disabling or destroying the owner of a parent frees the frames of its children too.
+TEST_F(NestedRoutineTest, AStoppedParentFreesItsChildren) {
+  const std::vector<std::function<void(RoutineHandle&)>> stops = {
+      [&](RoutineHandle& h) { n->StopCoroutine(h); },
+      [&](RoutineHandle&) { n->StopAllCoroutines(); },
+      [&](RoutineHandle&) { n->SetEnabled(false); },
+      [&](RoutineHandle&) { go->SetActive(false); },
+      [&](RoutineHandle&) { GameObject::Destroy(go); },
+  };
+  for (size_t i = 0; i < stops.size(); ++i) {
+    SCOPED_TRACE(i);
+    RoutineHandle h = n->StartCoroutine(n->Parent(-1));
+    Frames(2);  // the grandchild waits its ten seconds
+    EXPECT_EQ(gLiveFrames, 3);
+    stops[i](h);
+    Frames(1);
+    EXPECT_EQ(gLiveFrames, 0);
+    if (i + 1 == stops.size()) break;  // the owner is gone
+    EXPECT_TRUE(n->steps.empty());
+    n->SetEnabled(true);
+    go->SetActive(true);
+  }
 }
 
 }  // namespace

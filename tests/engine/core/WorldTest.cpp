@@ -31,6 +31,24 @@ class SelfDestroyer : public Component {
   void Update() override { GameObject::Destroy(gameObject()); }
 };
 
+// Names itself in OnDestroy, to see each object retire once, in order.
+class Named : public Component {
+ public:
+  void OnDestroy() override { gCalls->push_back(gameObject()->name); }
+};
+
+class LateOnly : public Component {
+ public:
+  void LateUpdate() override { gCalls->push_back("LateUpdate"); }
+};
+
+// Implements Update through a base class of its own, as the game's singletons do.
+class UpdatingBase : public Component {
+ public:
+  void Update() override { gCalls->push_back("Update"); }
+};
+class InheritsUpdate : public UpdatingBase {};
+
 class WorldTest : public EngineFixture {
  protected:
   void SetUp() override {
@@ -162,6 +180,44 @@ TEST_F(WorldTest, FixedStepsFollowScaledTime) {
   Time::timeScale = 1.0f;
   Frames(1, 0.1f);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "FixedUpdate"), 5);
+}
+
+TEST_F(WorldTest, ComponentsTakePartInThePhasesTheyImplement) {
+  static_assert(Component::PhasesOf<LateOnly>() == (1u << Component::kLateUpdate));
+  static_assert(Component::PhasesOf<InheritsUpdate>() == (1u << Component::kUpdate));
+  static_assert(Component::PhasesOf<Named>() == 0);
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<LateOnly>();
+  go->AddComponent<InheritsUpdate>();
+  go->AddComponent<Named>();
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Update", "LateUpdate"}));
+}
+
+// Many siblings, children of destroyed parents and components of destroyed objects go in one frame:
+// each retires once, the survivors keep their order.
+TEST_F(WorldTest, ManyDestroysInOneFrame) {
+  GameObject* parent = GameObject::Create("parent");
+  std::vector<GameObject*> kids;
+  for (int i = 0; i < 6; ++i) {
+    kids.push_back(GameObject::Create("kid" + std::to_string(i), parent));
+    kids.back()->AddComponent<Named>();
+  }
+  GameObject* doomedRoot = GameObject::Create("root");
+  doomedRoot->AddComponent<Named>();
+  GameObject* grandchild = GameObject::Create("grandchild", doomedRoot);
+  grandchild->AddComponent<Named>();
+  Frames(1);
+  GameObject::Destroy(grandchild);  // before its parent, in the same frame
+  GameObject::Destroy(doomedRoot);
+  GameObject::Destroy(doomedRoot->GetComponent<Named>());
+  for (int i : {4, 0, 2}) GameObject::Destroy(kids[size_t(i)]);
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"grandchild", "root", "kid4", "kid0", "kid2"}));
+  std::vector<std::string> left;
+  for (const auto& child : parent->children()) left.push_back(child->name);
+  EXPECT_EQ(left, (std::vector<std::string>{"kid1", "kid3", "kid5"}));
+  EXPECT_EQ(World::Get().activeScene().roots().size(), 1u);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/LaunchOptions.h"
+#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -98,9 +100,11 @@ TEST_F(HostStandInTest, ASecondRequestWhileOneIsPendingIsNotShown) {
 
 TEST_F(HostStandInTest, InAWindowTheAdvertPlaysItsSecondsAndSkippingFails) {
   Application::SetHeadless(false);
+  TimeScale::Request("slow motion", 0.5f);
   ShowAd();
   Frames(1);
   EXPECT_TRUE(host->overlay().isShowing());
+  EXPECT_EQ(Time::timeScale, 0.0f) << "the game stands still behind the advert";
   EXPECT_EQ(host->overlay().secondsLeft(), 5);
   Ref<GameObject> view = host->overlay().view();
   ASSERT_TRUE(view);
@@ -118,6 +122,7 @@ TEST_F(HostStandInTest, InAWindowTheAdvertPlaysItsSecondsAndSkippingFails) {
   Frames(10);
   EXPECT_EQ(receiver->results, std::vector<std::string>{"true"});
   EXPECT_FALSE(view) << "the panel goes with the advert";
+  EXPECT_EQ(Time::timeScale, 0.5f) << "what the others ask for comes back";
 
   ShowAd();
   Frames(30);
@@ -126,6 +131,7 @@ TEST_F(HostStandInTest, InAWindowTheAdvertPlaysItsSecondsAndSkippingFails) {
   Frames(1);
   EXPECT_EQ(receiver->results, (std::vector<std::string>{"true", "false"}));
   EXPECT_FALSE(host->overlay().isShowing());
+  EXPECT_FALSE(TimeScale::IsHeld(HostStandIn::kTimeScaleHolder));
   PressAt({0.5f, 0.5f});
   Frames(1);
   EXPECT_EQ(Input::pointerEvents().size(), 1u) << "the game has its input back";

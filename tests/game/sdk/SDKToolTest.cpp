@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/platform/HostStandIn.h"
 #include "game/sdk/AdType.h"
 #include "game/sdk/Analytics.h"
@@ -33,7 +34,6 @@ class SDKToolTest : public RecordFixture {
     SDK::AndroidSDKControll::Ins().Init();  // let go of this test's host
     engine::Application::SetHeadless(false);
     engine::Application::SetDataPath(oldDataPath);
-    engine::Time::timeScale = 1.0f;
     RecordFixture::TearDown();
   }
   SDKTool* MakeTool() {
@@ -78,15 +78,17 @@ TEST_F(SDKToolTest, OnlyTheExactTextsCount) {
   EXPECT_TRUE(logged.empty());
 }
 
-TEST_F(SDKToolTest, AFailureRunsTheTempActionOnceKeepsTheSuccessAndResetsTimeScale) {
+// A failed advert leaves the time scale to those who asked for it: a frozen preview stays frozen until it
+// lets go itself.
+TEST_F(SDKToolTest, AFailureRunsTheTempActionOnceKeepsTheSuccessAndTheTimeScale) {
   tool = MakeTool();
   host->SetAdResult(false);
-  engine::Time::timeScale = 0.0f;
+  engine::TimeScale::Request("preview", 0.0f);
   tool->Temp(Runs("failure"));
   tool->ShowAd(kVideo, "6", Runs("success"));
   Frames(1);
   EXPECT_EQ(ran, std::vector<std::string>{"failure"});
-  EXPECT_EQ(engine::Time::timeScale, 1.0f);
+  EXPECT_EQ(engine::Time::timeScale, 0.0f);
   EXPECT_TRUE(LoggedContaining("广告播放失败---->"));
 
   Callback("false");  // the failure action has gone with its run
@@ -95,14 +97,12 @@ TEST_F(SDKToolTest, AFailureRunsTheTempActionOnceKeepsTheSuccessAndResetsTimeSca
   EXPECT_EQ(ran, (std::vector<std::string>{"failure", "success"}));
 }
 
-TEST_F(SDKToolTest, AFailureWithoutTempTellsNobodyButResetsTimeScale) {
+TEST_F(SDKToolTest, AFailureWithoutTempTellsNobody) {
   tool = MakeTool();
   host->SetAdResult(false);
-  engine::Time::timeScale = 0.0f;
   tool->ShowAd(kVideo, "1", Runs("success"));
   Frames(1);
   EXPECT_TRUE(ran.empty());
-  EXPECT_EQ(engine::Time::timeScale, 1.0f);
   EXPECT_TRUE(LoggedContaining("广告播放失败---->"));
 }
 

@@ -42,7 +42,7 @@ TEST_F(UIMgrTest, DialogShownTwiceIsListedTwiceAndClosedByTwoWalks) {
   ui->ShowDlg(DlgTip, std::string("first"));
   ui->ShowDlg(DlgTip, std::string("second"));
   EXPECT_EQ(ui->_showDlgs.size(), 2u);
-  EXPECT_EQ(std::any_cast<std::string>(Dlg(DlgTip)->_param), "second");
+  EXPECT_EQ(std::get<std::string>(Dlg(DlgTip)->_param), "second");
 
   ui->DelDlg();
   EXPECT_FALSE(Shown(DlgTip));
@@ -146,6 +146,8 @@ TEST_F(UIMgrTest, StartRegistersPlacedScreensOneStepAFrameThenShowsTheSplash) {
 }
 
 TEST_F(UIMgrTest, MeasuresTheInterfaceRootAtStart) {
+  GameObject::Destroy(ui->gameObject());  // this test builds its own
+  Frames(1);
   GameObject* root = GameObject::Create<engine::RectTransform>("Canvas");
   root->SetActive(false);
   root->AddComponent<engine::Canvas>();
@@ -156,6 +158,30 @@ TEST_F(UIMgrTest, MeasuresTheInterfaceRootAtStart) {
 
   EXPECT_EQ(measured->width, engine::Canvas::kReferenceResolution.x);
   EXPECT_EQ(measured->height, engine::Canvas::kReferenceResolution.y);
+}
+
+TEST_F(UIMgrTest, ASecondInstanceIsRemovedAndTheFirstStays) {
+  GameObject* second = GameObject::Create("SecondRoot");
+  second->AddComponent<UIMgr>();
+  EXPECT_EQ(UIMgr::Instance(), ui);
+  EXPECT_TRUE(LoggedContaining("a second UIMgr on SecondRoot is removed; the one on UIRoot stays"));
+  Frames(1);
+  EXPECT_EQ(second->GetComponent<UIMgr>(), nullptr);
+  EXPECT_EQ(UIMgr::Instance(), ui);
+}
+
+TEST_F(UIMgrTest, AnAbsentRequiredInstanceIsLoggedOnce) {
+  GameObject::Destroy(ui->gameObject());
+  Frames(1);
+#ifdef NDEBUG
+  EXPECT_EQ(UIMgr::Required(), nullptr);
+  EXPECT_EQ(UIMgr::Required(), nullptr);
+  int count = 0;
+  for (const auto& line : logged) count += line.find("there is no UIMgr in the scene") != std::string::npos;
+  EXPECT_LE(count, 1) << "once a run (an earlier test may have met it first)";
+#else
+  EXPECT_DEATH(UIMgr::Required(), "");
+#endif
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/workshop/ShowKnifeSkillMove.h"
 #include "support/RecordFixture.h"
@@ -24,10 +25,7 @@ class KnifeSkillShowTest : public RecordFixture {
     for (int level = 1; level <= 30; ++level) show->knifes.push_back(PreviewKnife);
     view->SetActive(true);
   }
-  void TearDown() override {
-    engine::Time::timeScale = 1.0f;
-    RecordFixture::TearDown();
-  }
+  void TearDown() override { RecordFixture::TearDown(); }
   static GameObject* PreviewKnife(GameObject* parent) {
     GameObject* root = GameObject::Create("SkillKnife", parent);
     GameObject* knife = GameObject::Create("Knife", root);
@@ -98,6 +96,15 @@ TEST_F(KnifeSkillShowTest, HidingTheDialogMidFanLetsTimeRun) {
   ASSERT_EQ(engine::Time::timeScale, 0.0f);
   show->gameObject()->SetActive(false);
   EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}
+
+TEST_F(KnifeSkillShowTest, TheFanGivesBackOnlyItsOwnFreeze) {
+  engine::TimeScale::Request("slow motion", 0.3f);
+  show->Skill();
+  Frames(2);
+  EXPECT_EQ(engine::Time::timeScale, 0.0f);
+  show->PauseSkillShow();
+  EXPECT_EQ(engine::Time::timeScale, 0.3f) << "the slow motion still holds";
 }
 
 }  // namespace
