@@ -59,13 +59,15 @@ void App::RegainFocus() {
 
 // What the clock moved since it was last seen beyond what this frame ran is time that no frame ran (the
 // process stood still, or the clock jumped). A frame runs at most maximumDeltaTime of game time, so the
-// rest of a long frame counts as missed too. A clock set back counts as no time away.
+// rest of a long frame counts as missed too. A clock set back counts as no time away. Worked in whole
+// milliseconds, as the clock counts: it carries a frame's fraction of a millisecond to the next frame, so a
+// frame counts as its whole milliseconds and the carried fraction is no time away.
 void App::NoteClock() {
   const int64_t now = engine::DeviceClock::Now().milliseconds();
-  const double moved = double(now - seenMs_) / 1000.0;
   const double ran = std::min(engine::Time::unscaledDeltaTime, engine::Time::maximumDeltaTime);
+  const int64_t missedMs = (now - seenMs_) - int64_t(std::floor(ran * 1000.0));
   seenMs_ = now;
-  if (moved - ran > kClockJitter) unsimulatedAway_ += moved - ran;
+  if (double(missedMs) / 1000.0 > kClockJitter) unsimulatedAway_ += double(missedMs) / 1000.0;
 }
 
 void App::OnApplicationQuit() { AppData::Instance().SaveData(); }
