@@ -68,6 +68,7 @@ struct RendererState {
   std::vector<Batch> batches;
   std::vector<std::shared_ptr<Texture>> used;  // alive until drawn
   UiMesh mesh;
+  int drawCalls = 0;
 };
 
 RendererState& State() {
@@ -280,9 +281,12 @@ void UiRenderer::Draw(const RenderTarget& target) {
     if (copy.context == context) glDeleteTextures(1, &copy.name);
   Canvas::UpdateCanvases();
   Collect(s, target);
+  s.drawCalls = int(s.batches.size());
   if (!s.vertices.empty()) Submit(s, target);
   s.used.clear();
   TextRaster::EndFrame();
 }
+
+int UiRenderer::drawCalls() { return State().drawCalls; }
 
 }  // namespace engine

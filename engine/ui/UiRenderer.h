@@ -14,6 +14,8 @@ class UiRenderer {
 
   static void Install();  // adds the pass, once
   static void Draw(const RenderTarget& target);
+  // Draw calls the last drawn frame took.
+  static int drawCalls();
 };
 
 }  // namespace engine
