@@ -44,12 +44,13 @@ constexpr double kMemorySeconds = 60.0;
 constexpr double kMemoryWarmUpSeconds = 5.0;
 constexpr int kFramesAfterEntering = 30;
 
-std::unique_ptr<Window> OpenOffscreen() {
+std::unique_ptr<Window> OpenOffscreen(int samples = engine::WindowSettings::kDefaultSamples) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("ALSOFT_DRIVERS", "null", 0);
   engine::Log::SetEcho(false);
-  auto window = Window::Open(Window::kDefaultWidth, Window::kDefaultHeight);
-  return window;
+  engine::WindowSettings settings;
+  settings.samples = samples;
+  return Window::Open(settings);
 }
 
 double CpuSeconds(clockid_t clock) {
@@ -76,9 +77,9 @@ void DrawnFrame(BusyWorkshop& workshop, Window& window, bool finish) {
 
 // Whole frames, finished; our own main-thread CPU and allocations are those of the engine's frame (the
 // interface and 3D passes hand their work to the rasteriser's threads at the present).
-void BM_WorkshopDrawnFrame(benchmark::State& state) {
+void DrawnFrames(benchmark::State& state, int samples) {
   BusyWorkshop workshop(true);
-  auto window = OpenOffscreen();
+  auto window = OpenOffscreen(samples);
   if (!window) {
     state.SkipWithError("no graphics context");
     return;
@@ -111,11 +112,17 @@ void BM_WorkshopDrawnFrame(benchmark::State& state) {
   state.counters["ui_draw_calls"] = engine::UiRenderer::drawCalls();
   window.reset();
 }
+
+void BM_WorkshopDrawnFrame(benchmark::State& state) { DrawnFrames(state, engine::WindowSettings::kDefaultSamples); }
 BENCHMARK(BM_WorkshopDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 KW_BENCH_BUDGET(BM_WorkshopDrawnFrame, 1e9 / 300.0);  // at least twice the 150 frames a second of old
 KW_BENCH_COUNTER_BUDGET(BM_WorkshopDrawnFrame, main_cpu_us, 100.0);
 KW_BENCH_COUNTER_BUDGET(BM_WorkshopDrawnFrame, ui_draw_calls, 12.0);
 KW_BENCH_COUNTER_BUDGET(BM_WorkshopDrawnFrame, steady_allocations, 0.0);
+
+// The same with 4x multisampling, beside it: what smooth edges would cost (the default leaves them off).
+void BM_WorkshopDrawnFrameSmoothEdges(benchmark::State& state) { DrawnFrames(state, 4); }
+BENCHMARK(BM_WorkshopDrawnFrameSmoothEdges)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A minute of busy workshop presented as the window loop does (no finish of our own): the resident memory
 // after a few seconds and at the end.

@@ -157,6 +157,11 @@ void Window::SetFullscreen(bool fullscreen) {
     return;
   }
   settings_.fullscreen = fullscreen;
+  if (!fullscreen) {
+    // Back to the window as it was, whatever the display did with it meanwhile.
+    SDL_SetWindowSize(window_, settings_.width, settings_.height);
+    if (settings_.x && settings_.y) SDL_SetWindowPosition(window_, *settings_.x, *settings_.y);
+  }
   UpdateSize();
 }
 

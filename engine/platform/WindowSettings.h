@@ -15,8 +15,9 @@ struct WindowSettings {
   static constexpr int kMinHeight = 160;
   static constexpr int kMaxSide = 16384;
   static constexpr int kMaxSamples = 16;
-  // Measured: on the software rasteriser 4x multisampling costs the busy workshop about half its frame
-  // rate for edges that are barely seen at this size, so plain edges unless asked for.
+  // Measured side by side (bench/WorkshopDrawBench): on the software rasteriser 4x multisampling nearly
+  // doubles the busy workshop's drawing work (27 against 14 ms of CPU a frame) for edges barely seen at
+  // this size, so plain edges unless asked for.
   static constexpr int kDefaultSamples = 0;
 
   int width = kDefaultWidth;

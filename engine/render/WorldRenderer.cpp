@@ -89,6 +89,8 @@ void main() {
 }
 )";
 
+// Cheap per pixel, as it covers the whole view: no power where the exponent is 1, no square root for a
+// sky fixed to the view.
 const char* kSkyFragment = R"(#version 330 core
 in vec3 vDirection;
 in float vScreenHeight;
@@ -96,12 +98,13 @@ uniform int uFixedToView;
 uniform vec4 uTop;
 uniform vec4 uMiddle;
 uniform vec4 uBottom;
-uniform float uExponent;
+uniform float uInverseExponent;
 out vec4 fragColor;
 void main() {
-  float height = uFixedToView == 1 ? vScreenHeight : normalize(vDirection).y;
-  float t = pow(clamp(abs(height), 0.0, 1.0), 1.0 / max(uExponent, 1e-3));
-  fragColor = vec4(mix(uMiddle, height >= 0.0 ? uTop : uBottom, t).rgb, 1.0);
+  float height = uFixedToView == 1 ? vScreenHeight : vDirection.y * inversesqrt(dot(vDirection, vDirection));
+  float t = clamp(abs(height), 0.0, 1.0);
+  if (uInverseExponent != 1.0) t = pow(t, uInverseExponent);
+  fragColor = vec4(mix(uMiddle.rgb, height >= 0.0 ? uTop.rgb : uBottom.rgb, t), 1.0);
 }
 )";
 
@@ -141,7 +144,44 @@ WorldRenderer::WorldRenderer(const glm::vec3& emptyColor) : emptyColor_(emptyCol
     return;
   }
   glGenVertexArrays(1, &skyVertexArray_);
+  WarmUp();
   passId_ = RenderPasses::Add(kPassOrder, [this](const RenderTarget& target) { Draw(target); });
+}
+
+// The software rasteriser compiles each shader for the state it draws with when first used, some
+// milliseconds each: one pixel of a solid mesh, a see-through one and the sky, drawn now, spare the frame
+// that first shows a 3D view that wait.
+void WorldRenderer::WarmUp() {
+  glm::mat4 identity(1.0f);
+  View view{nullptr, identity, identity, glm::vec3(1, 0, 0), glm::vec3(0, 1, 0)};
+  Mesh pixel;
+  pixel.AddTriangle({-1, -1, 0.5f}, {-1, 1, 0.5f}, {1, -1, 0.5f});
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  PrepareMeshShader(view);
+  for (bool seeThrough : {false, true}) {
+    if (seeThrough) {
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+    }
+    meshShader_.Set("uModel", identity);
+    meshShader_.Set("uNormalMatrix", glm::mat3(1.0f));
+    meshShader_.Set("uLit", 1);
+    pixel.buffer().Draw(pixel);
+  }
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  DrawSkyTriangle(*RenderSettings::skybox, identity);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(0);
+  glBindVertexArray(0);
 }
 
 WorldRenderer::~WorldRenderer() {
@@ -267,12 +307,16 @@ void WorldRenderer::DrawMesh(MeshRenderer& renderer) {
 void WorldRenderer::DrawSky(const View& view) {
   const SkyMaterial& sky = view.camera->skybox ? *view.camera->skybox : *RenderSettings::skybox;
   glm::mat4 rotationOnly = glm::mat4(glm::mat3(view.view));
+  DrawSkyTriangle(sky, glm::inverse(view.projection * rotationOnly));
+}
+
+void WorldRenderer::DrawSkyTriangle(const SkyMaterial& sky, const glm::mat4& inverseViewProjection) {
   skyShader_.Use();
-  skyShader_.Set("uInverseViewProjection", glm::inverse(view.projection * rotationOnly));
+  skyShader_.Set("uInverseViewProjection", inverseViewProjection);
   skyShader_.Set("uTop", sky.topColor);
   skyShader_.Set("uMiddle", sky.middleColor);
   skyShader_.Set("uBottom", sky.bottomColor);
-  skyShader_.Set("uExponent", sky.exponent);
+  skyShader_.Set("uInverseExponent", 1.0f / std::max(sky.exponent, 1e-3f));
   skyShader_.Set("uFixedToView", sky.fixedToView ? 1 : 0);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);

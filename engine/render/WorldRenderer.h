@@ -13,6 +13,7 @@ namespace engine {
 class Camera;
 class MeshRenderer;
 class ParticleSystem;
+class SkyMaterial;
 
 // The 3D pass: every enabled camera in depth order clears as it is told, then draws the solid meshes in
 // its view nearest first (hidden pixels are then never shaded, which the software renderer feels), the
@@ -58,6 +59,8 @@ class WorldRenderer {
   void PrepareMeshShader(const View& view);
   void DrawMesh(MeshRenderer& renderer);
   void DrawSky(const View& view);
+  void DrawSkyTriangle(const SkyMaterial& sky, const glm::mat4& inverseViewProjection);
+  void WarmUp();
   void DrawSolid();
   void DrawSeeThrough(const View& view);
   void DrawParticles(const View& view, const ParticleSystem& system);

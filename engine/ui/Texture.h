@@ -50,9 +50,12 @@ class Texture {
     int page = 0;
     glm::vec2 offset{0.0f};
     glm::vec2 scale{1.0f};
+    glm::ivec4 area{0};  // the page's pixels it takes, rim included: x, y, width, height
   };
   const AtlasSlot& atlasSlot() const { return atlasSlot_; }
   void SetAtlasSlot(const AtlasSlot& slot) { atlasSlot_ = slot; }
+  // Atlas places of textures that are gone, for the atlas to give to new pictures.
+  static std::vector<AtlasSlot> TakeReleasedSlots();
 
  private:
   int width_;

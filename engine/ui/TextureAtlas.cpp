@@ -13,6 +13,7 @@ constexpr int kRim = 1;        // pixels copied from the edge around each pictur
 constexpr int kWhiteSide = 4;  // the plain-colour block in each page's corner
 constexpr int kChannels = 4;
 constexpr float kShelfSlack = 1.25f;  // a picture may take a shelf up to this much taller than itself
+constexpr int kFreeSlack = 2;         // and a given-back place up to this many times its own size
 
 uint64_t NextStamp() {
   static uint64_t stamp = 0;
@@ -39,17 +40,31 @@ void Prepare(const Texture& texture, std::vector<uint8_t>& out) {
 
 }  // namespace
 
-bool TextureAtlas::Fits(Page& page, int width, int height, glm::ivec2& at) {
+bool TextureAtlas::TakeFree(Page& page, int width, int height, glm::ivec4& area) {
+  auto best = page.free.end();
+  for (auto it = page.free.begin(); it != page.free.end(); ++it) {
+    bool fits = it->z >= width && it->w >= height && it->z * it->w <= kFreeSlack * width * height;
+    if (fits && (best == page.free.end() || it->z * it->w < best->z * best->w)) best = it;
+  }
+  if (best == page.free.end()) return false;
+  area = *best;
+  *best = page.free.back();
+  page.free.pop_back();
+  return true;
+}
+
+bool TextureAtlas::Fits(Page& page, int width, int height, glm::ivec4& area) {
+  if (TakeFree(page, width, height, area)) return true;
   for (Shelf& shelf : page.shelves) {
     if (shelf.height < height || float(shelf.height) > float(height) * kShelfSlack + 2.0f) continue;
     if (shelf.used + width > kPageSize) continue;
-    at = {shelf.used, shelf.y};
+    area = {shelf.used, shelf.y, width, shelf.height};
     shelf.used += width;
     return true;
   }
   if (page.top + height > kPageSize || width > kPageSize) return false;
   page.shelves.push_back({page.top, height, width});
-  at = {0, page.top};
+  area = {0, page.top, width, height};
   page.top += height;
   return true;
 }
@@ -57,8 +72,9 @@ bool TextureAtlas::Fits(Page& page, int width, int height, glm::ivec2& at) {
 void TextureAtlas::Empty(Page& page) {
   page.stamp = NextStamp();
   page.shelves.clear();
+  page.free.clear();
   page.top = 0;
-  glm::ivec2 at;
+  glm::ivec4 at;
   Fits(page, kWhiteSide, kWhiteSide, at);
   scratch_.assign(size_t(kWhiteSide) * kWhiteSide * kChannels, 255);
   glBindTexture(GL_TEXTURE_2D, page.name);
@@ -110,25 +126,34 @@ TextureAtlas::Placement TextureAtlas::Place(Texture& texture, uint64_t frame) {
     page.lastUsed = frame;
     return {page.name, slot.offset, slot.scale};
   }
-  const int needW = w + 2 * kRim, needH = h + 2 * kRim;
-  glm::ivec2 at;
-  Page* page = nullptr;
-  for (Page& candidate : pages_)
-    if (Fits(candidate, needW, needH, at)) {
-      page = &candidate;
-      break;
-    }
-  if (!page && (page = AddPage()) && !Fits(*page, needW, needH, at)) page = nullptr;
-  if (!page && (page = OldestPage(frame))) {
-    Empty(*page);
-    if (!Fits(*page, needW, needH, at)) page = nullptr;
-  }
+  glm::ivec4 area;
+  Page* page = PageFor(w + 2 * kRim, h + 2 * kRim, frame, area);
   if (!page) return {};
+  glm::ivec2 at(area.x, area.y);
   Upload(*page, at, texture);
   page->lastUsed = frame;
   Placement placement = PlacementOf(*page, at, w, h);
-  texture.SetAtlasSlot({page->stamp, int(page - pages_.data()), placement.offset, placement.scale});
+  texture.SetAtlasSlot({page->stamp, int(page - pages_.data()), placement.offset, placement.scale, area});
   return placement;
+}
+
+// A place of that size: given back or free on a page, else on a new page, else on the page drawn from
+// longest ago, emptied.
+TextureAtlas::Page* TextureAtlas::PageFor(int width, int height, uint64_t frame, glm::ivec4& area) {
+  for (Page& page : pages_)
+    if (Fits(page, width, height, area)) return &page;
+  if (Page* page = AddPage(); page && Fits(*page, width, height, area)) return page;
+  if (Page* page = OldestPage(frame)) {
+    Empty(*page);
+    if (Fits(*page, width, height, area)) return page;
+  }
+  return nullptr;
+}
+
+void TextureAtlas::Reclaim() {
+  for (const Texture::AtlasSlot& slot : Texture::TakeReleasedSlots())
+    if (slot.page < int(pages_.size()) && pages_[size_t(slot.page)].stamp == slot.stamp)
+      pages_[size_t(slot.page)].free.push_back(slot.area);
 }
 
 TextureAtlas::Placement TextureAtlas::White(unsigned pageName, uint64_t frame) {

@@ -308,6 +308,7 @@ void UiRenderer::Draw(const RenderTarget& target) {
   for (const Texture::Released& copy : Texture::TakeReleased())
     if (copy.context == context) glDeleteTextures(1, &copy.name);
   ++s.frame;
+  s.atlas.Reclaim();
   Canvas::UpdateCanvases();
   Collect(s, target);
   s.drawCalls = int(s.batches.size());

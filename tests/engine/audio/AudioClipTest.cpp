@@ -22,6 +22,17 @@ TEST_F(AudioClipTest, LoadsAFileOnceAndNamesItAfterTheFile) {
   EXPECT_EQ(AudioClip::Load(path), clip) << "cached by path";
 }
 
+TEST_F(AudioClipTest, ALongClipIsMeasuredButNotDecoded) {
+  std::string path = WriteTestClip("Music", AudioClip::kStreamedSeconds + 1.0f);
+  AudioClip* clip = AudioClip::Load(path);
+  ASSERT_NE(clip, nullptr);
+  EXPECT_TRUE(clip->streamed());
+  EXPECT_TRUE(clip->samples().empty()) << "played from its file in pieces";
+  EXPECT_NEAR(clip->length(), AudioClip::kStreamedSeconds + 1.0f, 1e-3f);
+  EXPECT_EQ(clip->buffer(), 0u);
+  EXPECT_FALSE(AudioClip::Load(WriteTestClip("Effect", 0.25f))->streamed());
+}
+
 TEST_F(AudioClipTest, UnreadableFileLogsOnceAndGivesNull) {
   std::string broken = (std::filesystem::temp_directory_path() / "kw_audio_broken.wav").string();
   std::ofstream(broken) << "not a sound";
