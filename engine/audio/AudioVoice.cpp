@@ -56,7 +56,7 @@ void AudioVoice::Apply(bool loop, float gain, float pitch) {
   if (stream_) stream_->SetLoop(loop);
   if (!source_) return;
   // A stream loops by reading its file again; the source only plays what is queued.
-  alSourcei(source_, AL_LOOPING, loop && !stream_ && !(clip_ && clip_->streamed()) ? AL_TRUE : AL_FALSE);
+  alSourcei(source_, AL_LOOPING, loop && !(clip_ && clip_->streamed()) ? AL_TRUE : AL_FALSE);
   alSourcef(source_, AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
   alSourcef(source_, AL_PITCH, pitch_);
 }

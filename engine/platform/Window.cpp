@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <glm/glm.hpp>
 
 #include <algorithm>
-#include <glm/glm.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -21,6 +21,7 @@ namespace {
 constexpr glm::vec3 kBarColor{0.04f, 0.04f, 0.06f};
 constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 3;
+
 void AskForContext(int samples) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
