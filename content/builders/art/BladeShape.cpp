@@ -56,8 +56,14 @@ Profile ProfileAt(BladeStyle style, float t) {
       const float wave = 0.55f * std::sin(2.0f * kPi * 2.25f * t) * (1.0f - 0.6f * t) * std::min(1.0f, t * 6.0f);
       return {half, -half, wave};
     }
-    case BladeStyle::Tooth:
-      return {side(1.1f, -0.5f, 0.2f, 1.25f), side(-1.0f, -0.5f, 0.2f, 1.3f), -1.2f * t * t};
+    case BladeStyle::Needle: {
+      const float half = side(1.0f, 0.0f, 0.06f, 1.15f);
+      return {half, -half, 0.0f};
+    }
+    case BladeStyle::Cleaver:  // broad, its top cut straight across to the point on the edge's corner
+      return {side(1.0f + 0.1f * t, 0.95f, 0.93f, 1.0f), side(-0.95f, 0.95f, 0.8f, 1.0f), 0.0f};
+    case BladeStyle::Falchion:  // widening to a bellied tip, the back clipped
+      return {side(0.55f + 0.75f * t, -0.35f, 0.7f, 2.6f), side(-0.75f, -0.35f, 0.78f, 0.8f), 0.0f};
     case BladeStyle::Fang:
       return {side(1.1f, -0.45f, 0.3f, 1.35f), side(-1.0f, -0.45f, 0.45f, 1.6f), -0.7f * t * t};
   }
@@ -127,14 +133,15 @@ std::vector<Outline> Teeth(const BladeShape& blade, float side, int count, float
 
 BladeShape BladeShape::Make(const Options& o) {
   BladeShape blade;
-  SampleSides(o, blade.edge_, blade.spine_);
+  SampleSides(o, blade.edgeLine, blade.spineLine);
   blade.width = o.width;
-  blade.outline = Band(blade.edge_, blade.spine_);
-  blade.edgeLine = blade.edge_;
-  const bool twoEdged = o.style == BladeStyle::Dagger || o.style == BladeStyle::Leaf || o.style == BladeStyle::Kris;
+  blade.outline = Band(blade.edgeLine, blade.spineLine);
+  const bool twoEdged = o.style == BladeStyle::Dagger || o.style == BladeStyle::Leaf || o.style == BladeStyle::Kris ||
+                        o.style == BladeStyle::Needle;
+  blade.twoEdged = twoEdged;
   // A serrated edge carries its light on a narrow strip, so the dark of the blade still shows.
   const float bevel = o.serrated ? 0.22f : twoEdged ? 0.5f : 0.4f;
-  blade.bevel = Band(blade.edge_, Between(blade.edge_, blade.spine_, bevel));
+  blade.bevel = Band(blade.edgeLine, Between(blade.edgeLine, blade.spineLine, bevel));
   const float grooveTo = twoEdged ? 0.5f : 0.6f;
   if (o.fuller) blade.fuller = Groove(blade, 0.07f, grooveTo, 0.17f);
   if (o.inlay) blade.inlay = Groove(blade, 0.1f, grooveTo - 0.04f, 0.07f);
@@ -150,7 +157,7 @@ glm::vec2 BladeShape::PointAt(float along, float across) const {
   const float at = std::clamp(along, 0.0f, 1.0f) * kSamples;
   const size_t i = std::min(size_t(at), size_t(kSamples - 1));
   const float f = at - float(i);
-  const glm::vec2 edge = glm::mix(edge_[i], edge_[i + 1], f), spine = glm::mix(spine_[i], spine_[i + 1], f);
+  const glm::vec2 edge = glm::mix(edgeLine[i], edgeLine[i + 1], f), spine = glm::mix(spineLine[i], spineLine[i + 1], f);
   return glm::mix(spine, edge, (across + 1.0f) / 2.0f);
 }
 

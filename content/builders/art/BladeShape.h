@@ -9,7 +9,7 @@ namespace art {
 
 // The silhouettes a blade can have. Each is a profile along the blade, scaled to the knife's length and
 // width, with the cutting edge on the +x side.
-enum class BladeStyle { Utility, Clip, Dagger, Leaf, Tanto, Scimitar, Kukri, Kris, Tooth, Fang };
+enum class BladeStyle { Utility, Clip, Dagger, Leaf, Tanto, Scimitar, Kukri, Kris, Needle, Cleaver, Falchion, Fang };
 
 // A blade in knife units: it rises from y = `base` to its point along +y.
 struct BladeShape {
@@ -18,6 +18,8 @@ struct BladeShape {
   Outline fuller;             // the groove down the flat; empty when the blade has none
   Outline inlay;              // a gem-coloured line set in the groove; empty when the blade has none
   Outline edgeLine;           // the cutting edge as an open line from the base to the point
+  Outline spineLine;          // the back (or second edge), likewise
+  bool twoEdged = false;      // sharpened on both sides, ground to a ridge down the middle
   std::vector<Outline> teeth; // serrations standing out of the edge, and spikes along the spine
   float width = 0.0f;         // the widest the blade gets
 
@@ -34,10 +36,6 @@ struct BladeShape {
 
   // A point on the blade: `along` 0 at the base to 1 at the point, `across` -1 on the spine to 1 on the edge.
   glm::vec2 PointAt(float along, float across) const;
-
- private:
-  std::vector<glm::vec2> edge_;   // edge and spine points at evenly spaced heights, base to point
-  std::vector<glm::vec2> spine_;
 };
 
 }  // namespace art

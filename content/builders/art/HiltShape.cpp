@@ -26,27 +26,38 @@ struct GuardLook {
   int fangs = 0;  // per side
 };
 
-GuardLook LookOf(GuardStyle style) {
+// Each shape gains ornament with `ornament` (0 ... 5): balls on its ends, a gem in its middle and a setting
+// round it, spikes along its wings, gems in them.
+GuardLook LookOf(GuardStyle style, int ornament) {
+  GuardLook look;
+  look.centreGem = ornament >= 2;
+  look.gemSetting = ornament >= 3;
+  look.wingGems = ornament >= 4;
   switch (style) {
-    case GuardStyle::Bolster: return {};
-    case GuardStyle::Bar: return {.curl = 0.1f, .taper = -0.35f};
-    case GuardStyle::Quillon: return {.curl = 0.6f, .bulge = 0.25f, .taper = 0.3f, .balls = true};
+    case GuardStyle::Bar:
+      look.curl = 0.05f, look.taper = -0.4f, look.balls = ornament >= 1, look.spikes = ornament >= 5 ? 2 : 0;
+      break;
+    case GuardStyle::Disc:  // an oval plate; its studs are the wing gems
+      look.centreGem = ornament >= 1;
+      break;
+    case GuardStyle::Quillon:
+      look.curl = 0.75f, look.bulge = 0.3f, look.taper = 0.35f, look.balls = true, look.rear = ornament >= 3 ? 0.5f : 0.0f;
+      look.spikes = ornament >= 4 ? 2 : 0;
+      break;
+    case GuardStyle::Swept:  // wings sweeping back down along the grip
+      look.curl = -1.3f, look.bulge = 0.5f, look.taper = 0.5f, look.pointed = true, look.spikes = ornament >= 3 ? 2 : 0;
+      look.centreGem = ornament >= 1;
+      break;
     case GuardStyle::Winged:
-      return {.curl = 0.75f, .bulge = 0.6f, .taper = 0.45f, .balls = true, .centreGem = true};
-    case GuardStyle::Pointed:
-      return {.curl = 0.9f, .bulge = 0.7f, .taper = 0.5f, .rear = 0.45f, .pointed = true, .centreGem = true,
-              .gemSetting = true};
-    case GuardStyle::Flame:
-      return {.curl = 0.95f, .bulge = 0.8f, .taper = 0.5f, .spikes = 2, .rear = 0.6f, .pointed = true,
-              .centreGem = true, .gemSetting = true, .wingGems = true};
-    case GuardStyle::Crown:
-      return {.curl = 1.05f, .bulge = 0.9f, .taper = 0.5f, .spikes = 3, .rear = 0.9f, .pointed = true,
-              .centreGem = true, .gemSetting = true, .wingGems = true};
+      look.curl = 1.0f, look.bulge = 0.8f, look.taper = 0.5f, look.pointed = true, look.spikes = 1 + ornament / 2;
+      look.rear = 0.4f + 0.1f * float(ornament), look.centreGem = true;
+      break;
     case GuardStyle::Jaw:
-      return {.curl = 0.7f, .bulge = 0.8f, .taper = 0.35f, .rear = 1.0f, .pointed = true, .centreGem = true,
-              .gemSetting = true, .fangs = 3};
+      look.curl = 0.7f, look.bulge = 0.8f, look.taper = 0.35f, look.rear = 1.0f, look.pointed = true;
+      look.centreGem = true, look.gemSetting = true, look.wingGems = false, look.fangs = 3;
+      break;
   }
-  return {};
+  return look;
 }
 
 struct GuardProfile {
@@ -88,7 +99,8 @@ Outline GuardBar(const GuardProfile& p) {
   auto end = [&](float side) {
     const float y = p.Middle(p.halfWidth), r = p.Half(p.halfWidth);
     if (p.look.pointed) {
-      bar.emplace_back(side * (p.halfWidth + p.thickness * 0.9f), y + p.thickness * 0.35f);
+      const float bend = p.look.curl < 0.0f ? -1.0f : 1.0f;
+      bar.emplace_back(side * (p.halfWidth + p.thickness * 0.9f), y + bend * p.thickness * 0.35f);
       return;
     }
     // A round cap from the top edge, outwards, to the bottom edge (or back up on the left).
@@ -103,8 +115,19 @@ Outline GuardBar(const GuardProfile& p) {
   return bar;
 }
 
+// An oval plate across the knife, studded round its rim when ornate.
+void MakeDisc(const HiltShape::Options& o, const GuardLook& look, HiltShape& hilt) {
+  const glm::vec2 radii(o.guardHalfWidth, o.guardThickness * 1.25f);
+  hilt.guard.push_back(Shape::Ellipse({0.0f, 0.0f}, radii, 40).outlines[0]);
+  if (look.centreGem) hilt.guardGems.push_back(Shape::RegularPolygon({0.0f, 0.0f}, 6, radii.y * 0.5f, kPi / 6).outlines[0]);
+  if (!look.wingGems && !look.gemSetting) return;
+  for (float side : {-1.0f, 1.0f})
+    hilt.guardGems.push_back(Shape::Circle({side * radii.x * 0.68f, 0.0f}, radii.y * 0.3f, 16).outlines[0]);
+}
+
 void MakeGuard(const HiltShape::Options& o, HiltShape& hilt) {
-  const GuardLook look = LookOf(o.guard);
+  const GuardLook look = LookOf(o.guard, o.ornament);
+  if (o.guard == GuardStyle::Disc) return MakeDisc(o, look, hilt);
   const GuardProfile p{look, o.guardHalfWidth, o.guardThickness};
   hilt.guard.push_back(GuardBar(p));
   if (look.balls) {
@@ -153,34 +176,54 @@ void MakeGrip(const HiltShape::Options& o, HiltShape& hilt) {
   }
 }
 
+// Every pommel but the claw reaches the same way below the grip, so the knives' lengths keep growing
+// with the level whichever shape they have.
+constexpr float kPommelReach = 1.6f;  // of the pommel's radius
+
 void MakePommel(const HiltShape::Options& o, HiltShape& hilt) {
   const float gripBottom = -o.guardThickness / 2 - o.gripLength;
-  const float r = o.pommelRadius;
-  const glm::vec2 centre(0.0f, gripBottom - r * 0.55f);
+  const float r = o.pommelRadius, reach = r * kPommelReach;
+  hilt.butt = gripBottom - reach;
+  glm::vec2 centre(0.0f, gripBottom - reach + r);
+  float gem = r * 0.55f;
   switch (o.pommel) {
     case PommelStyle::Cap: {
-      const float half = o.gripWidth * 0.68f;
-      hilt.pommel = Shape::RoundedRect({-half, gripBottom - 0.03f}, {half, gripBottom + 0.012f}, 0.012f).outlines[0];
-      hilt.butt = gripBottom - 0.03f;
-      return;
+      const float half = o.gripWidth * 0.72f;
+      hilt.pommel = Shape::RoundedRect({-half, hilt.butt}, {half, gripBottom + 0.012f}, reach * 0.4f).outlines[0];
+      centre.y = gripBottom - reach * 0.45f;
+      gem = reach * 0.25f;
+      break;
     }
     case PommelStyle::Ball:
-    case PommelStyle::Gem:
       hilt.pommel = Shape::Circle(centre, r, 36).outlines[0];
-      hilt.butt = centre.y - r;
       break;
-    case PommelStyle::Star: {
-      hilt.pommel = Shape::Star(centre, o.pommelPoints, r, r * 1.5f, kPi).outlines[0];
-      hilt.butt = centre.y - r * 1.5f;
+    case PommelStyle::Fishtail: {
+      // Two lobes flaring apart, the grip running into the notch between them.
+      const float top = gripBottom + 0.01f, low = hilt.butt, half = o.gripWidth * 0.55f;
+      hilt.pommel = {{-half, top}, {-half * 0.9f, gripBottom - r * 0.5f}, {-r * 1.9f, low}, {-r * 0.9f, low + r * 0.25f},
+                     {0.0f, low + r * 0.8f}, {r * 0.9f, low + r * 0.25f}, {r * 1.9f, low}, {half * 0.9f, gripBottom - r * 0.5f},
+                     {half, top}};
+      centre.y = gripBottom - r * 0.3f;
+      gem = r * 0.32f;
       break;
     }
+    case PommelStyle::Diamond:
+      centre.y = hilt.butt + r * 1.25f;
+      hilt.pommel = Shape::RegularPolygon(centre, 4, r * 1.25f, kPi / 2).outlines[0];
+      gem = r * 0.5f;
+      break;
+    case PommelStyle::Star:
+      centre.y = hilt.butt + r * 1.5f;
+      hilt.pommel = Shape::Star(centre, 5 + o.ornament / 2, r, r * 1.5f, kPi).outlines[0];
+      break;
     case PommelStyle::Claw:
+      centre.y = gripBottom - r * 0.55f;
       hilt.pommel = Shape::Star(centre, 3, r * 0.95f, r * 2.0f, kPi).outlines[0];
       hilt.butt = centre.y - r * 2.0f;
       break;
   }
-  if (o.pommel != PommelStyle::Ball)
-    hilt.pommelGems.push_back(Shape::RegularPolygon(centre, 8, r * 0.55f, kPi / 8).outlines[0]);
+  if (o.ornament >= 1 || o.pommel == PommelStyle::Claw || o.pommel == PommelStyle::Fishtail)
+    hilt.pommelGems.push_back(Shape::RegularPolygon(centre, o.pommel == PommelStyle::Fishtail ? 4 : 8, gem, kPi / 8).outlines[0]);
 }
 
 }  // namespace

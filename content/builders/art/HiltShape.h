@@ -5,10 +5,10 @@
 
 namespace art {
 
-// How ornate a guard is, plainest first.
-enum class GuardStyle { Bolster, Bar, Quillon, Winged, Pointed, Flame, Crown, Jaw };
-// How ornate a pommel is, plainest first.
-enum class PommelStyle { Cap, Ball, Gem, Star, Claw };
+// The shapes a guard can have; how ornate it is comes with it separately.
+enum class GuardStyle { Bar, Disc, Quillon, Swept, Winged, Jaw };
+// The shapes a pommel can have.
+enum class PommelStyle { Cap, Ball, Fishtail, Diamond, Star, Claw };
 
 // Guard, grip and pommel in knife units: the guard is centred on y = 0 across the knife, the grip runs
 // down from it and the pommel ends the knife at `butt`.
@@ -24,14 +24,14 @@ struct HiltShape {
   float butt = 0.0f;
 
   struct Options {
-    GuardStyle guard = GuardStyle::Bolster;
+    GuardStyle guard = GuardStyle::Bar;
     PommelStyle pommel = PommelStyle::Cap;
+    int ornament = 0;  // 0 plain ... 5 richest: end balls, gems, settings, spikes
     float guardHalfWidth = 0.05f;
     float guardThickness = 0.03f;
     float gripLength = 0.17f;
     float gripWidth = 0.046f;
     float pommelRadius = 0.024f;
-    int pommelPoints = 5;  // of a star pommel
     int wraps = 3;
     bool topCollar = false;
     bool bottomCollar = false;

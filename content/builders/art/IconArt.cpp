@@ -329,6 +329,9 @@ void RedDot(Painter& p) {
   p.Gloss(dot, 0.5f, 0.5f);
 }
 
+// White, so the burst that shows it can tint it.
+void Twinkle(Painter& p) { p.Sparkle(p.Centre(), float(p.Width()) * 0.44f); }
+
 }  // namespace
 
 void IconArt::AddTo(std::vector<SpriteEntry>& sprites) {
@@ -358,6 +361,7 @@ void IconArt::AddTo(std::vector<SpriteEntry>& sprites) {
   icon("UI/IconRecycle", "the recycle area (\"DelArea\"), a bin", Bin);
   icon("UI/IconPause", "pause button (\"PauseBtn\") in battle", Pause);
   sprites.push_back({"UI/RedDot", 40, 40, "red dot on buttons with something new", RedDot});
+  sprites.push_back({"UI/Sparkle", 64, 64, "four-pointed twinkle of the dialogs' sparkle bursts, white to be tinted", Twinkle});
 }
 
 }  // namespace art

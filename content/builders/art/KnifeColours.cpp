@@ -45,7 +45,7 @@ KnifeColours Gold() {
 }
 
 KnifeColours Tyrannosaurus() {
-  return {H("#7a1a1c"), H("#1c0708"), H("#ff7a45"), H("#a3161a"), H("#240a0b"), H("#070203"),
+  return {H("#a8232a"), H("#26080a"), H("#ff7a45"), H("#a3161a"), H("#240a0b"), H("#070203"),
           H("#4a4045"), H("#141113"), H("#5e1c1c"), H("#2a0a0a"), H("#1e1719"), H("#050304"),
           H("#ffe86a"), H("#ff3b1f"), H("#fff6e2"), H("#c9b084"), H("#0a0304"), H("#ff3b2f")};
 }

@@ -11,35 +11,33 @@
 namespace art {
 namespace {
 
-// Each level's blade silhouette; sizes and ornament follow from the level itself.
+// Each level's blade silhouette. Guard and pommel take their shape from the level's place in its colour
+// tier and their ornament from the tier, so no two neighbours share a blade, a guard or a pommel.
 constexpr BladeStyle kBlades[KnifeDesign::kLevels] = {
-    BladeStyle::Utility, BladeStyle::Clip,     BladeStyle::Tanto,    BladeStyle::Dagger,   BladeStyle::Leaf,
-    BladeStyle::Dagger,  BladeStyle::Leaf,     BladeStyle::Scimitar, BladeStyle::Tanto,    BladeStyle::Leaf,
-    BladeStyle::Kukri,   BladeStyle::Scimitar, BladeStyle::Tanto,    BladeStyle::Kukri,    BladeStyle::Clip,
-    BladeStyle::Kris,    BladeStyle::Scimitar, BladeStyle::Leaf,     BladeStyle::Scimitar, BladeStyle::Dagger,
-    BladeStyle::Tooth,   BladeStyle::Leaf,     BladeStyle::Kris,     BladeStyle::Clip,     BladeStyle::Leaf,
-    BladeStyle::Dagger,  BladeStyle::Kris,     BladeStyle::Tanto,    BladeStyle::Scimitar, BladeStyle::Fang,
+    BladeStyle::Utility,  BladeStyle::Cleaver,  BladeStyle::Needle,  BladeStyle::Tanto,   BladeStyle::Clip,
+    BladeStyle::Leaf,     BladeStyle::Scimitar, BladeStyle::Dagger,  BladeStyle::Kukri,   BladeStyle::Falchion,
+    BladeStyle::Clip,     BladeStyle::Kris,     BladeStyle::Tanto,   BladeStyle::Leaf,    BladeStyle::Scimitar,
+    BladeStyle::Dagger,   BladeStyle::Kukri,    BladeStyle::Cleaver, BladeStyle::Kris,    BladeStyle::Falchion,
+    BladeStyle::Scimitar, BladeStyle::Leaf,     BladeStyle::Tanto,   BladeStyle::Clip,    BladeStyle::Kris,
+    BladeStyle::Falchion, BladeStyle::Dagger,   BladeStyle::Cleaver, BladeStyle::Scimitar, BladeStyle::Fang,
 };
 
-// Thicknesses of the 3D knife's pieces.
-constexpr float kBladeDepth = 0.02f, kDetailStep = 0.003f, kToothDepth = 0.016f;
-constexpr float kGripDepth = 0.05f, kGuardDepth = 0.06f, kGemDepth = 0.072f;
+struct HiltLook {
+  GuardStyle guard;
+  PommelStyle pommel;
+  float guardReach;  // half the guard's width, in half blade widths
+};
+constexpr HiltLook kHiltInTier[] = {{GuardStyle::Bar, PommelStyle::Ball, 1.45f},
+                                    {GuardStyle::Disc, PommelStyle::Cap, 1.0f},
+                                    {GuardStyle::Quillon, PommelStyle::Fishtail, 1.6f},
+                                    {GuardStyle::Swept, PommelStyle::Diamond, 1.5f},
+                                    {GuardStyle::Winged, PommelStyle::Star, 1.9f}};
+constexpr HiltLook kTyrannosaurusHilt{GuardStyle::Jaw, PommelStyle::Claw, 1.5f};
+constexpr int kTierSize = 5;
 
-GuardStyle GuardOf(int level) {
-  if (level == KnifeDesign::kLevels) return GuardStyle::Jaw;
-  constexpr GuardStyle kByRank[] = {GuardStyle::Bolster, GuardStyle::Bar,   GuardStyle::Quillon, GuardStyle::Winged,
-                                    GuardStyle::Pointed, GuardStyle::Flame, GuardStyle::Crown};
-  const int rank = level <= 2 ? 0 : level <= 5 ? 1 : 1 + (level - 1) / 5;
-  return kByRank[std::min(rank, 6)];
-}
-
-PommelStyle PommelOf(int level) {
-  if (level == KnifeDesign::kLevels) return PommelStyle::Claw;
-  if (level >= 20) return PommelStyle::Star;
-  if (level >= 10) return PommelStyle::Gem;
-  if (level >= 4) return PommelStyle::Ball;
-  return PommelStyle::Cap;
-}
+// Thicknesses of the 3D knife's pieces; a blade is this much of its width thick at the guard.
+constexpr float kBladeThickness = 0.2f, kDetailStep = 0.003f, kToothDepth = 0.016f;
+constexpr float kGripDepth = 0.042f, kGuardDepth = 0.046f, kGemDepth = 0.056f;
 
 // How far up the levels this one is, 0 at the first and 1 at the last.
 float Progress(int level) { return float(level - 1) / float(KnifeDesign::kLevels - 1); }
@@ -54,10 +52,13 @@ class Builder {
     d.tier = KnifeDesign::TierOf(level_);
     const float s = Progress(level_);
     const bool last = level_ == KnifeDesign::kLevels;
-    d.bladeLength = 0.46f + 0.22f * s;
-    d.bladeWidth = 0.1f + 0.065f * s + (last ? 0.015f : 0.0f);
+    const int inTier = (level_ - 1) % kTierSize, ornament = std::min((level_ - 1) / kTierSize, 5);
+    const HiltLook look = last ? kTyrannosaurusHilt : kHiltInTier[inTier];
+    d.bladeLength = 0.4f + 0.3f * s;
+    d.bladeWidth = 0.085f + 0.08f * s;
+    d.bladeThickness = d.bladeWidth * kBladeThickness;
     const float guardThickness = 0.028f + 0.02f * s;
-    const float guardHalf = d.bladeWidth / 2 * (1.3f + 1.6f * s) * (last ? 0.8f : 1.0f);
+    const float guardHalf = d.bladeWidth / 2 * look.guardReach * (1.2f + 1.2f * s);
     d.guardWidth = 2 * guardHalf;
 
     BladeShape::Options blade;
@@ -71,25 +72,29 @@ class Builder {
     const BladeShape b = BladeShape::Make(blade);
 
     HiltShape::Options hilt;
-    hilt.guard = GuardOf(level_);
-    hilt.pommel = PommelOf(level_);
+    hilt.guard = look.guard;
+    hilt.pommel = look.pommel;
+    hilt.ornament = ornament;
     hilt.guardHalfWidth = guardHalf;
     hilt.guardThickness = guardThickness;
-    hilt.gripLength = 0.19f + 0.035f * s;
-    hilt.gripWidth = 0.046f + 0.02f * s;
+    hilt.gripLength = 0.17f + 0.04f * s;
+    hilt.gripWidth = 0.044f + 0.022f * s;
     hilt.pommelRadius = 0.024f + 0.022f * s;
-    hilt.pommelPoints = std::max(5, 5 + (level_ - 20) / 4);
-    hilt.wraps = 3 + (level_ - 1) / 6;
-    hilt.topCollar = level_ >= 6;
-    hilt.bottomCollar = level_ >= 11;
+    hilt.wraps = 2 + inTier % 3 + ornament / 2;
+    hilt.topCollar = ornament >= 1;
+    hilt.bottomCollar = ornament >= 2;
     const HiltShape h = HiltShape::Make(hilt);
 
-    AddBlade(b);
+    // Neighbours in a tier also trade the grip's colour with its cord's.
+    swapGrip_ = inTier % 2 == 1;
+    AddBlade(b, d.bladeThickness);
     AddHilt(h);
     d.parts = std::move(parts_);
     d.tip = d.bladeLength + blade.base;
     d.butt = h.butt;
     d.edgeLine = b.edgeLine;
+    d.spineLine = b.spineLine;
+    d.twoEdged = b.twoEdged;
     d.outline = colours_.outline;
     d.glow = colours_.glow;
     d.glowStrength = level_ < 11 ? 0.0f : 0.25f + 0.5f * float(level_ - 11) / float(KnifeDesign::kLevels - 11);
@@ -107,19 +112,21 @@ class Builder {
     parts_.push_back({role, std::move(counterClockwise), light, dark, depth, solid});
   }
 
-  void AddBlade(const BladeShape& b) {
+  void AddBlade(const BladeShape& b, float thickness) {
     const KnifeColours& c = colours_;
     for (const Outline& tooth : b.teeth) Add(KnifePartRole::Tooth, tooth, c.toothLight, c.toothDark, kToothDepth, true);
-    Add(KnifePartRole::Blade, b.outline, c.bladeLight, c.bladeDark, kBladeDepth, true);
-    Add(KnifePartRole::Bevel, b.bevel, c.bevelLight, c.bevelDark, kBladeDepth + kDetailStep, false);
-    Add(KnifePartRole::Fuller, b.fuller, c.fullerLight, c.fullerDark, kBladeDepth + 2 * kDetailStep, false);
-    Add(KnifePartRole::Inlay, b.inlay, c.gemLight, c.gemDark, kBladeDepth + 3 * kDetailStep, false);
+    Add(KnifePartRole::Blade, b.outline, c.bladeLight, c.bladeDark, thickness, true);
+    Add(KnifePartRole::Bevel, b.bevel, c.bevelLight, c.bevelDark, thickness + kDetailStep, false);
+    Add(KnifePartRole::Fuller, b.fuller, c.fullerLight, c.fullerDark, thickness + 2 * kDetailStep, false);
+    Add(KnifePartRole::Inlay, b.inlay, c.gemLight, c.gemDark, thickness + 3 * kDetailStep, false);
   }
 
   void AddHilt(const HiltShape& h) {
     const KnifeColours& c = colours_;
-    Add(KnifePartRole::Grip, h.grip, c.gripLight, c.gripDark, kGripDepth, true);
-    for (const Outline& wrap : h.wraps) Add(KnifePartRole::Wrap, wrap, c.wrapLight, c.wrapDark, kGripDepth + kDetailStep, false);
+    const glm::vec4 gripLight = swapGrip_ ? c.wrapLight : c.gripLight, gripDark = swapGrip_ ? c.wrapDark : c.gripDark;
+    const glm::vec4 wrapLight = swapGrip_ ? c.gripLight : c.wrapLight, wrapDark = swapGrip_ ? c.gripDark : c.wrapDark;
+    Add(KnifePartRole::Grip, h.grip, gripLight, gripDark, kGripDepth, true);
+    for (const Outline& wrap : h.wraps) Add(KnifePartRole::Wrap, wrap, wrapLight, wrapDark, kGripDepth + kDetailStep, false);
     for (const Outline& collar : h.collars) Add(KnifePartRole::Guard, collar, c.metalLight, c.metalDark, kGripDepth + 2 * kDetailStep, true);
     Add(KnifePartRole::Pommel, h.pommel, c.metalLight, c.metalDark, kGuardDepth, true);
     for (const Outline& gem : h.pommelGems) Add(KnifePartRole::Gem, gem, c.gemLight, c.gemDark, kGemDepth, false);
@@ -130,6 +137,7 @@ class Builder {
 
   int level_;
   KnifeColours colours_;
+  bool swapGrip_ = false;
   std::vector<KnifePart> parts_;
 };
 

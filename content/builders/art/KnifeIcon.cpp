@@ -11,7 +11,9 @@ namespace art {
 namespace {
 
 constexpr float kReferenceSize = 256.0f;   // pixel sizes below are for an icon this big
-constexpr float kMargin = 14.0f;           // room round the largest knife for its outline and shadow
+// How much of its tile a knife spans, corner to corner, at the first level and at the last: each fills
+// most of its tile, and the higher ones a little more.
+constexpr float kFirstFill = 0.78f, kLastFill = 0.88f;
 constexpr float kOutline = 4.5f;
 constexpr float kSparkleAt[] = {0.74f, 0.4f, 0.58f};
 constexpr float kSparkleSize[] = {12.0f, 8.5f, 7.0f};
@@ -100,36 +102,29 @@ Affine Diagonal() {
   return Affine::DesignToPixels({0.0f, 0.0f}, 1.0f, {1.0f, -1.0f}) * Affine::Scale({-1.0f, 1.0f});
 }
 
-// The common scale: pixels per knife unit, per pixel of icon size, at which the largest knife just fits.
-float PixelsPerUnit() {
-  static const float pixelsPerUnit = [] {
-    float largest = 0.0f;
-    for (int level = 1; level <= KnifeDesign::kLevels; ++level) {
-      const Shape turned = KnifeDesign::ForLevel(level).Silhouette().Transformed(Diagonal());
-      const glm::vec2 extent = turned.Max() - turned.Min();
-      largest = std::max({largest, extent.x, extent.y});
-    }
-    return (1.0f - 2.0f * kMargin / kReferenceSize) / largest;
-  }();
-  return pixelsPerUnit;
+float FillOf(int level) {
+  return kFirstFill + (kLastFill - kFirstFill) * float(level - 1) / float(KnifeDesign::kLevels - 1);
 }
 
 }  // namespace
 
 Affine KnifeIcon::IconPlacement(const KnifeDesign& design, int size) {
   const float s = float(size);
-  const Affine scaled = Affine::Scale(s * PixelsPerUnit()) * Diagonal();
+  const Shape unscaled = design.Silhouette().Transformed(Diagonal());
+  const glm::vec2 extent = unscaled.Max() - unscaled.Min();
+  const Affine scaled = Affine::Scale(s * FillOf(design.level) / std::max(extent.x, extent.y)) * Diagonal();
   const Shape turned = design.Silhouette().Transformed(scaled);
   // Centred on its own box, a little up and left to leave room for the shadow.
-  const glm::vec2 centre = glm::vec2(s / 2.0f - s * 0.01f);
+  const glm::vec2 centre = glm::vec2(s / 2.0f - s * 0.015f);
   return Affine::Translate(centre - (turned.Min() + turned.Max()) / 2.0f) * scaled;
 }
 
 void KnifeIcon::Draw(Painter& painter, const KnifeDesign& design, const Affine& placement) {
-  const float k = placement.Scale() / (kReferenceSize * PixelsPerUnit());
+  // Strokes keep their width in pixels, whatever size the knife is drawn at.
+  const float k = placement.Scale() / IconPlacement(design, int(kReferenceSize)).Scale();
   const Shape silhouette = design.Silhouette().Transformed(placement);
   if (design.glowStrength > 0.0f)
-    painter.Glow(silhouette, design.glow, 20.0f * k, design.glowStrength, 7.0f * k);
+    painter.Glow(silhouette, design.glow, 12.0f * k, design.glowStrength, 5.0f * k);
   painter.Shadow(silhouette, glm::vec2(5.0f, 7.0f) * k, 9.0f * k, 0.42f, kOutline * k);
   painter.Fill(painter.MaskOf(silhouette, kOutline * k), design.outline);
   for (const KnifePart& part : design.parts) {

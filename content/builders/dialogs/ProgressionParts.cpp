@@ -20,7 +20,7 @@ constexpr int kRayPixels = 256;
 constexpr int kRayCount = 12;
 constexpr float kRayTurnSeconds = 12.0f;  // one whole turn
 constexpr int kSparkleCount = 10;
-constexpr float kSparkleSize = 34.0f;
+constexpr float kSparkleSize = 56.0f;
 constexpr float kSparkleSeconds = 0.6f;
 
 // Pixels of a square picture whose alpha at each point is alpha(distance from the centre 0..1, angle).
@@ -113,12 +113,12 @@ engine::Animator* ProgressionParts::Sparkles(const std::string& name, GameObject
   auto* animator = burst->AddComponent<engine::Animator>();
   animator->useRealTime = true;
   engine::AnimationState& play = animator->AddState(kState);
-  auto star = engine::SpriteFactory::RoundedRect(int(kSparkleSize), int(kSparkleSize), kSparkleSize * 0.2f, glm::vec4(1.0f),
-                                                 glm::vec4(1.0f));
+  auto star = engine::SpriteLibrary::Get("UI/Sparkle");
   for (int i = 0; i < kSparkleCount; ++i) {
     std::string path = "S";
     path += std::to_string(i);  // (not "S" + number: GCC 12 warns wrongly of overlapping copies there when optimising)
     Image* sparkle = DialogKit::Picture(path, burst, star, {kSparkleSize, kSparkleSize});
+    sparkle->type = Image::Type::Simple;
     sparkle->color = color;
     sparkle->raycastTarget = false;
     sparkle->gameObject()->SetActive(false);

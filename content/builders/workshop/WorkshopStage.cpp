@@ -9,10 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UiStyle.h"
 #include "game/workshop/AirPortRotate.h"
 #include "game/workshop/AirportMainView.h"
-#include "game/workshop/RotateSelf.h"
 
 namespace {
 
@@ -24,9 +24,12 @@ constexpr float kFieldOfView = 60.0f;
 constexpr float kKnifeDistance = 6.0f;
 constexpr float kKnifeScreenHeight = 0.57f;  // the display's centre, of the half view height above the middle
 constexpr float kKnifeLength = 1.45f;  // every level shows this long, as the icons do
-constexpr float kKnifeThickness = 2.0f;  // the display knife is made thicker so it reads when seen edge-on
+constexpr float kKnifeThickness = 1.25f;  // the display knife is a little chunkier than the battle's
 constexpr float kKnifeTilt = 18.0f;
-constexpr float kTurnPerFrame = 1.2f;
+// The display rocks from one side to the other instead of spinning round, so it always shows a face of
+// the knife and never just its edge.
+constexpr float kSwingDegrees = 40.0f;
+constexpr float kSwingSeconds = 2.6f;
 constexpr float kBackdropMargin = 1.1f;  // the gradient's ends lie this far beyond the view's edges
 constexpr glm::vec4 kKnifeShade{0.8f, 0.8f, 0.8f, 1.0f};  // under the two lights the knife keeps its colours
 
@@ -88,7 +91,11 @@ GameObject* WorkshopStage::Build() {
 
   GameObject* turner = GameObject::Create("AirPortRotate", stage);
   turner->transform()->localPosition = {0.0f, HalfViewHeight(kKnifeDistance) * kKnifeScreenHeight, kKnifeDistance};
-  turner->AddComponent<RotateSelf>()->speed = kTurnPerFrame;
+  turner->transform()->SetLocalEulerAngles({0.0f, -kSwingDegrees, 0.0f});
+  engine::Tween::LocalRotate(turner->transform(), {0.0f, kSwingDegrees, 0.0f}, kSwingSeconds)
+      .SetEase(engine::Ease::InOutSine)
+      .SetLoops(-1, engine::LoopType::Yoyo)
+      .SetUpdate(true);
   auto* rotate = turner->AddComponent<AirPortRotate>();
   rotate->planes = AddKnives(turner);
   view->airPortRotate = rotate;

@@ -48,17 +48,23 @@ TEST(KnifeDesignTest, EveryPieceOfEveryLevelIsAClosedSimpleOutline) {
   }
 }
 
-TEST(KnifeDesignTest, KnivesGrowAndGainOrnamentWithTheLevel) {
+TEST(KnifeDesignTest, KnivesGrowWithTheLevelAndGainOrnamentWithTheTier) {
   KnifeDesign previous = KnifeDesign::ForLevel(1);
   for (int level = 2; level <= KnifeDesign::kLevels; ++level) {
     const KnifeDesign design = KnifeDesign::ForLevel(level);
     EXPECT_GT(design.bladeLength, previous.bladeLength) << level;
     EXPECT_GE(design.bladeWidth, previous.bladeWidth) << level;
     EXPECT_GT(design.Length(), previous.Length()) << level;
-    EXPECT_GE(design.parts.size(), previous.parts.size()) << level;
     EXPECT_GE(design.glowStrength, previous.glowStrength) << level;
     previous = design;
   }
+  // Within a tier the guard and pommel change shape from level to level; each tier adds pieces to them.
+  auto piecesOfTier = [](int first) {
+    size_t pieces = 0;
+    for (int level = first; level < first + 5; ++level) pieces += KnifeDesign::ForLevel(level).parts.size();
+    return pieces;
+  };
+  for (int first = 6; first <= 26; first += 5) EXPECT_GT(piecesOfTier(first), piecesOfTier(first - 5)) << first;
   EXPECT_GT(KnifeDesign::ForLevel(29).guardWidth, KnifeDesign::ForLevel(1).guardWidth * 2.0f);
 }
 

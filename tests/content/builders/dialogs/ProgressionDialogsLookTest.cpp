@@ -57,7 +57,9 @@ class ProgressionDialogsLookTest : public ProgressionFixture {
 
 TEST_F(ProgressionDialogsLookTest, NewKnife) {
   ui->ShowDlg(DlgMerge, 8);
-  Frames(150);
+  Frames(48);
+  ASSERT_TRUE(Shoot("MergeDlgSparkles")) << "the bursts of sparkles as the two knives meet";
+  Frames(102);
   ExpectFinishedLook("MergeDlg");
 }
 
