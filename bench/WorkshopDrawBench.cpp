@@ -25,6 +25,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/render/RenderPasses.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/core/App.h"
 #include "game/core/AppData.h"
@@ -77,6 +79,25 @@ void DrawnFrame(BusyWorkshop& workshop, Window& window, bool finish) {
 
 // Whole frames, finished; our own main-thread CPU and allocations are those of the engine's frame (the
 // interface and 3D passes hand their work to the rasteriser's threads at the present).
+// Main-thread CPU spent in one render pass, read by passes just before and after it.
+class PassClock {
+ public:
+  explicit PassClock(int order)
+      : before_(engine::RenderPasses::Add(order - 1, [this](const engine::RenderTarget&) { start_ = Now(); })),
+        after_(engine::RenderPasses::Add(order + 1, [this](const engine::RenderTarget&) { total_ += Now() - start_; })) {}
+  ~PassClock() {
+    engine::RenderPasses::Remove(before_);
+    engine::RenderPasses::Remove(after_);
+  }
+  void Reset() { total_ = 0.0; }
+  double total() const { return total_; }
+
+ private:
+  static double Now() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+  int before_, after_;
+  double start_ = 0.0, total_ = 0.0;
+};
+
 void DrawnFrames(benchmark::State& state, int samples) {
   BusyWorkshop workshop(true);
   auto window = OpenOffscreen(samples);
@@ -84,8 +105,11 @@ void DrawnFrames(benchmark::State& state, int samples) {
     state.SkipWithError("no graphics context");
     return;
   }
+  PassClock worldPass(engine::WorldRenderer::kPassOrder), interfacePass(engine::UiRenderer::kPassOrder);
   workshop.StartDrag();
   for (int i = 0; i < kWarmUpFrames; ++i) DrawnFrame(workshop, *window, true);
+  worldPass.Reset();
+  interfacePass.Reset();
   double mainCpu = 0.0, allCpu = 0.0;
   std::vector<long> allocations;  // per frame
   allocations.reserve(kMaxFrames);
@@ -103,6 +127,8 @@ void DrawnFrames(benchmark::State& state, int samples) {
   double frames = double(std::max<int64_t>(1, state.iterations()));
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["main_cpu_us"] = mainCpu / frames * 1e6;
+  state.counters["ui_pass_us"] = interfacePass.total() / frames * 1e6;
+  state.counters["3d_pass_us"] = worldPass.total() / frames * 1e6;
   state.counters["all_cpu_ms"] = allCpu / frames * 1e3;
   // A frame where a text changes lays it out and draws it anew; the median frame is a steady one.
   std::sort(allocations.begin(), allocations.end());
