@@ -38,6 +38,20 @@ bool EveryLevelBatchExists(const LevelConfig& levels, const BatchConfig& batches
   return ok;
 }
 
+// A knife's shown name is its row of the language sheet, in each language the game speaks.
+bool EveryKnifeNameHasItsTexts(const KnifeConfig& knives, const LanguageConfig& language) {
+  bool ok = true;
+  for (const KnifeInfo& knife : knives.infos) {
+    for (engine::SystemLanguage spoken : {engine::SystemLanguage::ChineseSimplified, engine::SystemLanguage::English}) {
+      if (!language.GetString(knife.name, spoken).empty()) continue;
+      engine::Log::Error(std::string(LanguageConfig::kSheet) + ": no " + engine::SystemLanguageName(spoken) +
+                         " text for the knife name \"" + knife.name + "\"");
+      ok = false;
+    }
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +66,7 @@ int main(int argc, char** argv) {
   if (!BaseConfig::LoadTables({&knives, &levels, &batches, &language}, argv[1])) return 1;
   bool ok = EveryKnifeLevelHasARow(knives);
   ok = EveryLevelBatchExists(levels, batches) && ok;
+  ok = EveryKnifeNameHasItsTexts(knives, language) && ok;
   if (!ok) return 1;
   std::cout << "sheets ok: " << knives.infos.size() << " knives, " << levels.infos.size() << " levels, "
             << batches.infos.size() << " batches, " << language.keyDic.size() << " texts\n";

@@ -18,6 +18,13 @@ std::string LanguageConfig::GetString(const std::string& key, engine::SystemLang
   return text == entry->second.end() ? std::string() : text->second;
 }
 
+bool LanguageConfig::Speaks(engine::SystemLanguage language) const {
+  for (const KeyUnit& unit : list)
+    for (const ValueUnit& value : unit.values)
+      if (value.language == language) return true;
+  return false;
+}
+
 // Column 0 holds the keys; every further header cell must name a system language.
 std::vector<engine::SystemLanguage> LanguageConfig::HeaderLanguages(const Header& headContents) {
   std::vector<engine::SystemLanguage> languages;

@@ -27,6 +27,8 @@ class LanguageConfig : public BaseConfig {
   void InitDic();
   // The text of key in language; empty when the key or the language is missing.
   std::string GetString(const std::string& key, engine::SystemLanguage language) const;
+  // Whether the sheet has a column for that language.
+  bool Speaks(engine::SystemLanguage language) const;
 
   std::vector<KeyUnit> list;
   std::map<std::string, std::map<engine::SystemLanguage, std::string>> keyDic;

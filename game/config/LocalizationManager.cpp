@@ -8,6 +8,12 @@
 void LocalizationManager::Awake() {
   MonoSingleton<LocalizationManager>::Awake();
   language = engine::Application::systemLanguage();
+  SetRunLanguage();
+}
+
+void LocalizationManager::SetRunLanguage() const {
+  const bool spoken = languageConfig && languageConfig->Speaks(language);
+  DynamicData::Instance().Lanauge = spoken ? language : engine::SystemLanguage::English;
 }
 
 std::string LocalizationManager::GetString(const std::string& key) const {
@@ -21,7 +27,13 @@ std::string LocalizationManager::GetRunString(const std::string& key) {
   return manager->languageConfig->GetString(key, DynamicData::Instance().Lanauge);
 }
 
+std::string LocalizationManager::KnifeName(const KnifeInfo& info) {
+  std::string shown = GetRunString(info.name);
+  return shown.empty() ? info.name : shown;
+}
+
 void LocalizationManager::ChangeLanguage(engine::SystemLanguage newLanguage) {
   language = newLanguage;
+  SetRunLanguage();
   if (EventManager* events = EventManager::Instance()) events->TriggerEvent(EventKey::EventLanguageChange);
 }

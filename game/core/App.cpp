@@ -1,7 +1,9 @@
 #include "game/core/App.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/DeviceClock.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -28,6 +30,9 @@ void App::OnApplicationFocus(bool hasFocus) {
 }
 
 void App::LoseFocus() {
+  away_ = true;
+  seenMs_ = engine::DeviceClock::Now().milliseconds();
+  unsimulatedAway_ = 0.0;
   AppData& data = AppData::Instance();
   data.beginSwitchTime = Utils::Now();
   data.SaveData();
@@ -38,14 +43,29 @@ void App::RegainFocus() {
   data.endSwitchTime = Utils::Now();
   // A clock set back while away credits nothing rather than wrapping into a huge absence.
   data.switchTime = data.endSwitchTime > data.beginSwitchTime ? data.endSwitchTime - data.beginSwitchTime : 0;
-  auto earned = static_cast<int64_t>(static_cast<double>(data.switchTime) * static_cast<double>(data.averageProfit));
+  if (!away_) return;  // a focus gain without a loss (the first one after start): nothing was missed
+  NoteClock();
+  auto earned = static_cast<int64_t>(unsimulatedAway_ * static_cast<double>(data.averageProfit));
   data.coinCount += static_cast<double>(earned);
+  away_ = false;
+}
+
+// What the clock moved since it was last seen beyond what this frame ran is time that no frame ran (the
+// process stood still, or the clock jumped). A frame runs at most maximumDeltaTime of game time, so the
+// rest of a long frame counts as missed too. A clock set back counts as no time away.
+void App::NoteClock() {
+  const int64_t now = engine::DeviceClock::Now().milliseconds();
+  const double moved = double(now - seenMs_) / 1000.0;
+  const double ran = std::min(engine::Time::unscaledDeltaTime, engine::Time::maximumDeltaTime);
+  seenMs_ = now;
+  if (moved - ran > kClockJitter) unsimulatedAway_ += moved - ran;
 }
 
 void App::OnApplicationQuit() { AppData::Instance().SaveData(); }
 
 void App::Update() {
   HandleBackKey();
+  if (away_) NoteClock();
   AppData::Instance().totalTime -= engine::Time::unscaledDeltaTime;
   CountDownSpeedUp();
   DailyReset();

@@ -1,9 +1,15 @@
 #pragma once
+#include <cstdint>
+
 #include "game/core/MonoSingleton.h"
 
 // The application object: starts the game in the loading scene, saves the player record when the app is
 // left, credits coins for the time spent outside, answers the back key, counts down the speed-up boost and
 // runs the frame-time daily reset.
+//
+// On the desktop a window without focus keeps running its frames, and the grid keeps paying in them. So the
+// time away is paid only for the part that no frame ran (a phone app in the background runs none, so there
+// it is all of it): no second is paid twice.
 class App : public MonoSingleton<App> {
  public:
   static constexpr const char* kLoadScene = "LoadScene";
@@ -21,7 +27,16 @@ class App : public MonoSingleton<App> {
  private:
   void LoseFocus();
   void RegainFocus();
+  // Adds to unsimulatedAway_ what the device clock moved with no frame running since it was last seen.
+  void NoteClock();
   void HandleBackKey();
   void CountDownSpeedUp();
   void DailyReset();
+
+  // Below this a difference between the clock and the frame times is the clock's own rounding.
+  static constexpr double kClockJitter = 0.05;
+
+  bool away_ = false;
+  int64_t seenMs_ = 0;            // the device clock when last seen while away
+  double unsimulatedAway_ = 0.0;  // seconds away that no frame ran
 };

@@ -114,6 +114,9 @@ class AppData {
   GratisInfo gratisInfo;
   int energyAdCount = 0;
   std::vector<GuideId> completeGuids = {GuideId::None};
+  // Levels of the shop deliveries still to come, oldest first, so each arrives as the knife it was (a
+  // record from before this list delivers the ones it lacks at shopId).
+  std::vector<int> shopDeliveries;
 
  private:
   static std::unique_ptr<AppData> Load();

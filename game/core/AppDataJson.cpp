@@ -82,6 +82,7 @@ void VisitStoredFields(Record& r, Visit&& visit) {
   visit("gratisInfo", r.gratisInfo);
   visit("energyAdCount", r.energyAdCount);
   visit("completeGuids", r.completeGuids);
+  visit("shopDeliveries", r.shopDeliveries);
 }
 
 template <class T>

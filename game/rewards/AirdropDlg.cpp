@@ -18,7 +18,7 @@ constexpr const char* kMethod = "空投";
 
 }  // namespace
 
-void AirdropDlg::OnShow(const std::any& obj) {
+void AirdropDlg::OnShow(const DlgArg& obj) {
   if (Airdrop) Airdrop->SetText(DlgActions::Localized("Super Supply"));
   if (Profit) Profit->SetText(DlgActions::Localized("5 times erarning for 60 seconds"));
   if (Free) Free->SetText(DlgActions::Localized("Free"));
@@ -42,7 +42,9 @@ void AirdropDlg::BuyWithDiamonds() {
     DlgActions::ShowTip(kNoDiamonds);
     return;
   }
-  Analytics::CostCoins(Analytics::kDiamonds, kDiamondPrice, kMethod, data.diamonds).Send();
+  Analytics::CostCoins(Analytics::kDiamonds, Analytics::Integer(int64_t(kDiamondPrice)), kMethod,
+                       Analytics::Real(data.diamonds))
+      .Send();
   data.diamonds -= kDiamondPrice;
   ReportOffer("钻石");
   Grant();

@@ -24,7 +24,7 @@ class AirdropDlg : public BaseDlg {
   bool isFourPlane = false;
   bool isAd = false;
 
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
   void OnBtnListener(const std::string& name);
 
  private:

@@ -36,6 +36,11 @@ void DlgActions::PayDiamonds(double amount) {
   AppData::Instance().diamonds += amount;
 }
 
+void DlgActions::SaveRecord() {
+  if (MainLayer* main = MainLayer::Get()) return main->SaveAsLanded();
+  AppData::Instance().SaveData();
+}
+
 void DlgActions::ShowVideo(const std::string& scene, Action onSuccess) {
   SDKTool* sdk = SDKTool::Instance();
   if (!sdk) {
@@ -51,8 +56,7 @@ std::string DlgActions::Localized(const std::string& key) {
   return manager ? manager->GetString(key) : std::string();
 }
 
-std::string DlgActions::TextArgument(const std::any& obj) {
-  if (const auto* text = std::any_cast<std::string>(&obj)) return *text;
-  if (const auto* literal = std::any_cast<const char*>(&obj)) return *literal ? *literal : "";
-  return {};
+std::string DlgActions::TextArgument(const DlgArg& obj) {
+  const auto* text = std::get_if<std::string>(&obj);
+  return text ? *text : std::string();
 }

@@ -1,7 +1,8 @@
 #pragma once
-#include <any>
 #include <functional>
 #include <string>
+
+#include "game/ui/DlgArg.h"
 
 class BaseDlg;
 
@@ -21,11 +22,14 @@ class DlgActions {
   // there once the game has loaded) the amount is credited at once, so nothing is lost.
   static void PayCoins(double amount);
   static void PayDiamonds(double amount);
+  // Saves the player record with the rewards still flying counted in, so a reward the record calls taken
+  // is in it whatever moment the process dies.
+  static void SaveRecord();
   // Asks the host for a rewarded video at that advert place; onSuccess runs once it was watched. A failure
   // action left stored by an earlier request is dropped first, so it can never run for this one.
   static void ShowVideo(const std::string& scene, Action onSuccess);
   // The text of key in the language the scene texts follow.
   static std::string Localized(const std::string& key);
-  // A dialog's text argument, given as a std::string or a string literal; empty for anything else.
-  static std::string TextArgument(const std::any& obj);
+  // A dialog's text argument; empty for any other kind.
+  static std::string TextArgument(const DlgArg& obj);
 };

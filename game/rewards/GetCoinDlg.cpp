@@ -14,7 +14,7 @@ constexpr const char* kNoDiamonds = "钻石不足";
 
 double GetCoinDlg::OfferCoins() { return double(AppData::Instance().averageProfit * kOfferSeconds); }
 
-void GetCoinDlg::OnShow(const std::any& obj) {
+void GetCoinDlg::OnShow(const DlgArg& obj) {
   isAd = false;
   if (coinNum) coinNum->SetText(Utils::SetNumGUI(OfferCoins()));
   BaseDlg::OnShow(obj);
@@ -40,7 +40,9 @@ void GetCoinDlg::BuyWithDiamonds() {
     DlgActions::ShowTip(kNoDiamonds);
     return;
   }
-  Analytics::CostCoins(Analytics::kDiamonds, kDiamondPrice, "金币购买", data.diamonds).Send();
+  Analytics::CostCoins(Analytics::kDiamonds, Analytics::Integer(int64_t(kDiamondPrice)), "金币购买",
+                       Analytics::Real(data.diamonds))
+      .Send();
   data.diamonds -= kDiamondPrice;
   DlgActions::PayCoins(OfferCoins());
   DlgActions::Close(this);
@@ -52,7 +54,9 @@ void GetCoinDlg::BuyWithAdvert() {
   if (isAd) return;
   isAd = true;
   double coins = OfferCoins();
-  Analytics::CostCoins(Analytics::kCoins, coins, "一小时收益视频广告", AppData::Instance().coinCount).Send();
+  Analytics::CostCoins(Analytics::kCoins, Analytics::Integer(int64_t(coins)), "一小时收益视频广告",
+                       Analytics::Real(AppData::Instance().coinCount))
+      .Send();
   engine::Ref<GetCoinDlg> self(this);
   DlgActions::ShowVideo(AdScene::kCoins, [self, coins] {
     if (!self || !self->isAd || !self->gameObject()->activeSelf()) return;

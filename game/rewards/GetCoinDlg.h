@@ -20,7 +20,7 @@ class GetCoinDlg : public BaseDlg {
   engine::Ref<LocalizationText> coinNum;
   bool isAd = false;
 
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
   void OnHide() override;
   void OnBtnListener(const std::string& name);
 

@@ -12,12 +12,13 @@ namespace {
 constexpr const char* kNoDiamonds = "钻石不足";
 
 void ReportCoins(double coins, const char* method) {
-  Analytics::GetCoins(Analytics::kCoins, coins, method, AppData::Instance().coinCount).Send();
+  Analytics::GetCoins(Analytics::kCoins, Analytics::Real(coins), method, Analytics::Real(AppData::Instance().coinCount))
+      .Send();
 }
 
 }  // namespace
 
-void OfflineDlg::OnShow(const std::any& obj) {
+void OfflineDlg::OnShow(const DlgArg& obj) {
   std::string earns = DlgActions::Localized("Erarns");
   if (ErarnsText1) ErarnsText1->SetText(earns + "X3");
   if (ErarnsText2) ErarnsText2->SetText(earns + "X2");
@@ -60,7 +61,9 @@ void OfflineDlg::TakeTriple() {
     DlgActions::ShowTip(kNoDiamonds);
     return;
   }
-  Analytics::CostCoins(Analytics::kDiamonds, kTripleDiamonds, "离线收益翻三倍", data.diamonds).Send();
+  Analytics::CostCoins(Analytics::kDiamonds, Analytics::Integer(int64_t(kTripleDiamonds)), "离线收益翻三倍",
+                       Analytics::Real(data.diamonds))
+      .Send();
   data.diamonds -= kTripleDiamonds;
   Pay(tempCoin * 3);
   DlgActions::Close(this);

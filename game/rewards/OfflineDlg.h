@@ -20,7 +20,7 @@ class OfflineDlg : public BaseDlg {
   engine::Ref<LocalizationText> ErarnsText1;
   engine::Ref<LocalizationText> ErarnsText2;
 
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
   void OnHide() override;
   void OnBtnListener(const std::string& name);
   // Brings AppData.averageProfit up to date from the saved grid and computes tempCoin.

@@ -1,5 +1,7 @@
 #include "game/rewards/SignDlg.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
@@ -15,14 +17,11 @@ namespace {
 
 constexpr const char* kNoNetwork = "请连接网络领取";
 constexpr const char* kPulse = "Pulse";
-constexpr double kSecondsPerDay = 86400.0;
 constexpr glm::vec4 kWhite{1.0f};
 constexpr glm::vec4 kGrey{0.6f, 0.6f, 0.6f, 1.0f};
 constexpr glm::vec4 kSignTextTaken{1.0f, 0.58f, 0.63f, 1.0f};
 
 int Today() { return Utils::today().day(); }
-// Yesterday's day of the month by the calendar, so a run of days goes on over every month end.
-int Yesterday() { return Utils::today().AddSeconds(-kSecondsPerDay).day(); }
 
 void Tint(engine::GameObject* object, glm::vec4 color) {
   for (engine::Graphic* graphic : object->GetComponentsInChildren<engine::Graphic>(true)) graphic->color = color;
@@ -39,7 +38,7 @@ int SignDlg::Reward(int dailyCount, bool doubled) {
   return doubled ? reward * 2 : reward;
 }
 
-void SignDlg::OnShow(const std::any& obj) {
+void SignDlg::OnShow(const DlgArg& obj) {
   isAd = false;
   BaseDlg::OnShow(obj);
   OnRefresh();
@@ -51,10 +50,26 @@ void SignDlg::OnHide() {
     if (auto* listing = ui->GetDlg<ListingDlg>(DlgListing)) listing->OnRefresh();
 }
 
+// The record keeps only the day of the month of the last sign-in, so the day before is told by that alone:
+// one less, or the 30th or 31st before a 1st (a month end after 30 or 31 days).
+bool SignDlg::SignedTheDayBefore(int lastDay, int today) {
+  return lastDay == today - 1 || lastDay == today + 30 || lastDay == today + 29;
+}
+
+// Signed today: the tiles up to today's place in the cycle; signed the day before: those before the last
+// sign-in (I - 1 of them). lastDailyAwardIndex counts on past the seventh day while the cycle wraps, so
+// from the eighth day on its place in the cycle is used.
+int SignDlg::TilesTaken(int lastDay, int today, int awardIndex) {
+  if (awardIndex <= 0) return 0;
+  if (lastDay == today) return (awardIndex - 1) % kDays + 1;
+  if (SignedTheDayBefore(lastDay, today)) return std::max(0, awardIndex % kDays - 1);
+  return 0;
+}
+
 void SignDlg::OnRefresh() {
   AppData& data = AppData::Instance();
   bool signedToday = data.lastDailyDay == Today();
-  if (!signedToday && data.lastDailyDay != Yesterday()) {
+  if (!signedToday && !SignedTheDayBefore(data.lastDailyDay, Today())) {
     // The run of days is broken (or never began): the cycle starts again at day 1.
     data.lastDailyAwardIndex = 0;
     data.dailyCount = 0;
@@ -62,16 +77,22 @@ void SignDlg::OnRefresh() {
   data.isSignDot = !signedToday;
   RefreshTiles();
   RefreshButtons(!signedToday);
-  if (coinCount) coinCount->SetText(Utils::SetNumGUI(data.coinCount));
-  if (diamonds) diamonds->SetText(Utils::SetNumGUI(data.diamonds));
+  RefreshBalances();
 }
 
-// Tiles show the days of the current cycle already taken: dailyCount of them, or the whole cycle on the
-// day its seventh day was taken.
+void SignDlg::Update() { RefreshBalances(); }
+
+void SignDlg::RefreshBalances() {
+  const AppData& data = AppData::Instance();
+  const std::string coins = Utils::SetNumGUI(data.coinCount);
+  const std::string gems = Utils::SetNumGUI(data.diamonds);
+  if (coinCount && coinCount->keyStr != coins) coinCount->SetText(coins);
+  if (diamonds && diamonds->keyStr != gems) diamonds->SetText(gems);
+}
+
 void SignDlg::RefreshTiles() {
   const AppData& data = AppData::Instance();
-  bool signedToday = data.lastDailyDay == Today();
-  int taken = signedToday && data.dailyCount == 0 ? kDays : data.dailyCount;
+  const int taken = TilesTaken(data.lastDailyDay, Today(), data.lastDailyAwardIndex);
   for (size_t k = 0; k < items.size() && k < infos.size(); ++k)
     if (items[k]) items[k]->OnShow(infos[k], taken);
 }
@@ -142,13 +163,13 @@ void SignDlg::ChestOpen() {
   AppData& data = AppData::Instance();
   int day = data.dailyCount;
   int reward = Reward(day, isDouble);
-  Analytics::GetCoins(Analytics::kDiamonds, reward, isDouble ? "每日签到-广告视频" : "每日签到",
-                      double(int64_t(data.diamonds)))
+  Analytics::GetCoins(Analytics::kDiamonds, Analytics::Integer(reward), isDouble ? "每日签到-广告视频" : "每日签到",
+                      Analytics::Integer(Analytics::Int32(data.diamonds)))
       .Send();
   Analytics::SignIn(day + 1, reward).Send();
   DlgActions::PayDiamonds(reward);
   data.dailyCount = (data.dailyCount + 1) % kDays;
-  data.SaveData();
+  DlgActions::SaveRecord();
 }
 
 bool SignDlg::CanReachServer() {

@@ -35,18 +35,25 @@ class SignDlg : public BaseDlg {
   std::array<DailyInfo, kDays> infos;
 
   SignDlg();
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
   void OnHide() override;
   void OnRefresh();
+  // The balances follow every change at once, like every counter on screen.
+  void Update() override;
   void OnBtnListener(const std::string& name);
   // Pays the day's reward by AppData.dailyCount and saves the record.
   void ChestOpen();
 
   // The diamonds of a cycle position, doubled for the advert.
   static int Reward(int dailyCount, bool doubled);
+  // Whether a run of days goes on, by days of the month.
+  static bool SignedTheDayBefore(int lastDay, int today);
+  // How many day tiles, from the first, show as taken.
+  static int TilesTaken(int lastDay, int today, int awardIndex);
 
  private:
   void RefreshTiles();
+  void RefreshBalances();
   void RefreshButtons(bool enabled);
   void SignIn(bool doubled);
   void SignInByAdvert();

@@ -2,7 +2,7 @@
 
 #include "game/rewards/DlgActions.h"
 
-void SkillTipDlg::OnShow(const std::any& obj) {
+void SkillTipDlg::OnShow(const DlgArg& obj) {
   std::string text = DlgActions::TextArgument(obj);
   if (tip && text == kQuickTip) tip->sprite = tips[0];
   if (tip && text == kProfitTip) tip->sprite = tips[1];

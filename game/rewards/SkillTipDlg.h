@@ -18,5 +18,5 @@ class SkillTipDlg : public SelfClosingDlg {
   engine::Ref<engine::Image> tip;
   std::array<std::shared_ptr<engine::Sprite>, 2> tips;
 
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
 };

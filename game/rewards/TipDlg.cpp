@@ -2,7 +2,7 @@
 
 #include "game/rewards/DlgActions.h"
 
-void TipDlg::OnShow(const std::any& obj) {
+void TipDlg::OnShow(const DlgArg& obj) {
   std::string text = DlgActions::TextArgument(obj);
   std::string translated = DlgActions::Localized(text);
   if (tip) tip->SetText(translated.empty() ? text : translated);

@@ -13,5 +13,5 @@ class TipDlg : public SelfClosingDlg {
 
   engine::Ref<LocalizationText> tip;
 
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
 };

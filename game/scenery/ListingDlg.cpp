@@ -13,7 +13,7 @@ bool AnyDot() {
 
 }  // namespace
 
-void ListingDlg::OnShow(const std::any& obj) {
+void ListingDlg::OnShow(const DlgArg& obj) {
   StopCoroutine(closing_);
   if (dot) dot->SetActive(AnyDot());
   BaseDlg::OnShow(obj);

@@ -20,7 +20,7 @@ class ListingDlg : public BaseDlg {
   engine::Ref<engine::GameObject> dot;
   engine::Ref<engine::Animator> animator;
 
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
   void OnRefresh();
   void OnBtnListener(const std::string& name);
   // Slides the menu out; it closes when the slide ends.

@@ -30,7 +30,7 @@ void SetVibration(bool on) {
 
 }  // namespace
 
-void SetDlg::OnShow(const std::any& obj) {
+void SetDlg::OnShow(const DlgArg& obj) {
   BaseDlg::OnShow(obj);
   SetLabel(text1, "Game Setting");
   SetLabel(text2, "Sound effect");

@@ -36,7 +36,7 @@ class SetDlg : public BaseDlg {
   // The last moved knob's local position before the move.
   glm::vec3 FlagPos{0.0f};
 
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
   void OnBtnListener(const std::string& name);
   // Puts the knob at its mirrored place at once.
   void Move(engine::GameObject* btn);

@@ -1,5 +1,8 @@
 #include "game/sdk/Analytics.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,16 +26,7 @@ std::string Quoted(const std::string& text) {
 
 Member Text(const std::string& key, const std::string& value) { return {Quoted(key) + ":" + Quoted(value)}; }
 Member Int(const std::string& key, int value) { return {Quoted(key) + ":" + std::to_string(value)}; }
-
-// The JSON writer drops the point of an exponent form (1e+30); the reports read a real only with one.
-Member Real(const std::string& key, double value) {
-  std::string number = Json(value).dump();
-  if (number.find('.') == std::string::npos) {
-    size_t exponent = number.find('e');
-    if (exponent != std::string::npos) number.insert(exponent, ".0");
-  }
-  return {Quoted(key) + ":" + number};
-}
+Member Num(const std::string& key, const Analytics::Number& value) { return {Quoted(key) + ":" + value.json}; }
 
 std::string Object(const Members& members) {
   std::string out = "{";
@@ -58,12 +52,32 @@ Members operator+(Members first, const Members& then) {
   return first;
 }
 
-std::string Coins(const std::string& coinType, double coinNum, const std::string& method, double coinLeft) {
-  return Object({Text("coin_type", coinType), Real("coin_num", coinNum), Text("method", method),
-                 Real("coin_left", coinLeft)});
+std::string Coins(const std::string& coinType, const Analytics::Number& coinNum, const std::string& method,
+                  const Analytics::Number& coinLeft) {
+  return Object({Text("coin_type", coinType), Num("coin_num", coinNum), Text("method", method),
+                 Num("coin_left", coinLeft)});
 }
 
 }  // namespace
+
+Analytics::Number Analytics::Integer(int64_t value) { return {std::to_string(value)}; }
+
+// The JSON writer drops the point of an exponent form (1e+30); the reports read a real only with one.
+Analytics::Number Analytics::Real(double value) {
+  std::string number = Json(value).dump();
+  if (number.find('.') == std::string::npos) {
+    size_t exponent = number.find('e');
+    if (exponent != std::string::npos) number.insert(exponent, ".0");
+  }
+  return {number};
+}
+
+int32_t Analytics::Int32(double value) {
+  constexpr double kLowest = std::numeric_limits<int32_t>::min();
+  constexpr double kHighest = std::numeric_limits<int32_t>::max();
+  if (std::isnan(value)) return 0;
+  return int32_t(std::clamp(value, kLowest, kHighest));
+}
 
 void Analytics::Event::Send() const {
   SDKTool* tool = SDKTool::Instance();
@@ -82,7 +96,7 @@ Analytics::Event Analytics::StartPlay(const Battle& battle) { return {"gt_start_
 
 Analytics::Event Analytics::EndPlay(const Battle& battle, const std::string& result, double duration, int score,
                                     int miss) {
-  return {"gt_end_play", Object(BattleContext(battle) + Members{Text("result", result), Real("duration", duration),
+  return {"gt_end_play", Object(BattleContext(battle) + Members{Text("result", result), Num("duration", Real(duration)),
                                                                 Int("score", score), Int("miss", miss)})};
 }
 
@@ -100,19 +114,19 @@ Analytics::Event Analytics::Airdrop(const std::string& itemName, const std::stri
   return {"gt_airdrop", Object({Text("item_name", itemName), Text("method", method)})};
 }
 
-Analytics::Event Analytics::GetCoins(const std::string& coinType, double coinNum, const std::string& method,
-                                     double coinLeft) {
+Analytics::Event Analytics::GetCoins(const std::string& coinType, Number coinNum, const std::string& method,
+                                     Number coinLeft) {
   return {"gt_get_coins", Coins(coinType, coinNum, method, coinLeft)};
 }
 
-Analytics::Event Analytics::CostCoins(const std::string& coinType, double coinNum, const std::string& method,
-                                      double coinLeft) {
+Analytics::Event Analytics::CostCoins(const std::string& coinType, Number coinNum, const std::string& method,
+                                      Number coinLeft) {
   return {"gt_cost_coins", Coins(coinType, coinNum, method, coinLeft)};
 }
 
-Analytics::Event Analytics::ShopTrade(const std::string& itemName, const std::string& method, double coinNum) {
+Analytics::Event Analytics::ShopTrade(const std::string& itemName, const std::string& method, Number coinNum) {
   return {"gt_shoptrade", Object({Text("item_type", "飞刀"), Text("item_name", itemName), Text("method", method),
-                                  Real("coin_num", coinNum)})};
+                                  Num("coin_num", coinNum)})};
 }
 
 // The levels go as decimal texts.

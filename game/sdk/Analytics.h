@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 // The catalogue of analytics events: each builds its event's attributes as compact JSON, members in the
@@ -11,6 +12,15 @@ class Analytics {
     std::string attribute;
     void Send() const;
   };
+
+  // An amount as its calling flow reports it: a JSON integer (100) or a real with a point (100.0).
+  struct Number {
+    std::string json;
+  };
+  static Number Integer(int64_t value);
+  static Number Real(double value);
+  // A balance or price as a 32-bit integer: truncated, and held at the limits instead of overflowing.
+  static int32_t Int32(double value);
 
   // Where the battle stands; every battle event reports it first.
   struct Battle {
@@ -36,9 +46,9 @@ class Analytics {
                        const std::string& method);
   static Event Airdrop(const std::string& itemName, const std::string& method);
   // coinType: kCoins or kDiamonds; coinLeft: the balance of that currency.
-  static Event GetCoins(const std::string& coinType, double coinNum, const std::string& method, double coinLeft);
-  static Event CostCoins(const std::string& coinType, double coinNum, const std::string& method, double coinLeft);
-  static Event ShopTrade(const std::string& itemName, const std::string& method, double coinNum);
+  static Event GetCoins(const std::string& coinType, Number coinNum, const std::string& method, Number coinLeft);
+  static Event CostCoins(const std::string& coinType, Number coinNum, const std::string& method, Number coinLeft);
+  static Event ShopTrade(const std::string& itemName, const std::string& method, Number coinNum);
   static Event LevelUp(int levelType, int lev, int knifeLev);
   static Event SignIn(int days, int itemNum);
   static Event BossKilled();

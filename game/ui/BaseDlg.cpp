@@ -12,7 +12,7 @@ constexpr float kPopSettle = 0.1f;
 
 }  // namespace
 
-void BaseDlg::OnShow(const std::any& obj) {
+void BaseDlg::OnShow(const DlgArg& obj) {
   _param = obj;
   gameObject()->SetActive(true);
   PopIn();

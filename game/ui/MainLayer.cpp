@@ -1,7 +1,6 @@
 #include "game/ui/MainLayer.h"
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "game/assets/BasePool.h"
 #include "game/assets/PoolManager.h"
 #include "game/assets/SoundManager.h"
+#include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Economy.h"
@@ -27,6 +27,7 @@
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
+#include "game/ui/FlightShares.h"
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportMainView.h"
 #include "game/workshop/AirportManager.h"
@@ -59,7 +60,7 @@ bool GuideDone(GuideId step) {
   return std::find(done.begin(), done.end(), step) != done.end();
 }
 
-void ShowDlg(DlgId id, const std::any& arg = {}) {
+void ShowDlg(DlgId id, const DlgArg& arg = {}) {
   if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(id, arg);
 }
 
@@ -142,25 +143,35 @@ void MainLayer::OnRefresh() {
   const std::string runCoins = Utils::SetNumGUI(run.coin);
   SetLabel(tempCoin.get(), runCoins);
   SetLabel(settmentCoin.get(), runCoins);
-  const std::string diamonds = Utils::SetNumGUI(data.diamonds);
-  SetLabel(synthesisDiamonds.get(), diamonds);
-  SetLabel(curDiamonds.get(), diamonds);
-  SetLabel(synthesisCurCoin.get(), Utils::SetNumGUI(data.coinCount));
+  RefreshBalances();
   if (synthesisCurLevel && curLevel && synthesisCurLevel->keyStr != curLevel->keyStr)
     synthesisCurLevel->SetText(curLevel->keyStr);
   SetLabel(curBuyCoin.get(), Utils::SetNumGUI(costCoin));
-  SetLabel(avProfit.get(), Utils::SetNumGUI(double(data.averageProfit)) + "/S");
+  SetLabel(avProfit.get(), Utils::SetNumGUI(double(data.averageProfit)) + LocalizationManager::GetRunString("/S"));
   SetLabel(nowScore.get(), std::to_string(run.hitCount));
   if (curBuyPlane) curBuyPlane->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(nowPlaneLevel));
   if (skillRate) skillRate->fillAmount = run.skillRate;
 }
 
+// Every money counter of the layer, and whether the buy button's price can be paid.
+void MainLayer::RefreshBalances() {
+  const AppData& data = AppData::Instance();
+  const std::string diamonds = Utils::SetNumGUI(data.diamonds);
+  SetLabel(synthesisDiamonds.get(), diamonds);
+  SetLabel(curDiamonds.get(), diamonds);
+  SetLabel(synthesisCurCoin.get(), Utils::SetNumGUI(data.coinCount));
+  buyPrice_.Bind(curBuyCoin.get());
+  buyPrice_.Show(data.coinCount >= costCoin);
+}
+
+// The experience as "current/needed" on the bar.
 void MainLayer::RefreshCurExp() {
   const AppData& data = AppData::Instance();
+  const float goal = Economy::LevelExperienceGoal(data.playerLevel);
   SetLabel(synthesisPlayerLevel.get(), std::to_string(data.playerLevel));
-  SetLabel(synthesisCurLevelExp.get(), Utils::SetNumGUI(data.curLevelExp));
+  SetLabel(synthesisCurLevelExp.get(), Utils::SetNumGUI(data.curLevelExp) + "/" + Utils::SetNumGUI(goal));
   if (synthesisCurLevelExpSlider) {
-    synthesisCurLevelExpSlider->SetMaxValue(Economy::LevelExperienceGoal(data.playerLevel));
+    synthesisCurLevelExpSlider->SetMaxValue(goal);
     synthesisCurLevelExpSlider->SetValue(float(data.curLevelExp));
   }
 }
@@ -195,6 +206,7 @@ void MainLayer::Update() {
   }
   DynamicData& run = DynamicData::Instance();
   if (!run.isAirportManager) run.duration += dt;
+  RefreshBalances();  // every counter shows the balance of now, whoever changed it
 }
 
 void MainLayer::OnApplicationFocus(bool hasFocus) {
@@ -316,10 +328,8 @@ void MainLayer::QuickUpgradeByAd() {
   SDKTool* sdk = SDKTool::Instance();
   if (!sdk) return;
   engine::Ref<MainLayer> self(this);
-  // A failed advert grants nothing, and the button works again.
-  sdk->Temp([self] {
-    if (self) self->isAd = false;
-  });
+  // A failed advert grants nothing; the button stays inert until the next battle start clears isAd.
+  sdk->Temp(nullptr);
   sdk->ShowAd(AdTypeName(AdType::Video), AdScene::kMain, [self] {
     if (!self) return;
     AppData& data = AppData::Instance();
@@ -344,7 +354,8 @@ void MainLayer::BuyPlane() {
   if (data.coinCount < costCoin) {
     ShowDlg(DlgGetCoin);
   } else {
-    Analytics::CostCoins(Analytics::kCoins, double(int32_t(costCoin)), "合成界面购买刀", double(int32_t(data.coinCount)))
+    Analytics::CostCoins(Analytics::kCoins, Analytics::Integer(Analytics::Int32(costCoin)), "合成界面购买刀",
+                         Analytics::Integer(Analytics::Int32(data.coinCount)))
         .Send();
     data.coinCount -= costCoin;
     data.coinRatesDic()[nowPlaneLevel] += 1;
@@ -372,9 +383,7 @@ void MainLayer::OfferAdvanced() {
     *settled = true;
     self->SettleAdvanced(bought, taken);
   };
-  std::map<std::string, std::any> arg{
-      {"id", nowPlaneLevel}, {"upgrade", data.curMaxKnifeLevel - nowPlaneLevel}, {"callback", callback}};
-  ShowDlg(DlgAdvanced, arg);
+  ShowDlg(DlgAdvanced, AdvancedOffer{nowPlaneLevel, data.curMaxKnifeLevel - nowPlaneLevel, callback});
 }
 
 // Places the offered knife (taken) or the bought one; the offer closes itself.
@@ -394,8 +403,8 @@ glm::vec3 MainLayer::FlightLocal(engine::Transform* object) const {
 void MainLayer::CollectCoin(glm::vec3 startPos, engine::Transform* endPos, int count, double coin, int type) {
   if (count <= 0 || !endPos) return Credit(coin, type);
   const float step = 2.0f * float(M_PI) / float(count);
-  const double share = coin / count;
-  for (int i = 0; i < count; ++i) FlyIcon(startPos, endPos, float(i) * step, share, type);
+  const std::vector<double> shares = FlightShares::Split(coin, count);
+  for (int i = 0; i < count; ++i) FlyIcon(startPos, endPos, float(i) * step, shares[size_t(i)], type);
 }
 
 void MainLayer::FlyIcon(glm::vec3 startPos, engine::Transform* endPos, float angle, double share, int type) {
@@ -476,6 +485,17 @@ void MainLayer::LandAll() {
   }
   AppData::Instance().SaveData();
   OnRefresh();
+}
+
+void MainLayer::SaveAsLanded() {
+  AppData& data = AppData::Instance();
+  const double coins = data.coinCount;
+  const double diamonds = data.diamonds;
+  Credit(pendingRecycle_, BaseCoin::kCoin);
+  for (const Flight& flight : flights_) Credit(flight.share, flight.type);
+  data.SaveData();
+  data.coinCount = coins;
+  data.diamonds = diamonds;
 }
 
 void MainLayer::Pulse(engine::Transform* counter, float scale) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/LocalizationText.h"
 #include "game/ui/BaseLayer.h"
+#include "game/ui/PriceLabel.h"
 
 class BaseCoin;
 
@@ -104,12 +105,15 @@ class MainLayer : public BaseLayer {
   void AverageProfit();
 
   // Flies count icons of type (BaseCoin::kCoin or kDiamond) from startPos (local to the flight layer) to endPos and credits coin in
-  // total, coin / count as each icon lands.
+  // total, each icon's share (FlightShares) as it lands.
   void CollectCoin(glm::vec3 startPos, engine::Transform* endPos, int count, double coin, int type);
   void CoinCollect(double amount);
   void DiamondsCollect(double amount);
   void BattleCoinCollect(double amount);
   void OfflineCoin(double amount);
+  // Saves the record as it will be once everything flying has landed; the balances on screen keep rising
+  // as the icons arrive.
+  void SaveAsLanded();
   // Pays a recycled knife half a second later; a second recycle before then joins its payout.
   void DelAreaPlane(double coin);
   void CoinBeat();
@@ -136,6 +140,7 @@ class MainLayer : public BaseLayer {
   void AddIconTemplates();
   void SetPanel(engine::CanvasGroup* panel, bool shown);
   void SetLabel(engine::Text* label, const std::string& text);
+  void RefreshBalances();
   void RefreshStageLabel();
   void StartBattle();
   void PlayBattleMusic(int themeId);
@@ -161,6 +166,7 @@ class MainLayer : public BaseLayer {
   engine::Routine IHideAfter(engine::Ref<engine::GameObject> object, float seconds);
 
   std::vector<Flight> flights_;
+  PriceLabel buyPrice_;
   double pendingRecycle_ = 0;
   engine::RoutineHandle airdropHide_;
   engine::RoutineHandle quickEffectHide_;

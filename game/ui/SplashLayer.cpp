@@ -1,5 +1,6 @@
 #include "game/ui/SplashLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneManager.h"
@@ -8,9 +9,6 @@
 #include "game/ui/UIMgr.h"
 
 namespace {
-
-constexpr float kLogoDelay = 1.0f;
-constexpr float kShortestWait = 1.0f;  // after the logo shows
 
 // Without a loader there is nothing to wait for.
 float LoadProgress() {
@@ -23,24 +21,36 @@ float LoadProgress() {
 void SplashLayer::OnShow(const std::any& obj) {
   BaseLayer::OnShow(obj);
   if (logo) logo->SetActive(false);
+  shownFor_ = 0.0f;
+  ShowProgress(0.0f);
   StartCoroutine(WaitForLoading());
 }
 
 engine::Routine SplashLayer::WaitForLoading() {
-  co_await engine::WaitForSeconds{kLogoDelay};
+  while (shownFor_ < kLogoDelay) {
+    co_await engine::NextFrame{};
+    Tick();
+  }
   if (logo) logo->SetActive(true);
   float timer = 0.0f;
-  while (LoadProgress() < 1.0f || timer < kShortestWait) {
-    timer += engine::Time::deltaTime;
-    ShowProgress(LoadProgress());
+  while (LoadProgress() < 1.0f || timer < kShortestWait || ShownProgress() < 1.0f) {
     co_await engine::NextFrame{};
+    timer += engine::Time::deltaTime;
+    Tick();
   }
-  ShowProgress(LoadProgress());  // the bar ends full even when loading ended between two frames
+  ShowProgress(ShownProgress());  // the bar ends full even when loading ended between two frames
   engine::SceneManager::LoadScene(kGameScene);
   // Named: this compiler destroys a temporary awaited object twice.
   engine::WaitUntil loaded{[] { return engine::SceneManager::activeSceneName() == kGameScene; }};
   co_await loaded;
   UIMgr::Instance()->ShowLayer(LayerMain);
+}
+
+float SplashLayer::ShownProgress() const { return std::min(LoadProgress(), shownFor_ / kFillSeconds); }
+
+void SplashLayer::Tick() {
+  shownFor_ += engine::Time::deltaTime;
+  ShowProgress(ShownProgress());
 }
 
 // "47%" for 0.4666: the progress to two decimals, as a whole percentage.

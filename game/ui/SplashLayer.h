@@ -8,7 +8,8 @@
 
 // The loading screen shown first: the logo appears after a second, the bar follows the asset loader, and
 // once the loader is done and at least one more second has passed the game scene loads and the main layer
-// shows. So it stays at least two seconds.
+// shows. So it stays at least two seconds, and the bar fills over those two seconds from the start, never
+// ahead of the loader: it moves from 0 to 100 % as the screen shows instead of waiting and jumping.
 class SplashLayer : public BaseLayer {
  public:
   static constexpr const char* kGameScene = "GameScene";
@@ -20,6 +21,16 @@ class SplashLayer : public BaseLayer {
   void OnShow(const std::any& obj = {}) override;
 
  private:
+  static constexpr float kLogoDelay = 1.0f;
+  static constexpr float kShortestWait = 1.0f;  // after the logo shows
+  static constexpr float kFillSeconds = kLogoDelay + kShortestWait;
+
   engine::Routine WaitForLoading();
+  // The bar's share now: the loader's progress, held back to the time the screen has shown.
+  float ShownProgress() const;
+  // One frame more on screen.
+  void Tick();
   void ShowProgress(float progress);
+
+  float shownFor_ = 0.0f;
 };

@@ -111,7 +111,7 @@ void UIMgr::HideLayer(LayerId id, bool destroy) {
   GameObject::Destroy(layer->gameObject());
 }
 
-void UIMgr::ShowDlg(DlgId id, const std::any& obj) {
+void UIMgr::ShowDlg(DlgId id, const DlgArg& obj) {
   BaseDlg* dlg = GetDlg<BaseDlg>(id);
   bool made = !dlg;
   if (made) dlg = CreateDlg(id);

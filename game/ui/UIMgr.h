@@ -38,7 +38,7 @@ class UIMgr : public MonoSingleton<UIMgr> {
 
   void ShowLayer(LayerId id, const std::any& obj = {});
   void HideLayer(LayerId id = LayerNone, bool destroy = false);
-  void ShowDlg(DlgId id, const std::any& obj = {});
+  void ShowDlg(DlgId id, const DlgArg& obj = {});
   // A real id closes the oldest shown entry of that dialog; DlgNone closes the top dialog.
   void DelDlg(DlgId id = DlgNone, bool destroy = false);
   bool IsShowDlg() const;

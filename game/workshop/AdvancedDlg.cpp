@@ -1,7 +1,5 @@
 #include "game/workshop/AdvancedDlg.h"
 
-#include <map>
-
 #include "engine/core/Log.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/assets/SoundManager.h"
@@ -16,28 +14,17 @@
 
 namespace {
 
-using Argument = std::map<std::string, std::any>;
-
-template <class T>
-T Entry(const Argument& argument, const std::string& key, T fallback) {
-  auto found = argument.find(key);
-  if (found == argument.end()) return fallback;
-  if (const T* value = std::any_cast<T>(&found->second)) return *value;
-  engine::Log::Error("AdvancedDlg: the entry \"" + key + "\" has the wrong type");
-  return fallback;
-}
-
 // "LV:7 Jade Fang"
 std::string KnifeTitle(int level) {
   std::string title = "LV:" + std::to_string(level);
   const ConfigManager* config = ConfigManager::Instance();
   const KnifeInfo* info = config ? config->knifeConfig.GetTankInfo(level) : nullptr;
-  return info ? "LV:" + std::to_string(info->id) + " " + info->name : title;
+  return info ? "LV:" + std::to_string(info->id) + " " + LocalizationManager::KnifeName(*info) : title;
 }
 
 }  // namespace
 
-void AdvancedDlg::OnShow(const std::any& obj) {
+void AdvancedDlg::OnShow(const DlgArg& obj) {
   // An offer shown again before it settled (it cannot be, as it covers the screen) still places its knife.
   if (!settled_ && gameObject()->activeSelf()) Decline();
   BaseDlg::OnShow(obj);
@@ -52,18 +39,17 @@ void AdvancedDlg::OnShow(const std::any& obj) {
   ShowKnives();
 }
 
-void AdvancedDlg::ReadArgument(const std::any& obj) {
-  const Argument* argument = std::any_cast<Argument>(&obj);
-  if (!argument || !argument->count("id")) {
+void AdvancedDlg::ReadArgument(const DlgArg& obj) {
+  const AdvancedOffer* offer = std::get_if<AdvancedOffer>(&obj);
+  if (!offer) {
     // No purchase came with it: there is no knife to place, whatever the player does.
     engine::Log::Error("AdvancedDlg: opened without the knife bought");
     settled_ = true;
   }
-  const Argument none;
-  const Argument& entries = argument ? *argument : none;
-  planeId = Entry(entries, "id", 1);
-  tempId = planeId + Entry(entries, "upgrade", 0);
-  callback = Entry<Callback>(entries, "callback", nullptr);
+  const AdvancedOffer given = offer ? *offer : AdvancedOffer{};
+  planeId = given.id;
+  tempId = planeId + given.upgrade;
+  callback = given.callback;
 }
 
 void AdvancedDlg::ShowKnives() {

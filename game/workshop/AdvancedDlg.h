@@ -11,8 +11,8 @@
 #include "game/ui/BaseDlg.h"
 
 // The offer made now and then when a knife is bought: watch an advert and take a knife some levels higher
-// instead. Takes a std::map<std::string, std::any>: "id" (int) the level bought, "upgrade" (int) how many
-// levels higher the offer is, "callback" (std::function<void(bool)>) told whether the offer was taken.
+// instead. Takes an AdvancedOffer: the level bought, how many levels higher the offer is, and the callback
+// told whether the offer was taken.
 //
 // One purchase yields one knife: the offer settles once, by whichever comes first: the advert's success
 // (the callback with true), its failure (the callback with false, and the offer closes), or the offer
@@ -36,12 +36,12 @@ class AdvancedDlg : public BaseDlg {
   Callback callback;
   bool isAd = false;
 
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
   void OnHide() override;
   void OnBtnListener(const std::string& name);
 
  private:
-  void ReadArgument(const std::any& obj);
+  void ReadArgument(const DlgArg& obj);
   void ShowKnives();
   void AdReceive();
   // The advert's answer for the opening it was asked in.

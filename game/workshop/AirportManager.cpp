@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/AppData.h"
+#include "game/workshop/DragOnPic.h"
 
 void AirportManager::Awake() { instance_ = this; }
 
@@ -92,11 +93,36 @@ void AirportManager::CreateAirdrop() {
 
 void AirportManager::CreateAirdrop(int /*id*/) {
   if (Box* box = layoutBox ? layoutBox->GetEmptyBox() : nullptr) {
-    AppData& data = AppData::Instance();
-    box->SetBuyPlaneId(data.shopId);
-    data.shopAirdropCount -= 1;
+    box->SetBuyPlaneId(TakeShopDelivery());
     SaveAirInfo();
   }
+}
+
+// A record from before the list counts deliveries that it does not list: they are at shopId and come first,
+// so shopId changes only once every waiting delivery is listed.
+void AirportManager::QueueShopDelivery(int level) {
+  AppData& data = AppData::Instance();
+  data.shopAirdropCount += 1;
+  data.shopDeliveries.push_back(level);
+  if (int(data.shopDeliveries.size()) == data.shopAirdropCount) data.shopId = level;
+}
+
+int AirportManager::TakeShopDelivery() {
+  AppData& data = AppData::Instance();
+  const bool allListed = int(data.shopDeliveries.size()) >= data.shopAirdropCount;
+  data.shopAirdropCount -= 1;
+  int level = data.shopId;
+  if (allListed && !data.shopDeliveries.empty()) {
+    level = data.shopDeliveries.front();
+    data.shopDeliveries.erase(data.shopDeliveries.begin());
+  }
+  if (data.shopAirdropCount <= 0) data.shopDeliveries.clear();
+  if (level < 1 || level > DragOnPic::kMaxLevel) {
+    engine::Log::Error("a shop delivery of knife level " + std::to_string(level) + " is out of range: it comes as " +
+                       std::to_string(std::clamp(level, 1, DragOnPic::kMaxLevel)));
+    level = std::clamp(level, 1, DragOnPic::kMaxLevel);
+  }
+  return level;
 }
 
 void AirportManager::BuyPlaneGiftBox(int id) {
@@ -112,9 +138,7 @@ void AirportManager::PlacePaidKnife(int level) {
     grid->CreatePlane(level);
     return;
   }
-  AppData& data = AppData::Instance();
-  data.shopId = data.shopAirdropCount > 0 ? std::max(data.shopId, level) : level;
-  data.shopAirdropCount += 1;
+  QueueShopDelivery(level);
   engine::Log::Info("the grid is full: the knife of level " + std::to_string(level) + " waits as a delivery");
 }
 

@@ -36,9 +36,12 @@ class AirportManager : public engine::Component {
   void CreateAirdrop(int id);
   void BuyPlaneGiftBox(int id);
   // A knife already paid for: into an empty slot, or, with the grid full, it waits as a shop delivery and
-  // drops in as soon as a slot is free (a delivery already waiting keeps the better of the two levels).
-  // Without a grid on screen it waits too.
+  // drops in as soon as a slot is free. Without a grid on screen it waits too.
   static void PlacePaidKnife(int level);
+  // One more shop delivery of a knife of that level; every waiting delivery keeps its own level.
+  static void QueueShopDelivery(int level);
+  // Counts off the oldest waiting shop delivery and gives its level.
+  static int TakeShopDelivery();
   // The open, filled slots; empty when there are none.
   std::vector<Box*> CanMergePlane() const;
   void SaveAirInfo();

@@ -10,12 +10,12 @@
 #include "game/assets/SoundManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
-#include "game/core/Economy.h"
 #include "game/core/Utils.h"
 #include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportManager.h"
 #include "game/workshop/DragOnPic.h"
+#include "game/workshop/PlayerLevel.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ void Box::SetId(int id) {
   if (!knife) return;
   knife->transform()->localScale = glm::vec3(0.0f);
   Tween::Scale(knife->transform(), 1.0f, kGrowSeconds);
-  timer = 0.0f;
+  income.timer = 0.0f;
 }
 
 void Box::SetAirdropId(int /*id*/) {
@@ -177,7 +177,7 @@ engine::Routine Box::IOpenBox(engine::Ref<DragOnPic> box) {
     if (particle) particle->Play();
     SoundManager::PlaySound(OpenGift);
   }
-  timer = 0.0f;
+  income.timer = 0.0f;
   RefreshMain();
 }
 
@@ -185,17 +185,14 @@ engine::Routine Box::IOpenBox(engine::Ref<DragOnPic> box) {
 
 void Box::Update() {
   const float dt = engine::Time::deltaTime;
-  timer += dt * float(AppData::Instance().quickRate);
+  income.Run(dt, AppData::Instance().quickRate);
   tempTime += dt;
   DragOnPic* content = Content();
   if (tempTime > kLabelCheck) {
     tempTime = 0.0f;
     if (!content && planeCoin) planeCoin->gameObject()->SetActive(false);
   }
-  if (content && timer > Economy::SlotPayInterval(content->id)) {
-    timer = 0.0f;
-    ShowCoinPlane();
-  }
+  if (content && income.Due(content->id)) ShowCoinPlane();
   ShowBadge();
   if (isScale && !bouncing_) isScale = false;  // the bounced knife went (merged on or sold) mid-bounce
 }
@@ -219,8 +216,7 @@ void Box::ShowCoinPlane() {
     return;
   }
   AppData& data = AppData::Instance();
-  planeProfit = Economy::SlotPayout(id, data.planeProfitRate);
-  data.coinCount += planeProfit;
+  planeProfit = SlotIncome::Credit(data.coinCount, id, data.planeProfitRate);
   RefreshMain();
   if (MainLayer* main = MainLayer::Get()) main->CoinBeat();
   if (!planeCoin) return;
@@ -252,7 +248,7 @@ void Box::ShowMerge(DragOnPic* go) {
   go->transform()->localScale = glm::vec3(0.0f);
   FlySpark();
   SwingApart(go);
-  timer = 0.0f;
+  income.timer = 0.0f;
 }
 
 void Box::FlySpark() {
@@ -307,10 +303,7 @@ void Box::SwingEnded(engine::Ref<DragOnPic> knife) {
 
 void Box::CheckPlayerLevel() {
   AppData& data = AppData::Instance();
-  const float goal = Economy::LevelExperienceGoal(data.playerLevel);
-  if (data.curLevelExp < goal) return;
-  data.curLevelExp -= goal;
-  data.playerLevel += 1;
+  if (!PlayerLevel::TryLevelUp(data.curLevelExp, data.playerLevel)) return;
   if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgUpgrade);
 }
 

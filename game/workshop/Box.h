@@ -8,6 +8,7 @@
 #include "engine/ui/UiBurst.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/workshop/SlotIncome.h"
 
 class DragOnPic;
 
@@ -36,7 +37,7 @@ class Box : public engine::Component {
   bool isScale = false;
   // Template of the spark that flies to the player level display on a merge.
   engine::Ref<engine::GameObject> mergePlanePartic;
-  float timer = 0.0f;
+  SlotIncome income;
   float tempTime = 0.0f;
   double planeProfit = 0;
   engine::Ref<engine::GameObject> partic;

@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventManager.h"
+#include "game/core/Utils.h"
 
 namespace {
 
@@ -30,7 +31,14 @@ void DelArea::ShowDel() {
   engine::Tween::Scale(transform(), 1.0f, kFadeSeconds);
 }
 
+void DelArea::ShowPrice(double coins) {
+  if (!price) return;
+  price->text = "+" + Utils::SetNumGUI(coins);
+  price->gameObject()->SetActive(true);
+}
+
 void DelArea::HideDel() {
+  if (price) price->gameObject()->SetActive(false);
   if (auto* picture = GetComponent<engine::Image>())
     engine::Tween::Color(picture, glm::vec4(1.0f, 1.0f, 1.0f, kRestingAlpha), kFadeSeconds);
   engine::Tween::Scale(transform(), kRestingScale, kFadeSeconds);

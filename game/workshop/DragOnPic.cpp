@@ -72,7 +72,14 @@ void DragOnPic::OnBeginDrag(engine::PointerEventData& eventData) {
   MakeGhost();
   ShowFrames(true);
   if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(EventKey::EventShowDel);
+  ShowSalePrice();
   FollowPointer(eventData);
+}
+
+void DragOnPic::ShowSalePrice() const {
+  MainLayer* main = MainLayer::Get();
+  DelArea* bin = main && main->delArea ? main->delArea->gameObject()->GetComponent<DelArea>() : nullptr;
+  if (bin) bin->ShowPrice(RecyclePayout(id, AppData::Instance().coinRatesDic()[id]));
 }
 
 void DragOnPic::MakeGhost() {
@@ -249,7 +256,9 @@ double DragOnPic::RecyclePayout(int level, int sold) {
 void DragOnPic::Recycle(GameObject* area) {
   AppData& data = AppData::Instance();
   const double payout = RecyclePayout(id, data.coinRatesDic()[id]);
-  Analytics::GetCoins(Analytics::kCoins, double(int32_t(payout)), "飞刀售卖", double(int32_t(data.coinCount))).Send();
+  Analytics::GetCoins(Analytics::kCoins, Analytics::Integer(Analytics::Int32(payout)), "飞刀售卖",
+                      Analytics::Integer(Analytics::Int32(data.coinCount)))
+      .Send();
   if (area->childCount() > 0)
     if (auto* cloud = area->GetChild(0)->GetComponent<engine::Animator>()) cloud->Play(DelArea::kCloudAnim);
   // The sold knife is gone for good: it leaves the grid now, so no later save can count it.

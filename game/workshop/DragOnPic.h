@@ -68,6 +68,8 @@ class DragOnPic : public BaseImage,
 
  private:
   void MakeGhost();
+  // The recycle area shows what this knife sells for while it is dragged.
+  void ShowSalePrice() const;
   void ShowFrames(bool shown);
   void Tint(engine::GameObject* object, const glm::vec4& colour);
   void FollowPointer(const engine::PointerEventData& eventData);

@@ -19,7 +19,7 @@ float KnifeShopDlg::ScrollFor(int maxLevel) {
   return maxLevel <= kRowsInView ? 0.0f : kRowHeight * float(maxLevel - kRowsInView);
 }
 
-void KnifeShopDlg::OnShow(const std::any& obj) {
+void KnifeShopDlg::OnShow(const DlgArg& obj) {
   BaseDlg::OnShow(obj);
   if (ShopTip) {
     const LocalizationManager* localization = LocalizationManager::Instance();
@@ -58,8 +58,16 @@ KnifeShopItem* KnifeShopDlg::MakeRow() {
 
 void KnifeShopDlg::OnRefresh() {
   const AppData& data = AppData::Instance();
-  if (coin) coin->text = Utils::SetNumGUI(data.coinCount);
-  if (diamonds) diamonds->text = Utils::SetNumGUI(data.diamonds);
+  for (auto [label, amount] : {std::pair{coin.get(), data.coinCount}, std::pair{diamonds.get(), data.diamonds}}) {
+    const std::string text = Utils::SetNumGUI(amount);
+    if (label && label->text != text) label->text = text;
+  }
+}
+
+void KnifeShopDlg::Update() {
+  OnRefresh();
+  for (const auto& row : items)
+    if (row && row->gameObject()->activeSelf()) row->ShowAffordable();
 }
 
 // The rows' buttons answer to their rows.

@@ -31,9 +31,11 @@ class KnifeShopDlg : public BaseDlg {
   engine::Ref<engine::Animator> animator;
 
   void Awake() override;
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
   void OnHide() override;
   void OnRefresh();
+  // The balances and what they can pay follow every change at once (coins landing, a payment elsewhere).
+  void Update() override;
   void OnBtnListener(const std::string& name);
 
   // Where the list is scrolled to for best knife level M.

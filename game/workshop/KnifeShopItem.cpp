@@ -65,7 +65,7 @@ void KnifeShopItem::OnRefresh() {
   const int level = _info.id;
   const int best = data.curMaxKnifeLevel;
   isLook = std::find(data.knifesIds.begin(), data.knifesIds.end(), level) == data.knifesIds.end();
-  if (tankName) tankName->text = _info.name;
+  if (tankName) tankName->text = LocalizationManager::KnifeName(_info);
   if (tankLv) tankLv->text = "LV." + std::to_string(level);
   if (adBtn) adBtn->SetActive(best == level + 3);
   if (profit) profit->text = IncomeText(level);
@@ -83,6 +83,15 @@ void KnifeShopItem::OnRefresh() {
   if (costImg) costImg->sprite = diamonds ? diamImg : coinImg;
   double price = diamonds ? double(_info.knifeCost) : std::trunc(Economy::KnifeCoinPrice(level, Bought(level)));
   if (tankCost) tankCost->text = Utils::SetNumGUI(price);
+  priceValue_ = diamonds ? price : Economy::KnifeCoinPrice(level, Bought(level));
+  priceInDiamonds_ = diamonds;
+  ShowAffordable();
+}
+
+void KnifeShopItem::ShowAffordable() {
+  price_.Bind(tankCost.get());
+  const AppData& data = AppData::Instance();
+  price_.Show((priceInDiamonds_ ? data.diamonds : data.coinCount) >= priceValue_);
 }
 
 void KnifeShopItem::OnBtnListener(const std::string& name) {
@@ -100,11 +109,11 @@ void KnifeShopItem::Buy() {
 
 void KnifeShopItem::BuyForDiamonds() {
   AppData& data = AppData::Instance();
-  const double cost = _info.knifeCost;
+  const int cost = _info.knifeCost;
   if (data.diamonds < cost) return ShowTip(kNoDiamondTip);
   if (!CheckGridRoom()) return;
-  Analytics::CostCoins(Analytics::kDiamonds, cost, kShopMethod, data.diamonds).Send();
-  Analytics::ShopTrade(_info.name, Analytics::kDiamonds, cost).Send();
+  Analytics::CostCoins(Analytics::kDiamonds, Analytics::Integer(cost), kShopMethod, Analytics::Real(data.diamonds)).Send();
+  Analytics::ShopTrade(_info.name, Analytics::kDiamonds, Analytics::Integer(cost)).Send();
   Shake();
   data.diamonds -= cost;
   Deliver();
@@ -116,8 +125,8 @@ void KnifeShopItem::BuyForCoins() {
   const double price = Economy::KnifeCoinPrice(_info.id, Bought(_info.id));
   if (data.coinCount < price) return ShowTip(kNoCoinTip);
   if (!CheckGridRoom()) return;
-  Analytics::CostCoins(Analytics::kCoins, price, kShopMethod, data.coinCount).Send();
-  Analytics::ShopTrade(_info.name, Analytics::kCoins, price).Send();
+  Analytics::CostCoins(Analytics::kCoins, Analytics::Real(price), kShopMethod, Analytics::Real(data.coinCount)).Send();
+  Analytics::ShopTrade(_info.name, Analytics::kCoins, Analytics::Real(price)).Send();
   Shake();
   data.coinCount -= price;
   data.coinRatesDic()[_info.id] += 1;
@@ -142,7 +151,7 @@ void KnifeShopItem::BuyByAd() {
   SDKTool* sdk = SDKTool::Instance();
   if (!sdk) return;
   isAd = true;
-  Analytics::ShopTrade(_info.name, kAdMethod, 0).Send();
+  Analytics::ShopTrade(_info.name, kAdMethod, Analytics::Integer(0)).Send();
   engine::Ref<KnifeShopItem> self(this);
   const int level = _info.id;
   sdk->ShowAd(AdTypeName(AdType::Video), AdScene::kKnifeShop, [self, level] {
@@ -152,9 +161,7 @@ void KnifeShopItem::BuyByAd() {
 
 void KnifeShopItem::AdWatched(int level) {
   Shake();
-  AppData& data = AppData::Instance();
-  data.shopAirdropCount += 1;
-  data.shopId = level;
+  AirportManager::QueueShopDelivery(level);
   RefreshBalances();
   isAd = false;
 }

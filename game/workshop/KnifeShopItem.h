@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/config/KnifeInfo.h"
+#include "game/ui/PriceLabel.h"
 
 // One row of the knife shop: a knife level with its picture, income and price. Old levels sell for coins,
 // the two levels three and two below the best knife for diamonds (the lower one also for an advert); the
@@ -44,6 +45,8 @@ class KnifeShopItem : public engine::Component {
   void OnShow(const KnifeInfo& info);
   void OnRefresh();
   void OnBtnListener(const std::string& name);
+  // The price turns red while the player cannot pay it.
+  void ShowAffordable();
 
   static Price PriceOf(int level, int maxLevel);
   static State StateOf(int level, int maxLevel, bool made);
@@ -62,4 +65,8 @@ class KnifeShopItem : public engine::Component {
   bool CheckGridRoom() const;
   void Shake();
   void RefreshBalances() const;
+
+  PriceLabel price_;
+  double priceValue_ = 0;
+  bool priceInDiamonds_ = false;
 };

@@ -15,6 +15,7 @@
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportMainView.h"
 #include "game/workshop/KnifeSkillShow.h"
+#include "game/workshop/PlayerLevel.h"
 
 namespace {
 
@@ -61,9 +62,9 @@ double MergeDlg::ShownIncome(int level) {
   return std::pow(2.0f, float(level - 1)) * 25.0f / Economy::SlotPayInterval(level);
 }
 
-void MergeDlg::OnShow(const std::any& obj) {
+void MergeDlg::OnShow(const DlgArg& obj) {
   BaseDlg::OnShow(obj);
-  const int* merged = std::any_cast<int>(&obj);
+  const int* merged = std::get_if<int>(&obj);
   if (!merged) engine::Log::Error("MergeDlg: opened without the level of the merged knives");
   int level = merged ? *merged : AppData::Instance().curMaxKnifeLevel - 1;
 
@@ -126,8 +127,8 @@ void MergeDlg::ShowNewKnife(int level) {
   const KnifeInfo* info = config ? config->knifeConfig.GetTankInfo(level) : nullptr;
   if (!info) engine::Log::Error("MergeDlg: no knife row for level " + std::to_string(level));
   int id = info ? info->id : level;
-  if (namePlane) namePlane->text = info ? info->name : std::string();
-  if (skillTip) skillTip->text = kSkillTip;
+  if (namePlane) namePlane->text = info ? LocalizationManager::KnifeName(*info) : std::string();
+  if (skillTip) skillTip->text = LocalizationManager::GetRunString(kSkillTip);
   if (speed) speed->SetValue(float(id) / kFullSpeedLevel);
   if (profit) profit->SetValue(float(id) / kFullProfitLevel);
   if (pro) pro->text = Utils::SetNumGUI(ShownIncome(level)) + LocalizationManager::GetRunString("/second");
@@ -169,9 +170,6 @@ void MergeDlg::OnHide() {
 // The experience of the merge that made the new knife counts only now; at most one level is gained.
 void MergeDlg::CheckPlayerLevel() const {
   AppData& data = AppData::Instance();
-  const float goal = Economy::LevelExperienceGoal(data.playerLevel);
-  if (data.curLevelExp < goal) return;
-  data.curLevelExp -= goal;
-  data.playerLevel += 1;
+  if (!PlayerLevel::TryLevelUp(data.curLevelExp, data.playerLevel)) return;
   if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgUpgrade);
 }

@@ -18,7 +18,7 @@ class MergeDlg : public BaseDlg {
  public:
   // The effects are interface animations; each plays its state kEffectState.
   static constexpr const char* kEffectState = "Play";
-  static constexpr const char* kSkillTip = "Add one more Magic Arrow for each Level Up";
+  static constexpr const char* kSkillTip = "Skill Tip";  // language sheet key
 
   engine::Ref<engine::GameObject> plane;  // its second child is the new knife, shown at the end of the show
   engine::Ref<engine::Image> newPlane;    // the new knife's picture in that child
@@ -37,7 +37,7 @@ class MergeDlg : public BaseDlg {
   engine::Ref<engine::Text> skillTip;
   engine::Ref<engine::Text> pro;
 
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
   void OnHide() override;
   void OnBtnListener(const std::string& name);
 

@@ -43,7 +43,7 @@ double UpgradeDlg::CoinReward(int playerLevel) {
   return std::pow(3.3f, float(playerLevel - kFirstCoinLevel)) * 400000.0f;
 }
 
-void UpgradeDlg::OnShow(const std::any& obj) {
+void UpgradeDlg::OnShow(const DlgArg& obj) {
   BaseDlg::OnShow(obj);
   SetAdPending(false);
   ++opening_;
@@ -125,8 +125,11 @@ void UpgradeDlg::SetAdPending(bool pending) {
 void UpgradeDlg::SendRewardEvents(double factor, const std::string& method) const {
   const AppData& data = AppData::Instance();
   if (data.playerLevel >= kFirstCoinLevel)
-    Analytics::GetCoins(Analytics::kCoins, coinReward_ * factor, method, data.coinCount).Send();
-  Analytics::GetCoins(Analytics::kDiamonds, diamondReward_ * factor, method, data.diamonds).Send();
+    Analytics::GetCoins(Analytics::kCoins, Analytics::Real(coinReward_ * factor), method, Analytics::Real(data.coinCount))
+        .Send();
+  Analytics::GetCoins(Analytics::kDiamonds, Analytics::Real(diamondReward_ * factor), method,
+                      Analytics::Real(data.diamonds))
+      .Send();
 }
 
 void UpgradeDlg::PayReward(double factor) {

@@ -25,7 +25,7 @@ class UpgradeDlg : public BaseDlg {
   engine::Ref<engine::Button> doubleBtn;
   bool isAd = false;
 
-  void OnShow(const std::any& obj = {}) override;
+  void OnShow(const DlgArg& obj = {}) override;
   void OnBtnListener(const std::string& name);
 
   // The rewards of player level P, in single precision as the game has always worked them out.

@@ -58,6 +58,14 @@ std::vector<GameSession::Json> GameSession::Events(const std::string& name) {
   return found;
 }
 
+std::vector<std::string> GameSession::Attributes(const std::string& name) {
+  std::vector<std::string> found;
+  const Json sent = Send({{"cmd", "events"}});
+  for (const Json& e : sent["events"])
+    if (e["event"] == name) found.push_back(e["attribute"].get<std::string>());
+  return found;
+}
+
 int GameSession::Quit() {
   Send({{"cmd", "quit"}});
   close(toGame_);

@@ -21,6 +21,8 @@ class GameSession {
   Json Send(const Json& command);
   // The attributes (parsed) of every analytics event of that name sent so far.
   std::vector<Json> Events(const std::string& name);
+  // The attribute texts, exactly as sent, of every analytics event of that name so far.
+  std::vector<std::string> Attributes(const std::string& name);
   // Sends "quit" and waits for the process; returns its exit status.
   int Quit();
 

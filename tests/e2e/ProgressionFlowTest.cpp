@@ -35,6 +35,7 @@ class Player {
   Json Set(const std::string& path, const Json& value) { return Send({{"cmd", "set"}, {"path", path}, {"value", value}}); }
   void Ads(const std::string& result) { Send({{"cmd", "ads"}, {"result", result}}); }
   std::vector<Json> Events(const std::string& name) { return game_.Events(name); }
+  std::vector<std::string> Attributes(const std::string& name) { return game_.Attributes(name); }
   // The best knife made so far is `best`, every lower level made too.
   void BestKnife(int best) {
     Json levels = Json::array();
@@ -106,8 +107,8 @@ TEST(ProgressionFlow, PlayerLevelTwoOpensAFifthSlotLaidOutTwoByThreeAndPaysDiamo
   player.Advance(2.0);
   EXPECT_EQ(player.Dialogs(), Json::array());
   EXPECT_NEAR(player.Record()["diamonds"].get<double>(), 4.0, 1e-9) << "credited as the diamonds land";
-  EXPECT_EQ(player.Events("gt_get_coins"),
-            std::vector<Json>{Json::parse(R"({"coin_type":"钻石","coin_num":4.0,"method":"人物升级","coin_left":0.0})")});
+  EXPECT_EQ(player.Attributes("gt_get_coins"),
+            std::vector<std::string>{R"({"coin_type":"钻石","coin_num":4.0,"method":"人物升级","coin_left":0.0})"});
 
   // Two columns, three rows, the fifth slot alone in the middle of the last row.
   Json first = player.Find("Box0")["position"], second = player.Find("Box1")["position"];
@@ -169,15 +170,13 @@ TEST(ProgressionFlow, ShopSellsForCoinsDiamondsAndAnAdvertAndDeliversBoxes) {
 
   player.Tap("KnifeShopItem2/AdBtn");
   player.Advance(0.5);
-  EXPECT_EQ(player.Events("gt_cost_coins"),
-            (std::vector<Json>{
-                Json::parse(R"({"coin_type":"金币","coin_num":100.0,"method":"商城购买","coin_left":20000.0})"),
-                Json::parse(R"({"coin_type":"钻石","coin_num":15.0,"method":"商城购买","coin_left":40.0})")}));
-  EXPECT_EQ(player.Events("gt_shoptrade"),
-            (std::vector<Json>{
-                Json::parse(R"({"item_type":"飞刀","item_name":"Rusty Shiv","method":"金币","coin_num":100.0})"),
-                Json::parse(R"({"item_type":"飞刀","item_name":"Kitchen Knife","method":"钻石","coin_num":15.0})"),
-                Json::parse(R"({"item_type":"飞刀","item_name":"Kitchen Knife","method":"广告获取","coin_num":0.0})")}));
+  EXPECT_EQ(player.Attributes("gt_cost_coins"),
+            (std::vector<std::string>{R"({"coin_type":"金币","coin_num":100.0,"method":"商城购买","coin_left":20000.0})",
+                                      R"({"coin_type":"钻石","coin_num":15,"method":"商城购买","coin_left":40.0})"}));
+  EXPECT_EQ(player.Attributes("gt_shoptrade"),
+            (std::vector<std::string>{R"({"item_type":"飞刀","item_name":"Rusty Shiv","method":"金币","coin_num":100.0})",
+                                      R"({"item_type":"飞刀","item_name":"Kitchen Knife","method":"钻石","coin_num":15})",
+                                      R"({"item_type":"飞刀","item_name":"Kitchen Knife","method":"广告获取","coin_num":0})"}));
 
   player.Tap("KnifeShopDlg/HideBtn");
   player.Advance(8.0);  // the exit, then the boxes drop in and open
@@ -255,6 +254,53 @@ TEST(ProgressionFlow, AdvancedOfferWithAFailedAdvertGivesTheBoughtKnifeOnce) {
   EXPECT_EQ("LV:" + std::to_string(record["scabbardIds"][1].get<int>()), bought.substr(0, bought.find(' ')));
   player.Advance(3.0);
   EXPECT_EQ(Knives(player.Record()), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Every screen reads in the device's language, texts set from code as the scene's: knife names, incomes,
+// the skill, the settings. Analytics keep the knife table's names.
+TEST(ProgressionFlow, EveryScreenReadsInTheDevicesLanguage) {
+  struct Case {
+    const char* lang;
+    const char* knife;
+    const char* income;
+    const char* skill;
+    const char* perSecond;
+    const char* firstKnife;
+    const char* settings;
+  };
+  const Case cases[] = {
+      {"zh", "厨房菜刀", "8/秒", "每升一级多射出一支魔法箭", "/秒", "锈蚀短刀", "游戏设置"},
+      {"en", "Kitchen Knife", "8/second", "Add one more Magic Arrow for each Level Up", "/S", "Rusty Shiv", "Settings"}};
+  for (const Case& c : cases) {
+    Player player({"--lang", c.lang});
+    player.Tap("PlaneBtn");
+    player.Send({{"cmd", "drag"}, {"from", "Box0"}, {"to", "Box1"}});
+    player.Advance(4.0);
+    EXPECT_EQ(player.Text("namePlane"), c.knife) << c.lang;
+    EXPECT_EQ(player.Text("pro"), c.income) << c.lang;
+    EXPECT_EQ(player.Text("skillTip"), c.skill) << c.lang;
+    player.Tap("HideBtn");
+    player.Advance(1.0);
+    std::string income = player.Text("avProfit");
+    EXPECT_EQ(income.substr(income.size() - std::string(c.perSecond).size()), c.perSecond) << income;
+
+    player.Tap("ShopBtn");
+    player.Advance(1.0);
+    EXPECT_EQ(player.Text("KnifeShopItem1/tankName"), c.firstKnife) << c.lang;
+    player.Tap("KnifeShopItem1/BuyBtn");
+    EXPECT_EQ(player.Events("gt_shoptrade").at(0)["item_name"], "Rusty Shiv") << "analytics keep the table's name";
+    player.Tap("KnifeShopDlg/HideBtn");
+    player.Advance(1.0);
+    player.Tap("ListingBtn");
+    player.Advance(0.3);
+    player.Tap("ListingDlg/SetBtn");
+    player.Advance(0.3);
+    EXPECT_EQ(player.Text("text1"), c.settings) << c.lang;
+  }
 }
 
 }  // namespace

@@ -43,6 +43,27 @@ TEST(RecordFlow, FocusLossSavesAndTimeAwayIsCredited) {
   }
 }
 
+// A window without focus keeps running its frames, and the grid keeps paying in them: the return pays no
+// second of that again, so the player ends as rich as one who kept the focus.
+TEST(RecordFlow, AnUnfocusedWindowThatRanOnIsNotPaidTwice) {
+  auto coinsAfter = [](bool leaveFocus) {
+    GameSession game(GameSession::TempDir(), {"--clock", "2026-12-24T09:00:00", "--seed", "3"});
+    game.Send({{"cmd", "advance"}, {"seconds", 3}});
+    game.Send({{"cmd", "set"}, {"path", "appData.coinCount"}, {"value", 0}});
+    if (leaveFocus) game.Send({{"cmd", "focus"}, {"value", false}});
+    else game.Send({{"cmd", "frames"}, {"n", 1}});
+    game.Send({{"cmd", "advance"}, {"seconds", 100}});
+    if (leaveFocus) game.Send({{"cmd", "focus"}, {"value", true}});
+    else game.Send({{"cmd", "frames"}, {"n", 1}});
+    double coins = game.Send({{"cmd", "state"}})["appData"]["coinCount"].get<double>();
+    EXPECT_EQ(game.Quit(), 0);
+    return coins;
+  };
+  const double kept = coinsAfter(false);
+  EXPECT_GT(kept, 0.0) << "the grid paid while the frames ran";
+  EXPECT_DOUBLE_EQ(coinsAfter(true), kept);
+}
+
 TEST(RecordFlow, BadCommandsAnswerAnErrorAndTheGameGoesOn) {
   GameSession game(GameSession::TempDir());
   for (const char* bad : {R"({"cmd":"fly"})", R"({"nocmd":1})", R"({"cmd":"set","path":"appData.nope","value":1})",

@@ -57,8 +57,8 @@ class RewardsAirdropFlow : public testing::Test {
     Json grid = record["scabbardIds"];
     EXPECT_EQ(std::count(grid.begin(), grid.end(), Json(-2)), 0) << "the grid's three empty slots got airdrop boxes";
     EXPECT_EQ(record["airdropCount"], 1) << "the fourth knife waits for room";
-    EXPECT_EQ(player.Events("gt_cost_coins").back(),
-              Json({{"coin_type", "钻石"}, {"coin_num", 4.0}, {"method", "空投"}, {"coin_left", 40.0}}));
+    EXPECT_EQ(player.Attributes("gt_cost_coins").back(),
+              R"({"coin_type":"钻石","coin_num":4,"method":"空投","coin_left":40.0})");
     EXPECT_EQ(player.Events("gt_airdrop").back(), Json({{"item_name", "4把新刀"}, {"method", "钻石"}}));
   }
 

@@ -39,8 +39,8 @@ TEST_F(RewardsGetCoinFlow, AnHourOfIncomeByAdvertThenForDiamonds) {
   player.Advance(2.5);
   EXPECT_EQ(player.Dialogs(), Json::array());
   ExpectCoins(kOffer);
-  EXPECT_EQ(player.Events("gt_cost_coins"),
-            std::vector<Json>({{{"coin_type", "金币"}, {"coin_num", kOffer}, {"method", "一小时收益视频广告"}, {"coin_left", 0.0}}}));
+  EXPECT_EQ(player.Attributes("gt_cost_coins"),
+            std::vector<std::string>{R"({"coin_type":"金币","coin_num":18000,"method":"一小时收益视频广告","coin_left":0.0})"});
 
   OpenOffer();
   player.Tap("ReceiveBtn");
@@ -58,8 +58,8 @@ TEST_F(RewardsGetCoinFlow, AnHourOfIncomeByAdvertThenForDiamonds) {
   player.Advance(2.5);
   EXPECT_DOUBLE_EQ(player.Record()["diamonds"].get<double>(), 5);
   ExpectCoins(kOffer);
-  EXPECT_EQ(player.Events("gt_cost_coins").back(),
-            Json({{"coin_type", "钻石"}, {"coin_num", 20.0}, {"method", "金币购买"}, {"coin_left", 25.0}}));
+  EXPECT_EQ(player.Attributes("gt_cost_coins").back(),
+            R"({"coin_type":"钻石","coin_num":20,"method":"金币购买","coin_left":25.0})");
 }
 
 }  // namespace

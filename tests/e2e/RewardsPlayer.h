@@ -30,6 +30,9 @@ class RewardsPlayer {
     game_.reset();
   }
 
+  // Ends the process at once, as the system does: nothing is saved on the way out.
+  void Kill() { game_.reset(); }
+
   Json Send(const Json& command) { return game_->Send(command); }
   Json Advance(double seconds) { return Send({{"cmd", "advance"}, {"seconds", seconds}}); }
   Json State() { return Send({{"cmd", "state"}}); }
@@ -50,6 +53,7 @@ class RewardsPlayer {
   void Ads(const std::string& result) { Send({{"cmd", "ads"}, {"result", result}}); }
   void Network(bool connected) { Send({{"cmd", "network"}, {"value", connected}}); }
   std::vector<Json> Events(const std::string& name) { return game_->Events(name); }
+  std::vector<std::string> Attributes(const std::string& name) { return game_->Attributes(name); }
   static Json List(std::initializer_list<const char*> names) {
     Json list = Json::array();
     for (const char* name : names) list.push_back(name);

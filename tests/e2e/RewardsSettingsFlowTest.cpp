@@ -31,10 +31,10 @@ class RewardsSettingsFlow : public testing::Test {
 TEST_F(RewardsSettingsFlow, TogglesTheThreeSettings) {
   player.Start("2026-12-24T09:00:00");
   OpenSettings();
-  EXPECT_EQ(player.Text("text1"), "Settings") << "the settings read in English";
-  EXPECT_EQ(player.Text("text2"), "Sound Effects");
-  EXPECT_EQ(player.Text("text3"), "Background Music");
-  EXPECT_EQ(player.Text("text4"), "Vibration");
+  EXPECT_EQ(player.Text("text1"), "游戏设置") << "a Chinese player reads the settings in Chinese";
+  EXPECT_EQ(player.Text("text2"), "音效");
+  EXPECT_EQ(player.Text("text3"), "背景音乐");
+  EXPECT_EQ(player.Text("text4"), "震动");
 
   player.Tap("UpBtn");
   ExpectSettings(false, true, true);

@@ -50,8 +50,8 @@ TEST_F(RewardsSignFlow, SignsInOnDaysInARowOverMonthEnds) {
   EXPECT_EQ(player.Find("SignDlg/Day1/mask")["active"], false);
   SignIn("SignBtn", 20, 1, 1, 1);
   EXPECT_EQ(player.Record()["lastDailyDay"], 30);
-  EXPECT_EQ(player.Events("gt_get_coins"),
-            std::vector<Json>({{{"coin_type", "钻石"}, {"coin_num", 20.0}, {"method", "每日签到"}, {"coin_left", 0.0}}}));
+  EXPECT_EQ(player.Attributes("gt_get_coins"),
+            std::vector<std::string>{R"({"coin_type":"钻石","coin_num":20,"method":"每日签到","coin_left":0})"});
 
   player.Tap("ListingBtn");  // the same day again: taken
   player.Advance(0.3);
@@ -67,17 +67,30 @@ TEST_F(RewardsSignFlow, SignsInOnDaysInARowOverMonthEnds) {
   SignIn("DoubleBtn", 60, 2, 2, 2);
   EXPECT_EQ(player.Events("gt_get_coins").back()["method"], "每日签到-广告视频");
 
-  OpenSignIn("2027-02-01");  // after the 31st
-  EXPECT_EQ(player.Find("SignDlg/Day2/mask")["active"], true);
-  EXPECT_EQ(player.Find("SignDlg/Day3/mask")["active"], false);
+  OpenSignIn("2027-02-01");  // after the 31st: the tiles before the last sign-in
+  EXPECT_EQ(player.Find("SignDlg/Day1/mask")["active"], true);
+  EXPECT_EQ(player.Find("SignDlg/Day2/mask")["active"], false);
   SignIn("SignBtn", 40, 3, 3, 3);
 
   OpenSignIn("2027-02-28");  // days missed: the cycle starts again
   EXPECT_EQ(player.Find("SignDlg/Day1/mask")["active"], false);
   SignIn("SignBtn", 20, 1, 1, 1);
 
-  OpenSignIn("2027-03-01");  // the day after the 28th of February
-  SignIn("SignBtn", 30, 2, 2, 2);
+  OpenSignIn("2027-03-01");  // the record keeps days of the month only: the 28th is not the day before a 1st
+  SignIn("SignBtn", 20, 1, 1, 1);
+}
+
+// The day is taken and saved at once; its diamonds are in the record too, though still flying.
+TEST_F(RewardsSignFlow, ATakenRewardSurvivesAKillWhileItsDiamondsFly) {
+  OpenSignIn("2027-04-10");
+  player.Tap("SignDlg/SignBtn");
+  player.Advance(0.2);
+  EXPECT_LT(player.Record()["diamonds"].get<double>(), 20) << "still on their way";
+  player.Kill();
+  player.Start("2027-04-10T09:05:00");
+  Json record = player.Record();
+  EXPECT_EQ(record["lastDailyDay"], 10);
+  EXPECT_EQ(record["diamonds"], 20.0);
 }
 
 TEST_F(RewardsSignFlow, WithoutNetworkTheSignInWaits) {

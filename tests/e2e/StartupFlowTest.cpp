@@ -27,7 +27,7 @@ TEST(StartupFlow, LoadingScreenThenMainLayerAndTheBackKeyClosesDialogs) {
   EXPECT_EQ(Find(game, "logo")["active"], false) << "the logo waits a second";
   Advance(game, 1.0);
   EXPECT_EQ(Find(game, "logo")["active"], true);
-  EXPECT_EQ(Find(game, "loadSliderText")["text"], "100%");
+  EXPECT_EQ(Find(game, "loadSliderText")["text"], "71%") << "the bar fills over the two seconds";
   EXPECT_EQ(State(game)["layer"], "SplashLayer") << "the loading screen stays at least two seconds";
 
   Advance(game, 1.0);

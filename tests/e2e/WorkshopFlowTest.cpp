@@ -23,8 +23,9 @@ class WorkshopFlow : public ::testing::Test {
   }
   std::string Text(const std::string& name) { return game.Send({{"cmd", "find"}, {"name", name}})["text"]; }
   std::vector<Json> Events(const std::string& name) { return game.Events(name); }
-  static Json Cost(double price, double left) {
-    return {{"coin_type", "金币"}, {"coin_num", price}, {"method", "合成界面购买刀"}, {"coin_left", left}};
+  static std::string Cost(int price, int left) {
+    return R"({"coin_type":"金币","coin_num":)" + std::to_string(price) + R"(,"method":"合成界面购买刀","coin_left":)" +
+           std::to_string(left) + "}";
   }
 
   GameSession game;
@@ -39,7 +40,8 @@ TEST_F(WorkshopFlow, ANewPlayerBuysUntilTheGridIsFullAndIsToldSo) {
   EXPECT_NEAR(record["coinCount"].get<double>(), 20000 - 100 - 107 - 114.49, 0.01);
   EXPECT_EQ(Text("curBuyCoin"), "122");
   // Both figures are cut to whole coins: 20000 - 100 - 107.0000076 leaves 19792.99...
-  EXPECT_EQ(Events("gt_cost_coins"), (std::vector<Json>{Cost(100, 20000), Cost(107, 19900), Cost(114, 19792)}));
+  EXPECT_EQ(game.Attributes("gt_cost_coins"),
+            (std::vector<std::string>{Cost(100, 20000), Cost(107, 19900), Cost(114, 19792)}));
 
   Tap("PlaneBtn");
   EXPECT_EQ(Dialogs(), Json::array({"TipDlg"}));
@@ -68,15 +70,15 @@ TEST_F(WorkshopFlow, MergingTwoKnivesMakesANewBestKnifeAndShowsIt) {
   Tap("MergeDlg/HideBtn");
   EXPECT_EQ(Dialogs(), Json::array()) << "two experience points are not a player level yet";
   EXPECT_EQ(Text("synthesisPlayerLevel"), "1");
-  EXPECT_EQ(Text("synthesisCurLevelExp"), "2");
+  EXPECT_EQ(Text("synthesisCurLevelExp"), "2/6") << "current/needed";
   EXPECT_EQ(game.Quit(), 0);
 }
 
 TEST_F(WorkshopFlow, ASoldKnifeLeavesTheGridAndItsCoinsFlyIn) {
   Drag("Box0", "DelArea");
   EXPECT_EQ(Record()["scabbardIds"], Json::parse("[-2,-2,-2,-2]"));
-  EXPECT_EQ(Events("gt_get_coins"),
-            std::vector<Json>{Json::parse(R"({"coin_type":"金币","coin_num":10.0,"method":"飞刀售卖","coin_left":20000.0})")});
+  EXPECT_EQ(game.Attributes("gt_get_coins"),
+            std::vector<std::string>{R"({"coin_type":"金币","coin_num":10,"method":"飞刀售卖","coin_left":20000})"});
   Advance(2.0);
   EXPECT_NEAR(Record()["coinCount"].get<double>(), 20000 + 10.32, 0.01);
   EXPECT_EQ(Text("synthesisCurCoin"), "20.0K");

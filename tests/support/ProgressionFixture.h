@@ -86,6 +86,13 @@ class ProgressionFixture : public RecordFixture {
       if (e.event == name) found.push_back(Json::parse(e.attribute));
     return found;
   }
+  // Their attribute texts, exactly as sent.
+  std::vector<std::string> Attributes(const std::string& name) const {
+    std::vector<std::string> found;
+    for (const auto& e : host->events())
+      if (e.event == name) found.push_back(e.attribute);
+    return found;
+  }
 
   std::shared_ptr<engine::HostStandIn> host;
   ConfigManager* config = nullptr;

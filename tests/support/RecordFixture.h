@@ -5,11 +5,12 @@
 #include "engine/core/DeviceClock.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/core/AppData.h"
+#include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
 #include "support/EngineFixture.h"
 
-// A fresh world, an empty settings store in a temp folder, the device clock set to `start`, and no player
-// record loaded yet.
+// A fresh world, an empty settings store in a temp folder, the device clock set to `start`, no player
+// record loaded yet and a new run state.
 class RecordFixture : public EngineFixture {
  protected:
   void SetUp() override {
@@ -19,6 +20,7 @@ class RecordFixture : public EngineFixture {
     engine::SettingsStore::Open((dir / "settings.db").string());
     SetClock(start);
     AppData::ResetForTests();
+    DynamicData::Instance() = DynamicData();  // the run state (its language too) of one test is not the next one's
   }
   void TearDown() override {
     EngineFixture::TearDown();

@@ -9,15 +9,17 @@ constexpr int kTrackWidth = 176, kTrackHeight = 84, kKnob = 80;
 
 glm::vec4 H(const char* hex) { return Palette::Hex(hex); }
 
-// The track says its state on the side the knob leaves free.
+// The track shows its state on the side the knob leaves free, with the marks of a power switch (a bar for
+// on, a ring for off) rather than words, so it reads the same in every language.
 void Track(Painter& p, bool on) {
   const Shape track = Shape::RoundedRect({4, 4}, {172, 80}, 38);
   p.Body(track, on ? Painter::Vertical(4, 80, Palette::AdvertTop(), Palette::AdvertBottom())
                    : Painter::Vertical(4, 80, Palette::DisabledTop(), Palette::DisabledBottom()),
          Palette::Ink(), 3.5f);
   p.InnerShadow(track, {0, 6}, 8, 0.45f);
-  p.Words(on ? "ON" : "OFF", 34, {on ? 58.0f : 118.0f, 42.0f}, Paint::Solid(Palette::White()),
-          on ? Palette::AdvertEdge() : Palette::Darker(Palette::DisabledBottom(), 0.35f), 3.0f);
+  const glm::vec4 edge = on ? Palette::AdvertEdge() : Palette::Darker(Palette::DisabledBottom(), 0.35f);
+  const Shape mark = on ? Shape::Capsule({58, 29}, {58, 55}, 6) : Shape::Ring({118, 42}, 15, 8);
+  p.Body(mark, Paint::Solid(Palette::White()), edge, 3.0f);
 }
 
 void Knob(Painter& p, bool on) {
@@ -35,9 +37,9 @@ void Knob(Painter& p, bool on) {
 }  // namespace
 
 void SwitchArt::AddTo(std::vector<SpriteEntry>& sprites) {
-  sprites.push_back({"UISprite/kai", kTrackWidth, kTrackHeight, "settings switch track, on (green, \"ON\")",
+  sprites.push_back({"UISprite/kai", kTrackWidth, kTrackHeight, "settings switch track, on (green, a bar)",
                      [](Painter& p) { Track(p, true); }});
-  sprites.push_back({"UISprite/guan", kTrackWidth, kTrackHeight, "settings switch track, off (grey, \"OFF\")",
+  sprites.push_back({"UISprite/guan", kTrackWidth, kTrackHeight, "settings switch track, off (grey, a ring)",
                      [](Painter& p) { Track(p, false); }});
   sprites.push_back({"UISprite/btn_kai", kKnob, kKnob, "settings switch knob, on (green light)",
                      [](Painter& p) { Knob(p, true); }});

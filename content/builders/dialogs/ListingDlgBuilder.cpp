@@ -1,5 +1,6 @@
 // The side menu: a tall panel that slides in from the left edge with a row per entry (icon and name), the
-// red dots of the sign-in and the tasks, and its close button.
+// red dot of the sign-in, and its close button. Only entries that lead somewhere are shown: the game has no
+// tasks and no diamond shop.
 #include "content/builders/dialogs/RewardParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
@@ -10,11 +11,11 @@ namespace {
 using engine::GameObject;
 using engine::UiStyle;
 
-constexpr glm::vec2 kPanelSize{500.0f, 1160.0f};
+constexpr glm::vec2 kPanelSize{500.0f, 800.0f};
 constexpr float kShownX = -260.0f;   // the panel's centre when it is in, 30 px from the left edge
 constexpr float kHiddenX = -820.0f;  // out of sight left of the screen
 constexpr glm::vec2 kRow{400.0f, 150.0f};
-constexpr float kFirstRowY = 380.0f;
+constexpr float kFirstRowY = 190.0f;
 constexpr float kRowStep = 190.0f;
 constexpr float kEnterSeconds = 0.25f;
 constexpr float kExitSeconds = 0.2f;
@@ -31,8 +32,6 @@ const Entry kEntries[] = {
     {"SignBtn", "UI/IconSignIn", "#Daily Sign-in#", "signDot", &ListingDlg::signDot},
     {"SetBtn", "UI/IconSettings", "#Game Setting#", nullptr},
     {"RankBtn", "UI/IconRank", "#Rank#", nullptr},
-    {"TaskBtn", "UI/IconTask", "#Tasks#", "taskDot", &ListingDlg::taskDot},
-    {"DiamondsBtn", "UI/Diamond", "#Diamond#", nullptr},
 };
 
 engine::RectTransform* RectOf(GameObject* object) { return static_cast<engine::RectTransform*>(object->transform()); }

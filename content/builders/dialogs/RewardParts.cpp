@@ -2,6 +2,7 @@
 
 #include "content/builders/ui/LayerKit.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/rewards/DiamondPrice.h"
 
 using engine::GameObject;
 using engine::UiStyle;
@@ -22,7 +23,9 @@ engine::Button* RewardParts::DiamondButton(const std::string& name, GameObject* 
   LocalizationText* text = DialogKit::LabelOf(button);
   text->rectTransform()->SetSizeDelta({size.x - 40.0f, size.y * 0.45f});
   text->rectTransform()->SetAnchoredPosition({0.0f, kLabelRise});
-  DialogKit::DiamondRow("Price", button->gameObject(), std::to_string(price), {18.0f, -kPriceDrop}, kPriceWidth, kPriceSize);
+  DialogKit::AmountRow row =
+      DialogKit::DiamondRow("Price", button->gameObject(), std::to_string(price), {18.0f, -kPriceDrop}, kPriceWidth, kPriceSize);
+  row.amount->gameObject()->AddComponent<DiamondPrice>()->price = price;
   return button;
 }
 

@@ -42,11 +42,7 @@ LocalizationText* Counter(GameObject* panel, const std::string& name, bool coin,
 
 void BuildCounters(SignDlg* dlg, GameObject* panel) {
   dlg->coinCount = Counter(panel, "coinCount", true, -190.0f);
-  dlg->diamonds = Counter(panel, "diamonds", false, 190.0f);
-  engine::Image* plus = DialogKit::Picture("AddDiamondsBtn", panel, engine::SpriteLibrary::Get("UI/IconPlus"), {76.0f, 76.0f},
-                                           {190.0f + kCounter.x * 0.5f - 20.0f, kCounterY});
-  plus->type = engine::Image::Type::Simple;
-  plus->gameObject()->AddComponent<engine::Button>();
+  dlg->diamonds = Counter(panel, "diamonds", false, 190.0f);  // no "+": the game sells no diamonds
 }
 
 // One day: its number, the diamonds it pays and the mask that marks it taken.

@@ -245,7 +245,11 @@ void RecycleArea(MainLayer* main, GameObject* panel) {
   cloud->gameObject()->AddComponent<engine::Animator>()->AddState(DelArea::kCloudAnim)
       .Scale("", {{0.0f, {0.5f, 0.5f, 1}}, {0.5f, {1.5f, 1.5f, 1}}}, engine::Ease::OutQuad)
       .Alpha("", {{0.0f, 0.9f}, {0.5f, 0.0f}});
-  object->AddComponent<DelArea>();
+  auto* bin = object->AddComponent<DelArea>();
+  bin->price = WorkshopKit::Number("salePrice", object, "+0", {200.0f, 56.0f}, {0.0f, kRecycleSize * 0.5f + 30.0f},
+                                   UiStyle::kLabelSize);
+  bin->price->color = UiStyle::kCoin;
+  bin->price->gameObject()->SetActive(false);
   main->delArea = object->transform();
 }
 
@@ -264,7 +268,8 @@ void BuyRow(MainLayer* main, GameObject* panel) {
   GameObject* face = buy->gameObject();
   main->curBuyPlane = LayerKit::Painted("curBuyPlane", "KnifeUI/Knife01", face, glm::vec2(160.0f), {-120.0f, 10.0f});
   LayerKit::Painted("CoinIcon", "UI/Coin", face, glm::vec2(60.0f), {-8.0f, 8.0f});
-  main->curBuyCoin = WorkshopKit::Number("curBuyCoin", face, "100", {190.0f, 90.0f}, {112.0f, 8.0f}, UiStyle::kTitleSize);
+  // The price starts right of the coin (which ends at x = 22) and shrinks to fit, however long it is.
+  main->curBuyCoin = WorkshopKit::Number("curBuyCoin", face, "100", {176.0f, 90.0f}, {120.0f, 8.0f}, UiStyle::kTitleSize);
 }
 
 }  // namespace

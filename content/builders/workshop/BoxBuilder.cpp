@@ -21,10 +21,12 @@ constexpr glm::vec2 kFrame{166.0f, 166.0f};
 constexpr glm::vec2 kSwingPicture{132.0f, 132.0f};
 constexpr glm::vec2 kBadge{60.0f, 44.0f};
 constexpr glm::vec2 kBadgeAt{-46.0f, 52.0f};
-constexpr glm::vec2 kIncomeSize{170.0f, 50.0f};
-constexpr float kIncomeX = 22.0f;  // clear of the level badge
-constexpr float kIncomeFrom = 30.0f;
-constexpr float kIncomeTo = 95.0f;
+// The income label rises within its own tile, right of the level badge, so it never covers the badge, the
+// slots around (whose tiles are drawn after it) or the knife display above the grid.
+constexpr glm::vec2 kIncomeSize{88.0f, 46.0f};
+constexpr float kIncomeX = kBadgeAt.x + kBadge.x * 0.5f + kIncomeSize.x * 0.5f + 2.0f;
+constexpr float kIncomeFrom = -10.0f;
+constexpr float kIncomeTo = UiStyle::kGridTile * 0.5f - kIncomeSize.y * 0.5f - 2.0f;
 constexpr float kIncomeSeconds = 0.9f;
 constexpr float kSparkSize = 70.0f;
 constexpr glm::vec4 kSparkColour = HexColor(0xfff1a0);
@@ -49,6 +51,9 @@ GameObject* Badge(GameObject* slot) {
 engine::Text* Income(GameObject* slot) {
   engine::Text* label = WorkshopKit::Number("planeCoin", slot, "+0", kIncomeSize, {kIncomeX, kIncomeFrom}, UiStyle::kBodySize);
   label->color = UiStyle::kCoin;
+  label->resizeTextForBestFit = true;  // "+12.8K" shrinks to stay inside the tile
+  label->resizeTextMaxSize = UiStyle::kBodySize;
+  label->resizeTextMinSize = UiStyle::kSmallSize * 3 / 4;
   auto* animator = label->gameObject()->AddComponent<engine::Animator>();
   animator->AddState("PlaneCoin")
       .Position("", {{0.0f, {kIncomeX, kIncomeFrom, 0}}, {kIncomeSeconds, {kIncomeX, kIncomeTo, 0}}}, engine::Ease::OutQuad)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "game/core/DynamicData.h"
 #include "game/core/EventManager.h"
 #include "support/EngineFixture.h"
 
@@ -21,6 +22,7 @@ class LocalizationManagerTest : public EngineFixture {
   }
   void TearDown() override {
     engine::Application::SetSystemLanguage(language_);
+    DynamicData::Instance().Lanauge = SystemLanguage::English;
     EngineFixture::TearDown();
   }
 
@@ -54,9 +56,21 @@ TEST_F(LocalizationManagerTest, ChangeLanguageSwitchesTextsAndRaisesTheEvent) {
   EXPECT_EQ(manager->GetString("Stage"), "Stage");
 }
 
-TEST_F(LocalizationManagerTest, TextsSetFromCodeFollowTheRunLanguage) {
-  EXPECT_EQ(manager->GetString("Stage"), "关卡");
-  EXPECT_EQ(LocalizationManager::GetRunString("Stage"), "Stage");
+// Texts set from code read in the scene's language when the sheet speaks it, else in English, so a screen
+// never mixes two languages.
+TEST_F(LocalizationManagerTest, TextsSetFromCodeFollowTheLanguageWhenTheSheetSpeaksIt) {
+  const std::pair<SystemLanguage, const char*> cases[] = {
+      {SystemLanguage::ChineseSimplified, "关卡"}, {SystemLanguage::English, "Stage"}, {SystemLanguage::French, "Stage"}};
+  for (const auto& [language, text] : cases) {
+    manager->ChangeLanguage(language);
+    EXPECT_EQ(LocalizationManager::GetRunString("Stage"), text) << engine::SystemLanguageName(language);
+  }
+  KnifeInfo knife;
+  knife.name = "Rusty Shiv";
+  EXPECT_EQ(LocalizationManager::KnifeName(knife), "Rusty Shiv") << "a name without its row shows as it is";
+  table.ReSetData({"Key", "ChineseSimplified", "English"}, {{"Rusty Shiv", "锈蚀短刀", "Rusty Shiv"}});
+  manager->ChangeLanguage(SystemLanguage::ChineseSimplified);
+  EXPECT_EQ(LocalizationManager::KnifeName(knife), "锈蚀短刀");
 }
 
 TEST_F(LocalizationManagerTest, WithoutTableOrColumnTextsAreEmpty) {

@@ -38,7 +38,7 @@ const char* const kNewRecordText =
     R"("isTaskComplete":false,"completeAchieves":[],"killEnemies":[0],"propTime":8.0,"isFree":false,)"
     R"("airdropCount":0,"shopAirdropCount":0,"shopId":0,"planeProfitRate":1,"ProfitRateTime":0.0,)"
     R"("gratisCount":5,"isAdGratis":false,"isTurntableDouble":false,"propProbability":0.5,)"
-    R"("gratisInfo":{"day":69,"count":10},"energyAdCount":0,"completeGuids":[0]})";
+    R"("gratisInfo":{"day":69,"count":10},"energyAdCount":0,"completeGuids":[0],"shopDeliveries":[]})";
 
 const char* const kNewMapsText =
     R"({"CoinDailyData":{"AttributeCoinValues":1,"AttributeDailyIncome":1},)"

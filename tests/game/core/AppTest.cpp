@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Input.h"
@@ -36,6 +37,25 @@ TEST_F(AppTest, TimeAwayIsCreditedAtTheShownIncome) {
   Focus(true);
   EXPECT_EQ(data().switchTime, 100u);
   EXPECT_DOUBLE_EQ(data().coinCount, before + 3700);
+}
+
+// A window without focus goes on running frames: only the time away that no frame ran is paid.
+TEST_F(AppTest, TimeAwayIsPaidOnlyForWhatNoFrameRan) {
+  struct Case {
+    int framesAway;    // frames of 0.25 s run while unfocused
+    double clockAway;  // seconds the clock moved beyond them
+    double paid;
+  };
+  const Case cases[] = {{0, 100, 3700}, {400, 0, 0}, {160, 60, 2220}};
+  for (const Case& c : cases) {
+    data().averageProfit = 37;
+    Focus(false);
+    double before = data().coinCount;
+    Frames(c.framesAway, 0.25f);
+    engine::DeviceClock::Advance(c.clockAway);
+    Focus(true);
+    EXPECT_DOUBLE_EQ(data().coinCount - before, c.paid) << c.framesAway << " frames, " << c.clockAway << " s";
+  }
 }
 
 TEST_F(AppTest, ClockSetBackWhileAwayCreditsNothing) {

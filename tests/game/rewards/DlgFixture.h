@@ -38,7 +38,7 @@ class DlgFixture : public RecordFixture {
     language = localization->AddComponent<LocalizationManager>();
     language->languageConfig = &config->languageConfig;
     localization->SetActive(true);
-    language->language = engine::SystemLanguage::English;  // after Awake, which takes the device's
+    language->ChangeLanguage(engine::SystemLanguage::English);  // after Awake, which takes the device's
     language->isEnglish = true;
     root = engine::GameObject::Create<engine::RectTransform>("UIMgr");
     root->AddComponent<engine::Canvas>();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/UiStyle.h"
+
 #include "tests/game/rewards/DlgFixture.h"
 
 namespace {
@@ -17,6 +19,18 @@ class GetCoinDlgTest : public DlgFixture {
   GetCoinDlg* dlg = nullptr;
 };
 
+// The diamond price shows red while the diamonds are too few, as every price out of reach does.
+TEST_F(GetCoinDlgTest, TheDiamondPriceIsRedWhileTheDiamondsAreTooFew) {
+  engine::Text* price = dlg->gameObject()->FindDeep("ReceiveBtn", true)->FindDeep("Price", true)->GetComponentInChildren<engine::Text>(true);
+  ASSERT_NE(price, nullptr);
+  data().diamonds = 19;
+  Frames(1);
+  EXPECT_EQ(price->color, engine::UiStyle::kRed);
+  data().diamonds = 20;
+  Frames(1);
+  EXPECT_NE(price->color, engine::UiStyle::kRed);
+}
+
 TEST_F(GetCoinDlgTest, OffersAnHourOfIncomeForDiamondsOnce) {
   EXPECT_EQ(dlg->coinNum->text, "10.8K");
   data().diamonds = 45;
@@ -25,7 +39,7 @@ TEST_F(GetCoinDlgTest, OffersAnHourOfIncomeForDiamondsOnce) {
   EXPECT_DOUBLE_EQ(data().coinCount, 10800);
   EXPECT_DOUBLE_EQ(data().diamonds, 25);
   EXPECT_FALSE(dlg->gameObject()->activeSelf());
-  EXPECT_EQ(host->events().at(0).attribute, R"({"coin_type":"钻石","coin_num":20.0,"method":"金币购买","coin_left":45.0})");
+  EXPECT_EQ(host->events().at(0).attribute, R"({"coin_type":"钻石","coin_num":20,"method":"金币购买","coin_left":45.0})");
 }
 
 TEST_F(GetCoinDlgTest, TooFewDiamondsLeaveTheDiamondOfferInertUntilItOpensAgain) {
@@ -54,7 +68,7 @@ TEST_F(GetCoinDlgTest, TheAdvertPaysTheAmountOfWhenItWasAskedFor) {
   EXPECT_DOUBLE_EQ(data().coinCount, 10800);
   EXPECT_FALSE(dlg->gameObject()->activeSelf());
   EXPECT_EQ(host->events().back().attribute,
-            R"({"coin_type":"金币","coin_num":10800.0,"method":"一小时收益视频广告","coin_left":0.0})");
+            R"({"coin_type":"金币","coin_num":10800,"method":"一小时收益视频广告","coin_left":0.0})");
 }
 
 }  // namespace

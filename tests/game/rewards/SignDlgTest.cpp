@@ -74,13 +74,13 @@ TEST_F(SignDlgTest, AWeekWrapsTheCycleAndTheAdvertDoubles) {
   EXPECT_DOUBLE_EQ(data().diamonds, 390 + 30) << "the plain sign-in after an advert one is not doubled";
 }
 
-TEST_F(SignDlgTest, TilesShowTheDaysTakenBeforeTodaysSignIn) {
+TEST_F(SignDlgTest, TilesBeforeTodaysSignInShowTheDaysBeforeTheLastOne) {
   DateTime day = DateTime::FromCivil(2027, 3, 10, 9);
   SignOn(day);
   SignOn(day.AddSeconds(86400.0));
   SetClock(day.AddSeconds(2 * 86400.0));
   dlg->OnShow();
-  EXPECT_EQ(Masks(), (std::vector<bool>{true, true, false, false, false, false, false}));
+  EXPECT_EQ(Masks(), (std::vector<bool>{true, false, false, false, false, false, false}));
   EXPECT_TRUE(data().isSignDot);
   PressForAdvert(dlg, "DoubleBtn", true);
   EXPECT_DOUBLE_EQ(data().diamonds, 20 + 30 + 80) << "day 3 by advert";
@@ -94,7 +94,7 @@ struct RunCase {
 
 class SignDlgRunTest : public SignDlgTest, public testing::WithParamInterface<RunCase> {};
 
-TEST_P(SignDlgRunTest, ARunGoesOnFromTheDayBeforeByTheCalendar) {
+TEST_P(SignDlgRunTest, ARunGoesOnFromTheDayBeforeByTheDayOfTheMonth) {
   SignOn(GetParam().first);
   SignOn(GetParam().second);
   EXPECT_EQ(data().dailyCount, GetParam().continues ? 2 : 1);
@@ -105,10 +105,22 @@ TEST_P(SignDlgRunTest, ARunGoesOnFromTheDayBeforeByTheCalendar) {
 INSTANTIATE_TEST_SUITE_P(MonthEnds, SignDlgRunTest,
                          testing::Values(RunCase{DateTime::FromCivil(2027, 1, 31, 22), DateTime::FromCivil(2027, 2, 1, 8), true},
                                          RunCase{DateTime::FromCivil(2027, 4, 30, 9), DateTime::FromCivil(2027, 5, 1, 9), true},
-                                         RunCase{DateTime::FromCivil(2027, 2, 28, 9), DateTime::FromCivil(2027, 3, 1, 9), true},
-                                         RunCase{DateTime::FromCivil(2028, 2, 29, 9), DateTime::FromCivil(2028, 3, 1, 9), true},
-                                         RunCase{DateTime::FromCivil(2027, 1, 30, 9), DateTime::FromCivil(2027, 2, 1, 9), false},
-                                         RunCase{DateTime::FromCivil(2027, 3, 30, 9), DateTime::FromCivil(2027, 3, 1, 9), false}));
+                                         RunCase{DateTime::FromCivil(2027, 2, 28, 9), DateTime::FromCivil(2027, 3, 1, 9), false},
+                                         RunCase{DateTime::FromCivil(2028, 2, 29, 9), DateTime::FromCivil(2028, 3, 1, 9), false},
+                                         RunCase{DateTime::FromCivil(2027, 1, 5, 9), DateTime::FromCivil(2027, 2, 6, 9), true},
+                                         RunCase{DateTime::FromCivil(2027, 3, 10, 9), DateTime::FromCivil(2027, 3, 12, 9), false}));
+
+TEST(SignDlgTilesTest, TilesFollowTheRunAndFromTheEighthDayItsPlaceInTheCycle) {
+  struct Case {
+    int lastDay, today, awardIndex, taken;
+  };
+  const Case cases[] = {{-1, 10, -1, 0}, {10, 10, 1, 1}, {10, 10, 7, 7}, {10, 10, 8, 1}, {10, 10, 15, 1},
+                        {9, 10, 1, 0},   {9, 10, 3, 2},  {9, 10, 7, 0},  {9, 10, 9, 1},   {31, 1, 4, 3},
+                        {8, 10, 5, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(SignDlg::TilesTaken(c.lastDay, c.today, c.awardIndex), c.taken)
+        << c.lastDay << " " << c.today << " " << c.awardIndex;
+}
 
 TEST_F(SignDlgTest, TheSameDayOfALaterMonthCountsAsSignedToday) {
   SignOn(DateTime::FromCivil(2027, 1, 5, 9));

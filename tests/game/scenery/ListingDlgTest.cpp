@@ -13,14 +13,13 @@ TEST_F(ListingDlgTest, RedDotsFollowTheRecordAndTheMenuSlidesOutBeforeItCloses) 
   ListingDlg* dlg = Open<ListingDlg>("ListingDlg");
   EXPECT_TRUE(dlg->dot->activeSelf());
   EXPECT_TRUE(dlg->signDot->activeSelf());
-  EXPECT_FALSE(dlg->taskDot->activeSelf());
+  EXPECT_FALSE(dlg->taskDot) << "no task entry: the game has no tasks";
   data().isSignDot = false;
   dlg->OnRefresh();
   EXPECT_FALSE(dlg->dot->activeSelf());
 
-  Press(dlg, "TaskBtn");
-  Press(dlg, "DiamondsBtn");
-  EXPECT_TRUE(dlg->gameObject()->activeSelf()) << "tasks and diamonds do nothing";
+  for (const char* entry : {"TaskBtn", "DiamondsBtn"})
+    EXPECT_EQ(dlg->gameObject()->FindDeep(entry, true), nullptr) << entry << ": the menu shows only entries that work";
   Frames(20);
   Press(dlg, "HideBtn");
   EXPECT_TRUE(dlg->gameObject()->activeSelf());

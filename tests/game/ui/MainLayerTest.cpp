@@ -5,6 +5,7 @@
 #include "support/WorkshopFixture.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
+#include "engine/ui/UiStyle.h"
 
 namespace {
 
@@ -27,6 +28,24 @@ TEST_F(MainLayerTest, ShowsTheRecordAndTheOffer) {
   EXPECT_FLOAT_EQ(main->synthesisCurLevelExpSlider->maxValue(), 6.0f);
 }
 
+// Whoever changes a balance, every counter shows it in the next frame; a price out of reach turns red.
+TEST_F(MainLayerTest, CountersFollowTheBalanceAtOnceAndAPriceOutOfReachIsRed) {
+  Show();
+  AppData& data = AppData::Instance();
+  const glm::vec4 own = main->curBuyCoin->color;
+  EXPECT_NE(own, engine::UiStyle::kRed);
+  data.coinCount = 50;
+  data.diamonds = 7;
+  Frames(1);
+  EXPECT_EQ(Label("synthesisCurCoin"), "50");
+  EXPECT_EQ(Label("synthesisDiamonds"), "7");
+  EXPECT_EQ(main->curBuyCoin->color, engine::UiStyle::kRed) << "100 coins cannot be paid with 50";
+  data.coinCount = 100;
+  Frames(1);
+  EXPECT_EQ(main->curBuyCoin->color, own);
+  EXPECT_EQ(Label("synthesisCurLevelExp"), "1/6") << "current/needed";
+}
+
 TEST_F(MainLayerTest, ABuyWithExactlyThePriceLeavesNothingAndPlacesOneKnife) {
   AppData& data = AppData::Instance();
   data.coinCount = 100;
@@ -35,8 +54,8 @@ TEST_F(MainLayerTest, ABuyWithExactlyThePriceLeavesNothingAndPlacesOneKnife) {
   EXPECT_EQ(data.coinCount, 0.0);
   EXPECT_EQ(data.coinRatesDic()[1], 1);
   EXPECT_EQ(data.scabbardIds, (std::vector<int>{1, 1, -2, -2}));
-  EXPECT_EQ(Events("gt_cost_coins"),
-            std::vector<Json>{Json::parse(R"({"coin_type":"金币","coin_num":100.0,"method":"合成界面购买刀","coin_left":100.0})")});
+  EXPECT_EQ(Attributes("gt_cost_coins"),
+            std::vector<std::string>{R"({"coin_type":"金币","coin_num":100,"method":"合成界面购买刀","coin_left":100})"});
   Tap("PlaneBtn");
   EXPECT_TRUE(Shown(DlgGetCoin)) << "too poor for the next knife";
   EXPECT_EQ(data.scabbardIds, (std::vector<int>{1, 1, -2, -2}));
@@ -64,7 +83,7 @@ TEST_F(MainLayerTest, FlyingCoinsCreditTheirShareAsTheyLand) {
   EXPECT_EQ(main->flyingIcons(), 0);
   main->DiamondsCollect(6);
   Seconds(1.5f);
-  EXPECT_DOUBLE_EQ(data.diamonds, 6.0);
+  EXPECT_EQ(data.diamonds, 6.0) << "exactly: twenty equal parts would leave 5.999999999999998";
 }
 
 TEST_F(MainLayerTest, LeavingTheGameCreditsWhatIsStillFlyingAndSavesIt) {
@@ -94,7 +113,7 @@ TEST_F(MainLayerTest, TheProfitBoostCountsDownAtFiveTimesTheIncome) {
   EXPECT_FALSE(main->profitPoint->activeSelf());
 }
 
-TEST_F(MainLayerTest, TheSpeedUpAdvertRunsOnceAtATimeAndAFailureFreesTheButton) {
+TEST_F(MainLayerTest, TheSpeedUpAdvertRunsOnceAtATimeAndAFailureWaitsForTheNextBattle) {
   Show();
   AppData& data = AppData::Instance();
   host->SetAdResult(false);
@@ -103,8 +122,12 @@ TEST_F(MainLayerTest, TheSpeedUpAdvertRunsOnceAtATimeAndAFailureFreesTheButton) 
   Frames(3);
   EXPECT_EQ(Events("gt_get_item").size(), 1u);
   EXPECT_EQ(data.curQuickTime, 0.0f) << "a failed advert grants nothing";
-  EXPECT_FALSE(main->isAd) << "and the button works again";
+  Tap("QuickUpgradeBtn");
+  Frames(3);
+  EXPECT_EQ(Events("gt_get_item").size(), 1u) << "the button stays inert until a battle starts";
 
+  Tap("StartBtn");
+  Tap("SynthesisBtn");
   host->SetAdResult(true);
   Tap("QuickUpgradeBtn");
   Frames(3);

@@ -62,17 +62,30 @@ TEST_F(SplashLayerTest, ShowsTheProgressAndWaitsForTheLoader) {
   EXPECT_EQ(splash->loadSliderText->text, "100%");
 }
 
-TEST_F(SplashLayerTest, WithTheLoaderDoneItStillWaitsASecondAfterTheLogo) {
+// The bar fills over the two seconds the screen stays, a percent or two a frame, never a jump; with the
+// loader done the screen still waits a second after the logo.
+TEST_F(SplashLayerTest, WithTheLoaderDoneTheBarFillsOverTwoSecondsAndTheScreenStillWaits) {
   loader->loadPercent = 1.0f;
   SplashLayer* splash = Show();
   ASSERT_NE(splash, nullptr);
-
-  Frames(62);
+  EXPECT_EQ(splash->loadSliderText->text, "0%");
+  float last = 0.0f;
+  int frame = 0;
+  for (; frame < 130 && !OnMainLayer(); ++frame) {
+    Frames(1);
+    const float value = splash->loadSlider->value();
+    EXPECT_GE(value, last) << frame;
+    EXPECT_LE(value - last, 0.02f) << "frame " << frame << " jumps";
+    last = value;
+    if (frame == 61) {
+      EXPECT_TRUE(splash->logo->activeSelf());
+      EXPECT_EQ(splash->loadSliderText->text, "52%");
+    }
+  }
   EXPECT_EQ(splash->loadSliderText->text, "100%");
-  Frames(55);
-  EXPECT_FALSE(OnMainLayer());
-  Frames(10);
+  EXPECT_FLOAT_EQ(last, 1.0f);
   EXPECT_TRUE(OnMainLayer());
+  EXPECT_GE(frame, 120) << "two seconds on screen at least";
 }
 
 }  // namespace

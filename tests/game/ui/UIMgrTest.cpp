@@ -42,7 +42,7 @@ TEST_F(UIMgrTest, DialogShownTwiceIsListedTwiceAndClosedByTwoWalks) {
   ui->ShowDlg(DlgTip, std::string("first"));
   ui->ShowDlg(DlgTip, std::string("second"));
   EXPECT_EQ(ui->_showDlgs.size(), 2u);
-  EXPECT_EQ(std::any_cast<std::string>(Dlg(DlgTip)->_param), "second");
+  EXPECT_EQ(std::get<std::string>(Dlg(DlgTip)->_param), "second");
 
   ui->DelDlg();
   EXPECT_FALSE(Shown(DlgTip));

@@ -1,7 +1,5 @@
 #include "game/workshop/AdvancedDlg.h"
 
-#include <any>
-#include <map>
 #include <vector>
 
 #include "support/ProgressionFixture.h"
@@ -15,7 +13,7 @@ class AdvancedDlgTest : public ProgressionFixture {
   // The buy button's offer: a level-2 knife bought, a level-6 knife offered.
   void Offer() {
     AdvancedDlg::Callback told = [this](bool taken) { answers.push_back(taken); };
-    ui->ShowDlg(DlgAdvanced, std::map<std::string, std::any>{{"id", 2}, {"upgrade", 4}, {"callback", told}});
+    ui->ShowDlg(DlgAdvanced, AdvancedOffer{2, 4, told});
   }
   std::vector<bool> answers;
 };

@@ -47,4 +47,28 @@ TEST_F(AirportManagerTest, TheGridIsBuiltFromTheRecordAndGrowsOnlyByNewSlots) {
   EXPECT_EQ(data.scabbardIds.size(), 5u);
 }
 
+// One purchase, one knife: a paid knife that waits behind a pending delivery keeps its own level, and so
+// does each advert delivery; a record from before the list delivers at shopId.
+TEST_F(AirportManagerTest, WaitingDeliveriesKeepEachKnifesLevel) {
+  AppData& data = AppData::Instance();
+  data.scabbardIds = {5, 6, 7, 8};
+  data.shopAirdropCount = 1;  // written before the list existed
+  data.shopId = 3;
+  Show();
+  AirportManager::QueueShopDelivery(4);
+  AirportManager::PlacePaidKnife(1);
+  EXPECT_EQ(data.shopAirdropCount, 3);
+  for (int slot = 0; slot < 3; ++slot) Box::Remove(Slot(slot)->airPort->GetChild(0));
+  Seconds(1.0f);
+  EXPECT_EQ(data.scabbardIds, (std::vector<int>{3, 4, 1, 8})) << "in the order they were granted";
+  EXPECT_EQ(data.shopAirdropCount, 0);
+  EXPECT_TRUE(data.shopDeliveries.empty());
+
+  data.shopDeliveries = {99};  // a broken record
+  data.shopAirdropCount = 1;
+  Box::Remove(Slot(3)->airPort->GetChild(0));
+  Seconds(0.5f);
+  EXPECT_EQ(data.scabbardIds[3], 30) << "held to the best level there is";
+}
+
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(BoxTest, ALevelOneKnifePaysTwelveAndAHalfEverySixAndAQuarterSecondsAndTwi
   AppData& data = AppData::Instance();
   for (int quickRate : {1, 2}) {
     data.quickRate = quickRate;
-    Slot(0)->timer = 0.0f;
+    Slot(0)->income.timer = 0.0f;
     const double before = data.coinCount;
     Frames(375 / quickRate - 3);
     EXPECT_EQ(data.coinCount, before) << "quick rate " << quickRate;

@@ -93,6 +93,9 @@ TEST_F(DragOnPicTest, DragShowsTheFramesOfItsLevelAndLightsTheRecycleAreaUntilIt
   EXPECT_EQ(Record(), (std::vector<int>{2, 2, 3, 2})) << "the record keeps the knife in hand at home";
   Seconds(0.4f);
   EXPECT_FLOAT_EQ(area->transform()->localScale.x, 1.0f);
+  engine::Text* price = area->FindDeep("salePrice", true)->GetComponent<engine::Text>();
+  EXPECT_TRUE(price->gameObject()->activeSelf());
+  EXPECT_EQ(price->text, "+" + Utils::SetNumGUI(DragOnPic::RecyclePayout(2, 0))) << "what the knife in hand sells for";
 
   engine::Input::QueuePointer({engine::PointerEvent::Type::Up, from + glm::vec2(400.0f, 0.0f)});
   Frames(1);
@@ -102,6 +105,7 @@ TEST_F(DragOnPicTest, DragShowsTheFramesOfItsLevelAndLightsTheRecycleAreaUntilIt
   EXPECT_TRUE(Content(0)->cg->blocksRaycasts);
   Seconds(0.4f);
   EXPECT_FLOAT_EQ(area->transform()->localScale.x, 0.95f);
+  EXPECT_FALSE(price->gameObject()->activeSelf());
 }
 
 TEST_F(DragOnPicTest, ASoldKnifeLeavesTheGridAtOnceAndTwoQuickSalesBothPay) {
@@ -116,7 +120,7 @@ TEST_F(DragOnPicTest, ASoldKnifeLeavesTheGridAtOnceAndTwoQuickSalesBothPay) {
   EXPECT_EQ(Record(), (std::vector<int>{-2, -2, -2, -2}));
   EXPECT_EQ(Events("gt_get_coins").size(), 2u);
   EXPECT_EQ(Events("gt_get_coins")[0]["method"], "飞刀售卖");
-  EXPECT_EQ(Events("gt_get_coins")[0]["coin_num"], 51.0);
+  EXPECT_NE(Attributes("gt_get_coins")[0].find(R"("coin_num":51,)"), std::string::npos) << "a 32-bit integer";
   Seconds(2.0f);
   EXPECT_NEAR(data.coinCount, before + 2 * DragOnPic::RecyclePayout(2, 3), 1e-6);
   EXPECT_EQ(main->flyingIcons(), 0);

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/ui/UiStyle.h"
 #include "support/ProgressionFixture.h"
 
 namespace {
@@ -20,6 +21,21 @@ class KnifeShopDlgTest : public ProgressionFixture {
     return Row(level)->gameObject()->FindDeep(name, true)->activeInHierarchy();
   }
 };
+
+// The shop's counters follow the record in the next frame, and so does whether a row's price is in reach.
+TEST_F(KnifeShopDlgTest, BalancesAndPricesInReachFollowTheRecordAtOnce) {
+  Open(5);
+  AppData& data = AppData::Instance();
+  data.diamonds = 15;
+  data.coinCount = 99;
+  Frames(1);
+  auto* shop = Dlg<KnifeShopDlg>(DlgKnifeShop);
+  EXPECT_EQ(shop->coin->text, "99");
+  EXPECT_EQ(shop->diamonds->text, "15");
+  EXPECT_EQ(Row(1)->tankCost->color, engine::UiStyle::kRed) << "100 coins";
+  EXPECT_NE(Row(2)->tankCost->color, engine::UiStyle::kRed) << "15 diamonds";
+  EXPECT_EQ(Row(3)->tankCost->color, engine::UiStyle::kRed) << "20 diamonds";
+}
 
 TEST_F(KnifeShopDlgTest, RowsByTheBestKnife) {
   Open(5);

@@ -2,10 +2,8 @@
 // (screenshots/) for looking them over; each must show its panel, its texts and its knife pictures.
 #include <gtest/gtest.h>
 
-#include <any>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <numeric>
 
 #include "engine/platform/Window.h"
@@ -76,7 +74,7 @@ TEST_F(ProgressionDialogsLookTest, PlayerLevel) {
 
 TEST_F(ProgressionDialogsLookTest, AdvancedOffer) {
   AdvancedDlg::Callback told = [](bool) {};
-  ui->ShowDlg(DlgAdvanced, std::map<std::string, std::any>{{"id", 3}, {"upgrade", 6}, {"callback", told}});
+  ui->ShowDlg(DlgAdvanced, AdvancedOffer{3, 6, told});
   Frames(80);
   ExpectFinishedLook("AdvancedDlg");
 }

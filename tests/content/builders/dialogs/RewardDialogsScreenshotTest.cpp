@@ -37,7 +37,7 @@ class RewardDialogsScreenshotTest : public DlgFixture, public testing::WithParam
     window = OpenOffscreenWindow(&whyNot);
     if (!window) GTEST_SKIP() << whyNot;
     if (!GetParam()) {
-      language->language = engine::SystemLanguage::ChineseSimplified;
+      language->ChangeLanguage(engine::SystemLanguage::ChineseSimplified);  // the run language too
       language->isEnglish = false;
     }
     LayerKit::Background(root);
