@@ -3,6 +3,7 @@
 // thread, the interface's draw calls, heap allocations of a steady frame, the memory of a long run, and the
 // frame that enters the workshop from the loading screen.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -151,8 +152,10 @@ void BM_WorkshopDrawnFrameSmoothEdges(benchmark::State& state) { DrawnFrames(sta
 BENCHMARK(BM_WorkshopDrawnFrameSmoothEdges)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A minute of busy workshop presented as the window loop does (no finish of our own): the resident memory
-// after a few seconds and at the end.
+// after a few seconds and at the end. What earlier benchmarks of the run freed is handed back to the system
+// first, so the figure is the workshop's own.
 void BM_WorkshopMemory(benchmark::State& state) {
+  malloc_trim(0);
   BusyWorkshop workshop(true);
   auto window = OpenOffscreen();
   if (!window) {
