@@ -232,6 +232,15 @@ void Window::QueuePointer(PointerEvent::Type kind, int windowX, int windowY) {
   Input::QueuePointer({kind, glm::clamp(p, glm::vec2(0.0f), size - 1.0f)});
 }
 
+// A notch of the wheel moves a list by about one row of the game view; wheel up shows what is above.
+void Window::QueueScroll(int notchesX, int notchesY) {
+  constexpr float kNotchShare = 0.06f;  // of the game view's height
+  const float notch = kNotchShare * target_.viewport.w;
+  PointerEvent scroll{PointerEvent::Type::Scroll, ToGameView(lastMouse_.x, lastMouse_.y)};
+  scroll.scrollDelta = {float(notchesX) * notch, -float(notchesY) * notch};
+  Input::QueuePointer(scroll);
+}
+
 void Window::HandleKey(const SDL_Event& event) {
   SDL_Keycode key = event.key.keysym.sym;
   bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
@@ -258,6 +267,11 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       QueuePointer(PointerEvent::Type::Move, event.motion.x, event.motion.y);
       break;
+    case SDL_MOUSEWHEEL: {
+      const int flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      QueueScroll(event.wheel.x * flip, event.wheel.y * flip);
+      break;
+    }
     case SDL_KEYDOWN:
       if (!event.key.repeat) HandleKey(event);
       break;

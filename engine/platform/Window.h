@@ -63,6 +63,8 @@ class Window {
   void HandleKey(const SDL_Event& event);
   void Handle(const SDL_Event& event);
   void QueuePointer(PointerEvent::Type type, int windowX, int windowY);
+  // Notches of the wheel as the player turned it (up and right positive).
+  void QueueScroll(int notchesX, int notchesY);
   glm::vec2 ToGameView(int windowX, int windowY) const;
 
   SDL_Window* window_ = nullptr;

@@ -136,6 +136,14 @@ GameObject* Under(PointerEventData& d, glm::vec2 position) {
   return d.pointerCurrentRaycast.gameObject.get();
 }
 
+void Scroll(RouterState& s, glm::vec2 position, glm::vec2 delta) {
+  PointerEventData& d = s.data;
+  GameObject* hit = Under(d, position);
+  d.scrollDelta = delta;
+  ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(d); });
+  d.scrollDelta = glm::vec2(0.0f);
+}
+
 void Press(RouterState& s, glm::vec2 position) {
   PointerEventData& d = s.data;
   GameObject* hit = Under(d, position);
@@ -248,6 +256,9 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
         break;
       case PointerEvent::Type::Up:
         if (s.down) Release(s, e.position);
+        break;
+      case PointerEvent::Type::Scroll:
+        Scroll(s, e.position, e.scrollDelta);
         break;
     }
   }
