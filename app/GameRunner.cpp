@@ -21,6 +21,9 @@ namespace {
 // --screenshot without --frames pictures the loading screen once it has settled.
 constexpr int kScreenshotFrame = 10;
 constexpr const char* kWindowTitle = "Knife Workshop";
+constexpr const char* kWindowSettingsFile = "/window.json";  // beside settings.db
+
+std::string WindowSettingsPath() { return engine::Application::dataPath() + kWindowSettingsFile; }
 
 bool StopRequested() { return StopSignal::Requested() || engine::Application::isQuitRequested(); }
 
@@ -47,7 +50,7 @@ int GameRunner::Run() {
 // Before the first scene, so the interface measures the real game view.
 void GameRunner::OpenWindow() {
   if (engine::Application::isHeadless()) return;
-  window_ = engine::Window::Open(engine::Window::kDefaultWidth, engine::Window::kDefaultHeight, kWindowTitle);
+  window_ = engine::Window::Open(engine::WindowSettings::Load(WindowSettingsPath()), kWindowTitle);
   if (window_) return;
   engine::Log::Info("no display: going on headless");
   engine::Application::SetHeadless(true);
@@ -114,6 +117,7 @@ void GameRunner::RunHeadless() {
 void GameRunner::ShutDown() {
   engine::Engine::Quit();
   engine::World::Get().Clear();
+  if (window_) window_->settings().Save(WindowSettingsPath());
   window_.reset();  // after the scene, whose meshes free their GPU copies in its context
   engine::SettingsStore::Close();
 }

@@ -13,6 +13,14 @@ std::map<std::string, double>& Budgets() {
   return budgets;
 }
 
+// Benchmark name -> counter name -> ceiling.
+std::map<std::string, std::map<std::string, double>>& CounterBudgets() {
+  static std::map<std::string, std::map<std::string, double>> budgets;
+  return budgets;
+}
+
+const char* Verdict(bool within) { return within ? "within budget" : "OVER BUDGET"; }
+
 // Keeps the usual console table and then prints one line per benchmark: measured, budget, verdict.
 class BudgetReporter : public benchmark::ConsoleReporter {
  public:
@@ -23,6 +31,7 @@ class BudgetReporter : public benchmark::ConsoleReporter {
       results_[run.benchmark_name()] = run.GetAdjustedRealTime() *
                                        benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                                        benchmark::GetTimeUnitMultiplier(run.time_unit);
+      for (const auto& [counter, value] : run.counters) counters_[run.benchmark_name()][counter] = value;
     }
   }
   void PrintBudgets() const {
@@ -35,18 +44,38 @@ class BudgetReporter : public benchmark::ConsoleReporter {
         continue;
       }
       std::printf("%-44s %12.3fus %12.3fus  %s\n", name.c_str(), ns / 1000.0, it->second / 1000.0,
-                  ns <= it->second ? "within budget" : "OVER BUDGET");
+                  Verdict(ns <= it->second));
+    }
+    PrintCounterBudgets();
+  }
+
+  void PrintCounterBudgets() const {
+    for (const auto& [name, counters] : counters_) {
+      auto budgets = CounterBudgets().find(name.substr(0, name.find('/')));
+      if (budgets == CounterBudgets().end()) continue;
+      for (const auto& [counter, ceiling] : budgets->second) {
+        auto measured = counters.find(counter);
+        if (measured == counters.end()) continue;
+        std::string label = name + " " + counter;
+        std::printf("%-44s %14.3f %14.3f  %s\n", label.c_str(), double(measured->second), ceiling,
+                    Verdict(measured->second <= ceiling));
+      }
     }
   }
 
  private:
   std::map<std::string, double> results_;
+  std::map<std::string, std::map<std::string, double>> counters_;
 };
 
 }  // namespace
 
 BenchBudget::BenchBudget(const std::string& benchmark, double budgetNanoseconds) {
   Budgets()[benchmark] = budgetNanoseconds;
+}
+
+BenchBudget::BenchBudget(const std::string& benchmark, const std::string& counter, double ceiling) {
+  CounterBudgets()[benchmark][counter] = ceiling;
 }
 
 int main(int argc, char** argv) {

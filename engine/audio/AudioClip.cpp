@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -30,6 +31,11 @@ std::unique_ptr<AudioClip> ReadFile(const std::filesystem::path& path) {
     Log::Error("the sound " + path.string() + " is neither mono nor stereo");
     return nullptr;
   }
+  if (float(info.frames) > AudioClip::kStreamedSeconds * float(info.samplerate)) {
+    sf_close(file);
+    return std::make_unique<AudioClip>(path.stem().string(), path.string(), int64_t(info.frames), info.channels,
+                                       info.samplerate);
+  }
   std::vector<int16_t> samples(size_t(info.frames) * size_t(info.channels));
   sf_count_t frames = sf_readf_short(file, samples.data(), info.frames);
   sf_close(file);
@@ -48,14 +54,21 @@ AudioClip* AudioClip::Load(const std::string& path) {
 }
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency)
-    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), frequency_(frequency) {}
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      frames_(int64_t(samples_.size()) / std::max(1, channels)),
+      channels_(channels),
+      frequency_(frequency) {}
+
+AudioClip::AudioClip(std::string name, std::string path, int64_t frames, int channels, int frequency)
+    : name_(std::move(name)), path_(std::move(path)), frames_(frames), channels_(channels), frequency_(frequency) {}
 
 AudioClip::~AudioClip() { AudioDevice::DeleteBuffer(buffer_); }
 
-float AudioClip::length() const { return float(samples_.size() / size_t(channels_)) / float(frequency_); }
+float AudioClip::length() const { return float(frames_) / float(frequency_); }
 
 unsigned AudioClip::buffer() const {
-  if (!bufferTried_) {
+  if (!bufferTried_ && !streamed()) {
     bufferTried_ = true;
     buffer_ = AudioDevice::MakeBuffer(samples_, channels_, frequency_);
   }

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-// A sound read whole into memory as 16-bit samples (mono or stereo, interleaved).
+// A sound as 16-bit samples (mono or stereo, interleaved). A short one (an effect) is read whole into
+// memory; a long one (music) is only measured when loaded and is played streamed from its file, decoded in
+// pieces off the main thread while it sounds, so it is never decoded where nothing plays it (headless).
 class AudioClip {
  public:
   // The clip in that file (wav, ogg, flac, ... as libsndfile reads them), read once and kept for the rest
@@ -13,7 +15,12 @@ class AudioClip {
   // and gives null (and null again, without a new log line, on later calls).
   static AudioClip* Load(const std::string& path);
 
+  // Clips longer than this are streamed.
+  static constexpr float kStreamedSeconds = 5.0f;
+
   AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency);
+  // A streamed clip of the file at path, frames long.
+  AudioClip(std::string name, std::string path, int64_t frames, int channels, int frequency);
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
@@ -23,14 +30,19 @@ class AudioClip {
   float length() const;  // seconds
   int channels() const { return channels_; }
   int frequency() const { return frequency_; }
+  // Empty for a streamed clip.
   const std::vector<int16_t>& samples() const { return samples_; }
+  bool streamed() const { return !path_.empty(); }
+  const std::string& path() const { return path_; }  // of a streamed clip
 
-  // The OpenAL buffer, made on first use; 0 when sounds are silent.
+  // The OpenAL buffer of a clip in memory, made on first use; 0 when sounds are silent or it is streamed.
   unsigned buffer() const;
 
  private:
   std::string name_;
   std::vector<int16_t> samples_;
+  std::string path_;
+  int64_t frames_;
   int channels_;
   int frequency_;
   mutable unsigned buffer_ = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -20,7 +21,12 @@ float ClampPitch(float pitch) { return std::clamp(pitch, kMinPitch, kMaxPitch); 
 
 }  // namespace
 
-AudioVoice::~AudioVoice() { AudioDevice::DeleteSource(source_); }
+AudioVoice::AudioVoice() = default;
+
+AudioVoice::~AudioVoice() {
+  stream_.reset();
+  AudioDevice::DeleteSource(source_);
+}
 
 void AudioVoice::Start(const AudioClip* clip, bool loop, float gain, float pitch) {
   Stop();
@@ -29,20 +35,28 @@ void AudioVoice::Start(const AudioClip* clip, bool loop, float gain, float pitch
   position_ = 0.0f;
   startFrame_ = Time::frameCount;
   state_ = State::Playing;
+  loop_ = loop;
+  pitch_ = ClampPitch(pitch);
+  if (!AudioDevice::Available()) return;
   unsigned buffer = clip->buffer();
-  if (!buffer) return;
+  if (!buffer && !clip->streamed()) return;
   if (!source_) source_ = AudioDevice::MakeSource();
   if (!source_) return;
   alSourcei(source_, AL_BUFFER, ALint(buffer));
   Apply(loop, gain, pitch);
-  alSourcePlay(source_);
+  if (clip->streamed())
+    stream_ = std::make_unique<AudioStream>(clip->path(), source_, loop);  // it starts the source
+  else
+    alSourcePlay(source_);
 }
 
 void AudioVoice::Apply(bool loop, float gain, float pitch) {
   loop_ = loop;
   pitch_ = ClampPitch(pitch);
+  if (stream_) stream_->SetLoop(loop);
   if (!source_) return;
-  alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  // A stream loops by reading its file again; the source only plays what is queued.
+  alSourcei(source_, AL_LOOPING, loop && !(clip_ && clip_->streamed()) ? AL_TRUE : AL_FALSE);
   alSourcef(source_, AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
   alSourcef(source_, AL_PITCH, pitch_);
 }
@@ -50,6 +64,7 @@ void AudioVoice::Apply(bool loop, float gain, float pitch) {
 void AudioVoice::Stop() {
   if (state_ == State::Stopped) return;
   End();
+  stream_.reset();
   if (source_) {
     alSourceStop(source_);
     alSourcei(source_, AL_BUFFER, 0);
@@ -59,12 +74,14 @@ void AudioVoice::Stop() {
 void AudioVoice::Pause() {
   if (state_ != State::Playing) return;
   state_ = State::Paused;
+  if (stream_) stream_->SetPaused(true);
   if (source_) alSourcePause(source_);
 }
 
 void AudioVoice::Resume() {
   if (state_ != State::Paused) return;
   state_ = State::Playing;
+  if (stream_) stream_->SetPaused(false);
   if (source_) alSourcePlay(source_);
 }
 

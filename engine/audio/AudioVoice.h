@@ -1,16 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
 class AudioClip;
+class AudioStream;
 
 // One clip sounding on one OpenAL source (none when silent). Whether it still plays is kept by its own
 // clock, moved on by the game loop's real frame time, so a silent run tells the same story as one with a
 // device: a clip that does not loop plays for its length (shorter at a higher pitch), then ends.
 class AudioVoice {
  public:
-  AudioVoice() = default;
+  AudioVoice();
   ~AudioVoice();
   AudioVoice(const AudioVoice&) = delete;
   AudioVoice& operator=(const AudioVoice&) = delete;
@@ -39,6 +41,7 @@ class AudioVoice {
   float position_ = 0.0f;
   int64_t startFrame_ = -1;
   unsigned source_ = 0;
+  std::unique_ptr<AudioStream> stream_;  // while a streamed clip sounds
 };
 
 }  // namespace engine

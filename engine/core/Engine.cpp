@@ -35,8 +35,9 @@ EngineState& State() {
 }
 
 void RunPhase(EnginePhase phase) {
-  // Copy: a system may add or remove systems while it runs.
-  auto systems = State().systems;
+  // Copy: a system may add or remove systems while it runs. Kept, so a frame does not allocate.
+  static std::vector<SystemEntry> systems;
+  systems = State().systems;
   for (auto& s : systems)
     if (s.phase == phase) s.run();
 }

@@ -20,9 +20,10 @@ struct Touch {
 };
 
 struct PointerEvent {
-  enum class Type { Down, Move, Up };
+  enum class Type { Down, Move, Up, Scroll };
   Type type = Type::Down;
   glm::vec2 position{0.0f};
+  glm::vec2 scrollDelta{0.0f};  // Scroll: game-view pixels the content under the pointer moves (wheel up: down)
 };
 
 // Input as the game reads it during a frame. The platform (window or scripted driver) queues what happened;

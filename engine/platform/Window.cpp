@@ -4,6 +4,8 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -19,7 +21,6 @@ namespace {
 constexpr glm::vec3 kBarColor{0.04f, 0.04f, 0.06f};
 constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 3;
-constexpr int kSmoothEdgeSamples = 4;  // multisampling keeps the low-poly edges clean
 
 void AskForContext(int samples) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
@@ -27,8 +28,8 @@ void AskForContext(int samples) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
 }
 
 struct Surface {
@@ -36,11 +37,36 @@ struct Surface {
   SDL_GLContext context = nullptr;
 };
 
+// The size asked, shrunk evenly to fit the display's usable area. The offscreen driver's display is only a
+// made-up mode: pictures drawn there keep the size asked.
+glm::ivec2 FitToDisplay(glm::ivec2 size) {
+  if (std::string(SDL_GetCurrentVideoDriver()) == "offscreen") return size;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
+  float shrink = std::min({1.0f, float(usable.w) / float(size.x), float(usable.h) / float(size.y)});
+  return glm::max(glm::ivec2(glm::vec2(size) * shrink), glm::ivec2(WindowSettings::kMinWidth, WindowSettings::kMinHeight));
+}
+
+// A remembered place only while the window's middle is still on some display.
+bool OnADisplay(const WindowSettings& s) {
+  if (!s.x || !s.y) return false;
+  SDL_Point middle{*s.x + s.width / 2, *s.y + s.height / 2};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) return true;
+  }
+  return false;
+}
+
 // The window and its context with that many samples per pixel; on failure why says what went wrong.
-bool MakeSurface(int width, int height, const std::string& title, int samples, Surface& surface, std::string& why) {
+bool MakeSurface(const WindowSettings& s, const std::string& title, int samples, Surface& surface, std::string& why) {
   AskForContext(samples);
-  surface.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  glm::ivec2 size = FitToDisplay({s.width, s.height});
+  bool placed = OnADisplay(s);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  surface.window = SDL_CreateWindow(title.c_str(), placed ? *s.x : int(SDL_WINDOWPOS_CENTERED),
+                                    placed ? *s.y : int(SDL_WINDOWPOS_CENTERED), size.x, size.y, flags);
   if (!surface.window) {
     why = SDL_GetError();
     return false;
@@ -63,6 +89,13 @@ std::unique_ptr<Window> Fail(const std::string& why) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(int width, int height, const std::string& title) {
+  WindowSettings settings;
+  settings.width = width;
+  settings.height = height;
+  return Open(settings, title);
+}
+
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::string& title) {
   if (Application::isHeadless()) {
     Log::Error("no window in a headless run");
     return nullptr;
@@ -73,17 +106,21 @@ std::unique_ptr<Window> Window::Open(int width, int height, const std::string& t
   // Where multisampling is not on offer, plain edges.
   Surface surface;
   std::string why;
-  if (!MakeSurface(width, height, title, kSmoothEdgeSamples, surface, why) && !MakeSurface(width, height, title, 0, surface, why))
+  if (!MakeSurface(settings, title, settings.samples, surface, why) &&
+      (settings.samples <= 1 || !MakeSurface(settings, title, 0, surface, why)))
     return Fail(why);
+  SDL_SetWindowMinimumSize(surface.window, WindowSettings::kMinWidth, WindowSettings::kMinHeight);
   SDL_GL_SetSwapInterval(1);  // where the display offers it
   Log::Info(std::string("window on ") + SDL_GetCurrentVideoDriver() + ", " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  return std::unique_ptr<Window>(new Window(surface.window, surface.context));
+  return std::unique_ptr<Window>(new Window(surface.window, surface.context, settings));
 }
 
-Window::Window(SDL_Window* window, void* context) : window_(window), context_(context) {
+Window::Window(SDL_Window* window, void* context, const WindowSettings& settings)
+    : window_(window), context_(context), settings_(settings) {
   GraphicsContext::Begin();
-  world_ = std::make_unique<WorldRenderer>();
+  world_ = std::make_unique<WorldRenderer>(kBarColor);
+  RememberPlace();
   UpdateSize();
   drawSystem_ = Engine::AddSystem(EnginePhase::Render, [this] { Draw(); });
 }
@@ -103,17 +140,61 @@ void Window::UpdateSize() {
   if (target_.viewport.z > 0 && target_.viewport.w > 0) Screen::SetSize(target_.viewport.z, target_.viewport.w);
 }
 
+// The window size and place while it is a window (not fullscreen, not maximised), to open so next time.
+void Window::RememberPlace() {
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &settings_.width, &settings_.height);
+  settings_.x = x;
+  settings_.y = y;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+  if (fullscreen == settings_.fullscreen) return;
+  if (fullscreen) RememberPlace();
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Error(std::string("cannot switch fullscreen: ") + SDL_GetError());
+    return;
+  }
+  settings_.fullscreen = fullscreen;
+  if (!fullscreen) {
+    // Back to the window as it was, whatever the display did with it meanwhile.
+    SDL_SetWindowSize(window_, settings_.width, settings_.height);
+    if (settings_.x && settings_.y) SDL_SetWindowPosition(window_, *settings_.x, *settings_.y);
+  }
+  UpdateSize();
+}
+
+// Only the bars: the 3D pass paints the game view itself, so a full clear here would be paid twice.
+void Window::ClearBars() {
+  const glm::ivec4& v = target_.viewport;
+  const glm::ivec4 bars[] = {{0, 0, v.x, target_.height},
+                             {v.x + v.z, 0, target_.width - v.x - v.z, target_.height},
+                             {v.x, 0, v.z, v.y},
+                             {v.x, v.y + v.w, v.z, target_.height - v.y - v.w}};
+  glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1.0f);
+  glEnable(GL_SCISSOR_TEST);
+  for (const glm::ivec4& bar : bars) {
+    if (bar.z <= 0 || bar.w <= 0) continue;
+    glScissor(bar.x, bar.y, bar.z, bar.w);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
 void Window::Draw() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, target_.width, target_.height);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  ClearBars();
   RenderPasses::RunAll(target_);
   Screenshot::EndFrame(target_);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+  SDL_GL_SwapWindow(window_);
+  glFlush();
+}
 
 bool Window::CaptureNow(const std::string& path) {
   Draw();
@@ -151,6 +232,27 @@ void Window::QueuePointer(PointerEvent::Type kind, int windowX, int windowY) {
   Input::QueuePointer({kind, glm::clamp(p, glm::vec2(0.0f), size - 1.0f)});
 }
 
+// A notch of the wheel moves a list by about one row of the game view; wheel up shows what is above.
+void Window::QueueScroll(int notchesX, int notchesY) {
+  constexpr float kNotchShare = 0.06f;  // of the game view's height
+  const float notch = kNotchShare * target_.viewport.w;
+  PointerEvent scroll{PointerEvent::Type::Scroll, ToGameView(lastMouse_.x, lastMouse_.y)};
+  scroll.scrollDelta = {float(notchesX) * notch, -float(notchesY) * notch};
+  Input::QueuePointer(scroll);
+}
+
+void Window::HandleKey(const SDL_Event& event) {
+  SDL_Keycode key = event.key.keysym.sym;
+  bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+  if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+    SetFullscreen(!settings_.fullscreen);
+    return;
+  }
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::QueueKeyDown(KeyCode::Escape);
+  if (key == SDLK_SPACE) Input::QueueKeyDown(KeyCode::Space);
+  if (key == SDLK_RETURN) Input::QueueKeyDown(KeyCode::Return);
+}
+
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -165,16 +267,22 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       QueuePointer(PointerEvent::Type::Move, event.motion.x, event.motion.y);
       break;
+    case SDL_MOUSEWHEEL: {
+      const int flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      QueueScroll(event.wheel.x * flip, event.wheel.y * flip);
+      break;
+    }
     case SDL_KEYDOWN:
-      if (event.key.repeat) break;
-      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) Input::QueueKeyDown(KeyCode::Escape);
-      if (event.key.keysym.sym == SDLK_SPACE) Input::QueueKeyDown(KeyCode::Space);
-      if (event.key.keysym.sym == SDLK_RETURN) Input::QueueKeyDown(KeyCode::Return);
+      if (!event.key.repeat) HandleKey(event);
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           UpdateSize();
+          RememberPlace();
+          break;
+        case SDL_WINDOWEVENT_MOVED:
+          RememberPlace();
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // A finger cannot stay down in a window that lost focus.

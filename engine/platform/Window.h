@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Input.h"
+#include "engine/platform/WindowSettings.h"
 #include "engine/render/RenderPasses.h"
 
 struct SDL_Window;
@@ -19,16 +20,19 @@ class WorldRenderer;
 // display (Mesa's software renderer), which is how screenshots are taken in tests.
 //
 // While open it draws every frame at the engine's render step: dark bars, then the render passes into
-// the game view (the 3D pass is its own), then queued screenshots. One window at a time.
+// the game view (the 3D pass is its own), then queued screenshots. One window at a time. F11 or Alt+Enter
+// switches between the window and fullscreen (the game stays 9:16 between bars). It opens no larger than
+// the display's usable area, so the whole game view is always on the screen.
 class Window {
  public:
-  static constexpr int kDefaultWidth = 540;
-  static constexpr int kDefaultHeight = 960;
+  static constexpr int kDefaultWidth = WindowSettings::kDefaultWidth;
+  static constexpr int kDefaultHeight = WindowSettings::kDefaultHeight;
 
   // Null, with one log line, when there is no display or no OpenGL 3.3 (or the run is headless); the
   // caller may then go on headless.
   static std::unique_ptr<Window> Open(int width = kDefaultWidth, int height = kDefaultHeight,
                                       const std::string& title = "");
+  static std::unique_ptr<Window> Open(const WindowSettings& settings, const std::string& title = "");
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -37,8 +41,13 @@ class Window {
   // and releases as pointer events in game-view pixels (origin bottom left), Escape as the back key,
   // focus changes and the close button as the application's focus and quit. Call before each frame.
   void PollEvents();
-  // Shows the frame drawn during Engine::Frame.
+  // Shows the frame drawn during Engine::Frame and hands it to the driver to finish, so frames never
+  // pile up unfinished (the offscreen driver would hold on to every one).
   void Present();
+  void SetFullscreen(bool fullscreen);
+  bool fullscreen() const { return settings_.fullscreen; }
+  // The size and place of the window (as a window, also while fullscreen), to open it so next time.
+  const WindowSettings& settings() const { return settings_; }
   // Draws the current state again without advancing the game and writes it as a PNG at once.
   bool CaptureNow(const std::string& path);
 
@@ -46,11 +55,16 @@ class Window {
   const RenderTarget& target() const { return target_; }
 
  private:
-  Window(SDL_Window* window, void* context);
+  Window(SDL_Window* window, void* context, const WindowSettings& settings);
   void Draw();
+  void ClearBars();
   void UpdateSize();
+  void RememberPlace();
+  void HandleKey(const SDL_Event& event);
   void Handle(const SDL_Event& event);
   void QueuePointer(PointerEvent::Type type, int windowX, int windowY);
+  // Notches of the wheel as the player turned it (up and right positive).
+  void QueueScroll(int notchesX, int notchesY);
   glm::vec2 ToGameView(int windowX, int windowY) const;
 
   SDL_Window* window_ = nullptr;
@@ -58,6 +72,7 @@ class Window {
   std::unique_ptr<WorldRenderer> world_;
   int drawSystem_ = 0;
   RenderTarget target_;
+  WindowSettings settings_;
   bool pressed_ = false;
   glm::ivec2 lastMouse_{0};
 };

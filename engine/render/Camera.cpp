@@ -30,9 +30,18 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> cameras = Enabled();
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  std::vector<Camera*> cameras;
+  AllCameras(cameras);
   return cameras;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& into) {
+  // By depth, in enabling order where equal; an insertion sort, as a stable sort would allocate.
+  into.clear();
+  for (Camera* camera : Enabled()) {
+    into.push_back(camera);
+    for (size_t i = into.size() - 1; i > 0 && into[i - 1]->depth > into[i]->depth; --i) std::swap(into[i - 1], into[i]);
+  }
 }
 
 float Camera::aspect() const {

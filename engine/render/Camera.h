@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/render/Ray.h"
+#include "engine/render/SkyMaterial.h"
 
 namespace engine {
 
@@ -22,6 +24,8 @@ class Camera : public Component {
   float farClipPlane = 1000.0f;
   ClearFlags clearFlags = ClearFlags::Skybox;
   glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+  // The sky a Skybox camera shows; null: the scene's (RenderSettings::skybox).
+  std::shared_ptr<SkyMaterial> skybox;
   float depth = 0.0f;           // cameras draw in rising depth
   unsigned cullingMask = ~0u;   // bit n: draws objects of layer n
 
@@ -29,6 +33,8 @@ class Camera : public Component {
   static Camera* main();
   // Every enabled camera, in drawing order.
   static std::vector<Camera*> allCameras();
+  // The same into a list the caller keeps, so a frame need not allocate.
+  static void AllCameras(std::vector<Camera*>& into);
 
   float aspect() const;  // of the game view
   glm::mat4 projectionMatrix() const;

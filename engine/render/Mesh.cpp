@@ -20,10 +20,19 @@ Mesh& Mesh::operator=(const Mesh& other) {
 }
 
 Bounds Mesh::bounds() const {
-  std::vector<glm::vec3> points;
-  points.reserve(vertices_.size());
-  for (const Vertex& v : vertices_) points.push_back(v.position);
-  return Bounds::Around(points);
+  if (boundsVersion_ == version_) return bounds_;
+  if (vertices_.empty()) {
+    bounds_ = {};
+  } else {
+    glm::vec3 lo = vertices_.front().position, hi = lo;
+    for (const Vertex& v : vertices_) {
+      lo = glm::min(lo, v.position);
+      hi = glm::max(hi, v.position);
+    }
+    bounds_ = Bounds::FromMinMax(lo, hi);
+  }
+  boundsVersion_ = version_;
+  return bounds_;
 }
 
 void Mesh::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& color) {

@@ -32,7 +32,7 @@ class Mesh {
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
   int triangleCount() const { return int(vertices_.size() / 3); }
-  Bounds bounds() const;
+  Bounds bounds() const;  // kept until the vertices change
 
   // Adds one triangle with its face normal taken from the winding.
   void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& color = glm::vec4(1.0f));
@@ -49,6 +49,8 @@ class Mesh {
   std::vector<Vertex> vertices_;
   uint64_t version_ = 1;
   mutable std::unique_ptr<MeshBuffer> buffer_;
+  mutable Bounds bounds_;
+  mutable uint64_t boundsVersion_ = 0;
 };
 
 }  // namespace engine

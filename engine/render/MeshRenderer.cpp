@@ -49,7 +49,10 @@ Bounds MeshRenderer::bounds() const {
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::allRenderers() { return Enabled(); }
-void MeshRenderer::OnEnable() { Enabled().push_back(this); }
+void MeshRenderer::OnEnable() {
+  if (!mesh && buildMesh) mesh = buildMesh();
+  Enabled().push_back(this);
+}
 void MeshRenderer::OnDisable() { std::erase(Enabled(), this); }
 
 }  // namespace engine

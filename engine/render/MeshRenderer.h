@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,9 @@ class MeshRenderer : public Component, public ColorTarget {
   MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> sharedMaterial);
 
   std::shared_ptr<Mesh> mesh;
+  // Makes the mesh when the renderer is first enabled with none: for meshes not every run shows (one of
+  // thirty display knives), so they cost nothing until seen.
+  std::function<std::shared_ptr<Mesh>()> buildMesh;
 
   const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
   void SetSharedMaterial(std::shared_ptr<Material> material);

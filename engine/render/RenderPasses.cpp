@@ -38,8 +38,10 @@ void RenderPasses::Remove(int id) {
 }
 
 void RenderPasses::RunAll(const RenderTarget& target) {
-  auto passes = State().passes;
-  for (auto& p : passes) p.pass(target);
+  // A copy, as a pass may add or remove passes; kept, so a frame does not allocate.
+  static std::vector<PassEntry> running;
+  running = State().passes;
+  for (auto& p : running) p.pass(target);
 }
 
 bool RenderPasses::HasGraphics() { return State().hasGraphics; }

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <map>
 
 #include <glm/glm.hpp>
 
@@ -34,7 +34,7 @@ class Shader {
 
   unsigned program_ = 0;
   uint64_t context_ = 0;
-  std::unordered_map<std::string, int> locations_;
+  std::map<std::string, int, std::less<>> locations_;  // looked up by a name's characters, with no copy
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class SkyMaterial {
   glm::vec4 bottomColor{0.4f, 0.6f, 0.8f, 1.0f};
   // Above 1 the horizon band narrows and the top and bottom colours spread towards it.
   float exponent = 1.0f;
+  // Painted on the view rather than around the world: the height is the point's height on the screen
+  // (-1 at the bottom edge, 1 at the top), whichever way the camera looks. A backdrop behind a display.
+  bool fixedToView = false;
 
   bool HasProperty(const std::string& name) const;
   // An unknown name is logged and changes nothing.

@@ -79,25 +79,32 @@ void main() {
 const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
 out vec3 vDirection;
+out float vScreenHeight;
 void main() {
   vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
   vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
   vDirection = far.xyz / far.w;
+  vScreenHeight = corner.y;
   gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
+// Cheap per pixel, as it covers the whole view: no power where the exponent is 1, no square root for a
+// sky fixed to the view.
 const char* kSkyFragment = R"(#version 330 core
 in vec3 vDirection;
+in float vScreenHeight;
+uniform int uFixedToView;
 uniform vec4 uTop;
 uniform vec4 uMiddle;
 uniform vec4 uBottom;
-uniform float uExponent;
+uniform float uInverseExponent;
 out vec4 fragColor;
 void main() {
-  float height = normalize(vDirection).y;
-  float t = pow(clamp(abs(height), 0.0, 1.0), 1.0 / max(uExponent, 1e-3));
-  fragColor = vec4(mix(uMiddle, height >= 0.0 ? uTop : uBottom, t).rgb, 1.0);
+  float height = uFixedToView == 1 ? vScreenHeight : vDirection.y * inversesqrt(dot(vDirection, vDirection));
+  float t = clamp(abs(height), 0.0, 1.0);
+  if (uInverseExponent != 1.0) t = pow(t, uInverseExponent);
+  fragColor = vec4(mix(uMiddle.rgb, height >= 0.0 ? uTop.rgb : uBottom.rgb, t), 1.0);
 }
 )";
 
@@ -107,15 +114,74 @@ bool Draws(const Camera& camera, const Component& component) {
 
 float ViewDepth(const glm::mat4& view, const glm::vec3& world) { return -(view * glm::vec4(world, 1.0f)).z; }
 
+bool PaintsWholeView(const Camera& camera) {
+  return camera.clearFlags == Camera::ClearFlags::Skybox || camera.clearFlags == Camera::ClearFlags::SolidColor;
+}
+
+// Whether any of the renderer's mesh can be in the view: its bounding sphere against the six planes of the
+// view's frustum.
+bool InView(const glm::mat4& viewProjection, const MeshRenderer& renderer) {
+  Bounds local = renderer.mesh->bounds();
+  glm::mat4 model = renderer.transform()->localToWorldMatrix();
+  glm::vec3 centre = glm::vec3(model * glm::vec4(local.center, 1.0f));
+  float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+  float radius = glm::length(local.extents) * scale;
+  glm::mat4 m = glm::transpose(viewProjection);
+  for (int i = 0; i < 3; ++i)
+    for (float side : {1.0f, -1.0f}) {
+      glm::vec4 plane = m[3] + side * m[i];
+      if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius * glm::length(glm::vec3(plane))) return false;
+    }
+  return true;
+}
+
+
 }  // namespace
 
-WorldRenderer::WorldRenderer() {
+WorldRenderer::WorldRenderer(const glm::vec3& emptyColor) : emptyColor_(emptyColor) {
   if (!meshShader_.Build("mesh", kMeshVertex, kMeshFragment) || !skyShader_.Build("sky", kSkyVertex, kSkyFragment)) {
     Log::Error("the 3D pass is off: its shaders did not build");
     return;
   }
   glGenVertexArrays(1, &skyVertexArray_);
+  WarmUp();
   passId_ = RenderPasses::Add(kPassOrder, [this](const RenderTarget& target) { Draw(target); });
+}
+
+// The software rasteriser compiles each shader for the state it draws with when first used, some
+// milliseconds each: one pixel of a solid mesh, a see-through one and the sky, drawn now, spare the frame
+// that first shows a 3D view that wait.
+void WorldRenderer::WarmUp() {
+  glm::mat4 identity(1.0f);
+  View view{nullptr, identity, identity, glm::vec3(1, 0, 0), glm::vec3(0, 1, 0)};
+  Mesh pixel;
+  pixel.AddTriangle({-1, -1, 0.5f}, {-1, 1, 0.5f}, {1, -1, 0.5f});
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  PrepareMeshShader(view);
+  for (bool seeThrough : {false, true}) {
+    if (seeThrough) {
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+    }
+    meshShader_.Set("uModel", identity);
+    meshShader_.Set("uNormalMatrix", glm::mat3(1.0f));
+    meshShader_.Set("uLit", 1);
+    pixel.buffer().Draw(pixel);
+  }
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  DrawSkyTriangle(*RenderSettings::skybox, identity);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(0);
+  glBindVertexArray(0);
 }
 
 WorldRenderer::~WorldRenderer() {
@@ -129,7 +195,14 @@ void WorldRenderer::Draw(const RenderTarget& target) {
   glViewport(v.x, v.y, v.z, v.w);
   glScissor(v.x, v.y, v.z, v.w);
   glEnable(GL_SCISSOR_TEST);
-  for (Camera* camera : Camera::allCameras()) DrawCamera(*camera);
+  Camera::AllCameras(cameras_);
+  size_t first = FirstVisibleCamera();
+  if (first == cameras_.size() || !PaintsWholeView(*cameras_[first])) {
+    glClearColor(emptyColor_.r, emptyColor_.g, emptyColor_.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (size_t i = first; i < cameras_.size(); ++i) DrawCamera(*cameras_[i]);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -140,9 +213,19 @@ void WorldRenderer::Draw(const RenderTarget& target) {
   glUseProgram(0);
 }
 
+// The last camera that paints the whole view: what the cameras before it draw is never seen.
+size_t WorldRenderer::FirstVisibleCamera() const {
+  for (size_t i = cameras_.size(); i > 0; --i)
+    if (PaintsWholeView(*cameras_[i - 1])) return i - 1;
+  return 0;
+}
+
 void WorldRenderer::DrawCamera(const Camera& camera) {
   switch (camera.clearFlags) {
-    case Camera::ClearFlags::Skybox:
+    case Camera::ClearFlags::Skybox:  // the sky covers every pixel left, after the solid meshes
+      glDepthMask(GL_TRUE);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
     case Camera::ClearFlags::SolidColor:
       glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1.0f);
       glDepthMask(GL_TRUE);
@@ -166,19 +249,24 @@ void WorldRenderer::DrawCamera(const Camera& camera) {
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   PrepareMeshShader(view);
-  solid_.clear();
-  seeThrough_.clear();
-  for (MeshRenderer* r : MeshRenderer::allRenderers()) {
-    if (!r->mesh || !Draws(camera, *r)) continue;
-    Drawable d{ViewDepth(view.view, r->transform()->position()), r, nullptr};
-    (r->sharedMaterial()->transparent ? seeThrough_ : solid_).push_back(d);
-  }
+  CollectMeshes(view);
   DrawSolid();
   if (camera.clearFlags == Camera::ClearFlags::Skybox) DrawSky(view);
   for (ParticleSystem* p : ParticleSystem::allSystems())
     if (p->particleCount() > 0 && Draws(camera, *p))
-      seeThrough_.push_back({ViewDepth(view.view, p->transform()->position()), nullptr, p});
+      seeThrough_.push_back({ViewDepth(view.view, p->transform()->position()), int(seeThrough_.size()), nullptr, p});
   DrawSeeThrough(view);
+}
+
+void WorldRenderer::CollectMeshes(const View& view) {
+  solid_.clear();
+  seeThrough_.clear();
+  glm::mat4 viewProjection = view.projection * view.view;
+  for (MeshRenderer* r : MeshRenderer::allRenderers()) {
+    if (!r->mesh || !Draws(*view.camera, *r) || !InView(viewProjection, *r)) continue;
+    std::vector<Drawable>& list = r->sharedMaterial()->transparent ? seeThrough_ : solid_;
+    list.push_back({ViewDepth(view.view, r->transform()->position()), int(list.size()), r, nullptr});
+  }
 }
 
 void WorldRenderer::PrepareMeshShader(const View& view) {
@@ -217,14 +305,19 @@ void WorldRenderer::DrawMesh(MeshRenderer& renderer) {
 }
 
 void WorldRenderer::DrawSky(const View& view) {
-  const SkyMaterial& sky = *RenderSettings::skybox;
+  const SkyMaterial& sky = view.camera->skybox ? *view.camera->skybox : *RenderSettings::skybox;
   glm::mat4 rotationOnly = glm::mat4(glm::mat3(view.view));
+  DrawSkyTriangle(sky, glm::inverse(view.projection * rotationOnly));
+}
+
+void WorldRenderer::DrawSkyTriangle(const SkyMaterial& sky, const glm::mat4& inverseViewProjection) {
   skyShader_.Use();
-  skyShader_.Set("uInverseViewProjection", glm::inverse(view.projection * rotationOnly));
+  skyShader_.Set("uInverseViewProjection", inverseViewProjection);
   skyShader_.Set("uTop", sky.topColor);
   skyShader_.Set("uMiddle", sky.middleColor);
   skyShader_.Set("uBottom", sky.bottomColor);
-  skyShader_.Set("uExponent", sky.exponent);
+  skyShader_.Set("uInverseExponent", 1.0f / std::max(sky.exponent, 1e-3f));
+  skyShader_.Set("uFixedToView", sky.fixedToView ? 1 : 0);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -236,14 +329,14 @@ void WorldRenderer::DrawSky(const View& view) {
 }
 
 void WorldRenderer::DrawSolid() {
-  std::stable_sort(solid_.begin(), solid_.end(), [](const Drawable& a, const Drawable& b) { return a.depth < b.depth; });
+  std::sort(solid_.begin(), solid_.end(), [](const Drawable& a, const Drawable& b) { return a.DrawnBefore(b, true); });
   for (const Drawable& item : solid_) DrawMesh(*item.renderer);
 }
 
 void WorldRenderer::DrawSeeThrough(const View& view) {
   if (seeThrough_.empty()) return;
-  std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
-                   [](const Drawable& a, const Drawable& b) { return a.depth > b.depth; });
+  std::sort(seeThrough_.begin(), seeThrough_.end(),
+            [](const Drawable& a, const Drawable& b) { return a.DrawnBefore(b, false); });
   meshShader_.Use();
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);

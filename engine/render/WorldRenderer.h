@@ -13,18 +13,21 @@ namespace engine {
 class Camera;
 class MeshRenderer;
 class ParticleSystem;
+class SkyMaterial;
 
-// The 3D pass: every enabled camera in depth order clears as it is told, then draws the solid meshes
-// nearest first (hidden pixels are then never shaded, which the software renderer feels), the sky
-// behind them and the see-through things (transparent meshes, particles) farthest first, all in the
-// game view. Made by the window once a graphics context exists; it adds itself to the render
+// The 3D pass: every enabled camera in depth order clears as it is told, then draws the solid meshes in
+// its view nearest first (hidden pixels are then never shaded, which the software renderer feels), the
+// sky behind them and the see-through things (transparent meshes, particles) farthest first, all in the
+// game view. A camera whose picture a later one paints over entirely (one that clears to a colour or a sky)
+// is not drawn at all; a sky camera clears only depth, as its sky covers every pixel nothing else does.
+// When no drawn camera paints the whole view, the view is cleared to the empty colour first. Made by the window once a graphics context exists; it adds itself to the render
 // passes at order 0 and removes itself when it goes. Leaves depth test and face culling off and blending
 // on for the passes after it.
 class WorldRenderer {
  public:
   static constexpr int kPassOrder = 0;
 
-  WorldRenderer();
+  explicit WorldRenderer(const glm::vec3& emptyColor = glm::vec3(0.0f));
   ~WorldRenderer();
   WorldRenderer(const WorldRenderer&) = delete;
   WorldRenderer& operator=(const WorldRenderer&) = delete;
@@ -41,14 +44,23 @@ class WorldRenderer {
   };
   struct Drawable {
     float depth;  // of its origin in front of the camera
+    int order;    // where depths are equal, the order they were found in
     MeshRenderer* renderer;
     ParticleSystem* particles;
+    bool DrawnBefore(const Drawable& other, bool nearestFirst) const {
+      if (depth != other.depth) return nearestFirst ? depth < other.depth : depth > other.depth;
+      return order < other.order;
+    }
   };
 
+  size_t FirstVisibleCamera() const;
   void DrawCamera(const Camera& camera);
+  void CollectMeshes(const View& view);
   void PrepareMeshShader(const View& view);
   void DrawMesh(MeshRenderer& renderer);
   void DrawSky(const View& view);
+  void DrawSkyTriangle(const SkyMaterial& sky, const glm::mat4& inverseViewProjection);
+  void WarmUp();
   void DrawSolid();
   void DrawSeeThrough(const View& view);
   void DrawParticles(const View& view, const ParticleSystem& system);
@@ -61,6 +73,8 @@ class WorldRenderer {
   std::vector<Vertex> discScratch_;
   std::vector<Drawable> solid_;
   std::vector<Drawable> seeThrough_;
+  std::vector<Camera*> cameras_;
+  glm::vec3 emptyColor_;
   int passId_ = 0;
 };
 

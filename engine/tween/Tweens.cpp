@@ -83,7 +83,8 @@ void Release(TweenCore* core) {
 // goes back to the pool with its sequence, so it is only released from here when it runs on its own.
 void Compact() {
   Pool& p = State();
-  std::vector<TweenCore*> dead;
+  static std::vector<TweenCore*> dead;  // kept, so a frame does not allocate
+  dead.clear();
   std::erase_if(p.independent, [&](TweenCore* core) {
     if (core->parent) return true;
     if (!core->alive) dead.push_back(core);

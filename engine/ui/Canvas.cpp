@@ -91,16 +91,23 @@ void Canvas::Fit() {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
   std::vector<Canvas*> roots;
-  for (Canvas* c : Registry().enabled)
-    if (c->isRootCanvas() && !c->isDestroying()) roots.push_back(c);
-  std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->enabledOrder_ < b->enabledOrder_;
-  });
+  RootCanvases(roots);
   return roots;
 }
 
+void Canvas::RootCanvases(std::vector<Canvas*>& into) {
+  into.clear();
+  for (Canvas* c : Registry().enabled)
+    if (c->isRootCanvas() && !c->isDestroying()) into.push_back(c);
+  std::sort(into.begin(), into.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->enabledOrder_ < b->enabledOrder_;
+  });
+}
+
 void Canvas::UpdateCanvases() {
-  for (Canvas* c : RootCanvases()) c->Fit();
+  static std::vector<Canvas*> roots;  // kept between frames
+  RootCanvases(roots);
+  for (Canvas* c : roots) c->Fit();
   LayoutGroup::LayoutAll();
 }
 

@@ -46,6 +46,8 @@ class Canvas : public Component {
   static void UpdateCanvases();
   // Enabled root canvases in draw order.
   static std::vector<Canvas*> RootCanvases();
+  // The same into a list the caller keeps, so a frame need not allocate.
+  static void RootCanvases(std::vector<Canvas*>& into);
 
   void Awake() override;
   void OnEnable() override;

@@ -44,6 +44,11 @@ struct IEndDragHandler {
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
+// The mouse wheel over the object (or its parents): the first handler up the parents takes it.
+struct IScrollHandler {
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& eventData) = 0;
+};
 // On the object under the pointer where a drag ends.
 struct IDropHandler {
   virtual ~IDropHandler() = default;

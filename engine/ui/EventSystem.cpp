@@ -27,27 +27,39 @@ RouterState& State() {
 }
 
 template <class Handler>
-std::vector<Handler*> HandlersOn(GameObject* object) {
-  std::vector<Handler*> out;
-  if (!object || object->isDestroying()) return out;
+Handler* AsHandler(Component* c) {
+  auto* h = dynamic_cast<Handler*>(c);
+  return h && c->isActiveAndEnabled() && !c->isDestroying() ? h : nullptr;
+}
+
+template <class Handler>
+bool HasHandler(GameObject* object) {
+  if (!object || object->isDestroying()) return false;
   for (const auto& c : object->components())
-    if (auto* h = dynamic_cast<Handler*>(c.get()); h && c->isActiveAndEnabled() && !c->isDestroying()) out.push_back(h);
-  return out;
+    if (AsHandler<Handler>(c.get())) return true;
+  return false;
 }
 
 // The first object from this one up its parents with a handler of the event.
 template <class Handler>
 GameObject* HandlerObject(GameObject* object) {
   for (GameObject* o = object; o; o = o->parent())
-    if (!HandlersOn<Handler>(o).empty()) return o;
+    if (HasHandler<Handler>(o)) return o;
   return nullptr;
 }
 
+// Calls every handler on the target. By index: a handler may add components (destroying one is deferred).
 template <class Handler, class Call>
 bool Execute(GameObject* target, Call&& call) {
-  auto handlers = HandlersOn<Handler>(target);
-  for (Handler* h : handlers) call(*h);
-  return !handlers.empty();
+  if (!target || target->isDestroying()) return false;
+  bool any = false;
+  const auto& components = target->components();
+  for (size_t i = 0; i < components.size(); ++i)
+    if (Handler* h = AsHandler<Handler>(components[i].get())) {
+      any = true;
+      call(*h);
+    }
+  return any;
 }
 
 template <class Handler, class Call>
@@ -86,13 +98,50 @@ void ExitAll(PointerEventData& d) {
   d.pointerEnter.reset();
 }
 
+// Hands each graphic under the point, top first, to take (which returns whether to go on). The lists are
+// kept between calls, so a pointer move does not allocate.
+template <class Take>
+void ForEachHit(glm::vec2 screen, Take&& take) {
+  static std::vector<Canvas*> canvases;
+  static std::vector<UiElement> elements;
+  Canvas::RootCanvases(canvases);
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    Canvas& canvas = **it;
+    glm::vec2 q = canvas.ScreenToCanvas(screen);
+    elements.clear();
+    UiFrame::Collect(canvas, UiFrame::Purpose::Raycast, elements);
+    for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
+      glm::vec2 local;
+      if (e->clipped && !e->clip.Contains(q)) continue;
+      if (!RectTransform::CanvasToLocal(e->toCanvas, q, local) || !e->graphic->Raycast(local)) continue;
+      if (!take(RaycastResult{e->graphic->gameObject(), e->graphic, screen})) return;
+    }
+  }
+}
+
+RaycastResult TopHit(glm::vec2 screen) {
+  RaycastResult top;
+  ForEachHit(screen, [&](const RaycastResult& hit) {
+    top = hit;
+    return false;
+  });
+  return top;
+}
+
 GameObject* Under(PointerEventData& d, glm::vec2 position) {
   d.delta = position - d.position;
   d.position = position;
-  auto hits = EventSystem::RaycastAll(position);
-  d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  d.pointerCurrentRaycast = TopHit(position);
   d.pointerCurrentRaycast.screenPosition = position;
   return d.pointerCurrentRaycast.gameObject.get();
+}
+
+void Scroll(RouterState& s, glm::vec2 position, glm::vec2 delta) {
+  PointerEventData& d = s.data;
+  GameObject* hit = Under(d, position);
+  d.scrollDelta = delta;
+  ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(d); });
+  d.scrollDelta = glm::vec2(0.0f);
 }
 
 void Press(RouterState& s, glm::vec2 position) {
@@ -176,20 +225,10 @@ const PointerEventData& EventSystem::pointer() { return State().data; }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screen) {
   std::vector<RaycastResult> hits;
-  std::vector<UiElement> elements;
-  auto canvases = Canvas::RootCanvases();
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-    Canvas& canvas = **it;
-    glm::vec2 q = canvas.ScreenToCanvas(screen);
-    elements.clear();
-    UiFrame::Collect(canvas, UiFrame::Purpose::Raycast, elements);
-    for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
-      glm::vec2 local;
-      if (e->clipped && !e->clip.Contains(q)) continue;
-      if (!RectTransform::CanvasToLocal(e->toCanvas, q, local) || !e->graphic->Raycast(local)) continue;
-      hits.push_back({e->graphic->gameObject(), e->graphic, screen});
-    }
-  }
+  ForEachHit(screen, [&](const RaycastResult& hit) {
+    hits.push_back(hit);
+    return true;
+  });
   return hits;
 }
 
@@ -217,6 +256,9 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
         break;
       case PointerEvent::Type::Up:
         if (s.down) Release(s, e.position);
+        break;
+      case PointerEvent::Type::Scroll:
+        Scroll(s, e.position, e.scrollDelta);
         break;
     }
   }

@@ -8,8 +8,9 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 // The interface's one typeface: WenQuanYi Micro Hei (Chinese and Latin), DejaVu Sans where that is missing.
-// With no font file at all, texts measure as empty and draw nothing. Sizes are pixels; faces are opened
-// once per size (and outline width) and kept.
+// With no font file at all, texts measure as empty and draw nothing. Sizes are pixels. The file is read
+// once; faces for drawing are opened from memory once per size (and outline width) and kept, and texts are
+// measured with one face set to each size in turn.
 class Font {
  public:
   static bool available();

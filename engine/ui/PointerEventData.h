@@ -19,6 +19,7 @@ struct RaycastResult {
 struct PointerEventData {
   glm::vec2 position{0.0f};
   glm::vec2 delta{0.0f};       // since the pointer's previous event
+  glm::vec2 scrollDelta{0.0f};  // of a wheel turn
   glm::vec2 pressPosition{0.0f};
   bool dragging = false;
   bool eligibleForClick = false;

@@ -111,6 +111,16 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/) { dragging_ = false; }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+  RectTransform* v = viewport();
+  glm::vec2 from, to;
+  if (dragging_ || !v || !v->ScreenPointToLocal(eventData.position, from) ||
+      !v->ScreenPointToLocal(eventData.position + eventData.scrollDelta, to))
+    return;
+  StopMovement();
+  MoveContent(to - from);
+}
+
 void ScrollRect::LateUpdate() {
   RectTransform* c = content_.get();
   if (!c) return;

@@ -19,7 +19,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   bool horizontal = false;
   bool vertical = true;
@@ -40,6 +41,8 @@ class ScrollRect : public Component,
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
+  // The mouse wheel moves the content by its delta, within the ends, without inertia.
+  void OnScroll(PointerEventData& eventData) override;
   void LateUpdate() override;
 
  private:

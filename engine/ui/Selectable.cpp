@@ -8,8 +8,9 @@ namespace engine {
 bool Selectable::IsInteractable() const {
   if (!interactable) return false;
   for (GameObject* o = gameObject(); o; o = o->parent())
-    for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    for (const auto& component : o->components()) {
+      auto* group = dynamic_cast<CanvasGroup*>(component.get());
+      if (!group || group->isDestroying() || !group->enabled()) continue;
       if (!group->interactable) return false;
       if (group->ignoreParentGroups) return true;
     }

@@ -1,5 +1,6 @@
 #include "engine/ui/SpriteLibrary.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -29,6 +30,20 @@ std::shared_ptr<Sprite> SpriteLibrary::Get(const std::string& name) {
     sprite->name = name;
   cache[name] = sprite;
   return sprite;
+}
+
+std::vector<std::string> SpriteLibrary::AllNames() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  fs::path folder = fs::path(Application::contentPath()) / "sprites";
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const fs::path& file = it->path();
+    if (!it->is_regular_file() || file.extension() != ".png" || file.filename().string().starts_with('_')) continue;
+    names.push_back(fs::relative(file, folder).replace_extension().generic_string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void SpriteLibrary::Clear() { Cache().clear(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 
@@ -11,6 +12,10 @@ namespace engine {
 class SpriteLibrary {
  public:
   static std::shared_ptr<Sprite> Get(const std::string& name);
+  // The names of every picture in the content's sprites folder, in name order, so a loading screen can
+  // read them ahead of use. Files whose name starts with an underscore (contact sheets for people to look
+  // at) are left out.
+  static std::vector<std::string> AllNames();
   // Forgets every picture read (tests, a new content folder).
   static void Clear();
 };

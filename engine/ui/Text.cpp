@@ -8,7 +8,7 @@ namespace engine {
 Text::LayoutKey Text::CurrentKey() const {
   RectTransform* rt = rectTransform();
   glm::vec2 box = rt ? rt->rect().size : glm::vec2(0.0f);
-  LayoutKey key{text, fontSize, lineSpacing, horizontalOverflow == HorizontalWrapMode::Wrap ? box.x : 0.0f};
+  LayoutKey key{fontSize, lineSpacing, horizontalOverflow == HorizontalWrapMode::Wrap ? box.x : 0.0f};
   if (resizeTextForBestFit) {
     key.fitBox = box;
     key.minSize = resizeTextMinSize;
@@ -20,11 +20,11 @@ Text::LayoutKey Text::CurrentKey() const {
 TextLayout Text::BestFit(const LayoutKey& key) const {
   auto fits = [&](const TextLayout& l) { return l.size.x <= key.fitBox.x && l.size.y <= key.fitBox.y; };
   int lo = std::max(1, key.minSize), hi = std::max(lo, key.maxSize);
-  TextLayout best = TextLayout::Build(key.text, lo, key.lineSpacing, key.wrapWidth);
+  TextLayout best = TextLayout::Build(text, lo, key.lineSpacing, key.wrapWidth);
   // Sizes that fit form a prefix of lo..hi: search for its end.
   while (lo < hi) {
     int mid = (lo + hi + 1) / 2;
-    TextLayout candidate = TextLayout::Build(key.text, mid, key.lineSpacing, key.wrapWidth);
+    TextLayout candidate = TextLayout::Build(text, mid, key.lineSpacing, key.wrapWidth);
     if (fits(candidate)) {
       lo = mid;
       best = std::move(candidate);
@@ -37,10 +37,12 @@ TextLayout Text::BestFit(const LayoutKey& key) const {
 
 const TextLayout& Text::layout() const {
   LayoutKey key = CurrentKey();
-  if (!cached_ || !(key == cachedKey_)) {
-    cachedLayout_ = key.maxSize > 0 ? BestFit(key) : TextLayout::Build(key.text, key.fontSize, key.lineSpacing, key.wrapWidth);
-    cachedKey_ = std::move(key);
+  if (!cached_ || !(key == cachedKey_) || text != cachedText_) {
+    cachedLayout_ = key.maxSize > 0 ? BestFit(key) : TextLayout::Build(text, key.fontSize, key.lineSpacing, key.wrapWidth);
+    cachedKey_ = key;
+    cachedText_ = text;
     cached_ = true;
+    ++layoutVersion_;
   }
   return cachedLayout_;
 }
@@ -67,7 +69,16 @@ void Text::BuildMesh(UiMesh& mesh, float pixelScale) const {
   RectTransform* rt = rectTransform();
   const TextLayout& lines = layout();
   if (!rt || lines.empty()) return;
-  TextImage image = TextRaster::Get(lines, Style(), pixelScale);
+  TextStyle style = Style();
+  if (imageLayoutVersion_ != layoutVersion_ || imageScale_ != pixelScale || !(style == imageStyle_) ||
+      imageGeneration_ != TextRaster::generation()) {
+    image_ = TextRaster::Get(lines, style, pixelScale);
+    imageGeneration_ = TextRaster::generation();
+    imageLayoutVersion_ = layoutVersion_;
+    imageScale_ = pixelScale;
+    imageStyle_ = style;
+  }
+  const TextImage& image = image_;
   if (!image.texture) return;
   Rect r = rt->rect();
   glm::vec2 block = image.blockSize / pixelScale;

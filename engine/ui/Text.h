@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -45,8 +46,8 @@ class Text : public Graphic {
   void BuildMesh(UiMesh& mesh, float pixelScale) const override;
 
  private:
+  // What the lines depend on besides the text itself; compared every frame, so plain numbers only.
   struct LayoutKey {
-    std::string text;
     int fontSize = 0;
     float lineSpacing = 0.0f;
     float wrapWidth = 0.0f;
@@ -59,9 +60,18 @@ class Text : public Graphic {
   TextLayout BestFit(const LayoutKey& key) const;
   TextStyle Style() const;
 
+  // The lines, rebuilt only when the text or their key changes.
+  mutable std::string cachedText_;
   mutable LayoutKey cachedKey_;
   mutable TextLayout cachedLayout_;
   mutable bool cached_ = false;
+  mutable uint64_t layoutVersion_ = 0;
+  // The drawn picture, made again only when the lines, the style or the scale change.
+  mutable TextImage image_;
+  mutable TextStyle imageStyle_;
+  mutable float imageScale_ = 0.0f;
+  mutable uint64_t imageLayoutVersion_ = 0;
+  mutable uint64_t imageGeneration_ = 0;
 };
 
 }  // namespace engine

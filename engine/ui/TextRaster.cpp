@@ -23,6 +23,11 @@ struct Entry {
   int unusedFrames = 0;
 };
 
+uint64_t& Generation() {
+  static uint64_t generation = 1;
+  return generation;
+}
+
 std::unordered_map<std::string, Entry>& Cache() {
   static std::unordered_map<std::string, Entry> cache;
   return cache;
@@ -167,6 +172,11 @@ void TextRaster::EndFrame() {
     it = ++it->second.unusedFrames > kFramesKept ? cache.erase(it) : std::next(it);
 }
 
-void TextRaster::Clear() { Cache().clear(); }
+void TextRaster::Clear() {
+  Cache().clear();
+  ++Generation();
+}
+
+uint64_t TextRaster::generation() { return Generation(); }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -20,6 +21,7 @@ struct TextStyle {
   glm::vec4 shadowColor{0.0f};
   LineAlign lineAlign = LineAlign::Left;
   float lineSpacing = 1.0f;
+  bool operator==(const TextStyle&) const = default;
 };
 
 // A text drawn into a picture at screen resolution. Sizes and offsets are that picture's pixels; the text's
@@ -38,7 +40,10 @@ class TextRaster {
   static TextImage Get(const TextLayout& layout, const TextStyle& style, float pixelScale);
   // Ends a drawn frame: forgets pictures no frame has used for a while.
   static void EndFrame();
+  // Forgets every picture; pictures kept by texts are made again too (a new font).
   static void Clear();
+  // Bumped by Clear.
+  static uint64_t generation();
 };
 
 }  // namespace engine

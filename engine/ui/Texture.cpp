@@ -31,6 +31,12 @@ std::shared_ptr<Texture> FromStb(stbi_uc* data, int w, int h, const std::string&
   return std::make_shared<Texture>(w, h, std::move(rgba));
 }
 
+// Never destroyed, as ReleasedCopies.
+std::vector<Texture::AtlasSlot>& ReleasedSlots() {
+  static auto* slots = new std::vector<Texture::AtlasSlot>;
+  return *slots;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
@@ -40,6 +46,7 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
 
 Texture::~Texture() {
   if (glName_) ReleasedCopies().push_back({glName_, glContext_});
+  if (atlasSlot_.stamp) ReleasedSlots().push_back(atlasSlot_);
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
@@ -58,6 +65,12 @@ glm::vec4 Texture::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return glm::vec4(0.0f);
   const uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * kChannels];
   return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+}
+
+std::vector<Texture::AtlasSlot> Texture::TakeReleasedSlots() {
+  std::vector<AtlasSlot> slots;
+  slots.swap(ReleasedSlots());
+  return slots;
 }
 
 std::vector<Texture::Released> Texture::TakeReleased() {

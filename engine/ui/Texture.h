@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 namespace engine {
@@ -42,12 +43,27 @@ class Texture {
   };
   static std::vector<Released> TakeReleased();
 
+  // Where the interface's atlas placed this picture: a page and the part of it, valid while that page
+  // still carries the stamp (0: not placed).
+  struct AtlasSlot {
+    uint64_t stamp = 0;
+    int page = 0;
+    glm::vec2 offset{0.0f};
+    glm::vec2 scale{1.0f};
+    glm::ivec4 area{0};  // the page's pixels it takes, rim included: x, y, width, height
+  };
+  const AtlasSlot& atlasSlot() const { return atlasSlot_; }
+  void SetAtlasSlot(const AtlasSlot& slot) { atlasSlot_ = slot; }
+  // Atlas places of textures that are gone, for the atlas to give to new pictures.
+  static std::vector<AtlasSlot> TakeReleasedSlots();
+
  private:
   int width_;
   int height_;
   std::vector<uint8_t> pixels_;
   unsigned glName_ = 0;
   uint64_t glContext_ = 0;
+  AtlasSlot atlasSlot_;
 };
 
 }  // namespace engine

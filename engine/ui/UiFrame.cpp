@@ -51,17 +51,19 @@ class Walker {
     if (!object->activeInHierarchy() || object->isDestroying()) return;
     Transform* t = object->transform();
     if (!isRoot) state.toCanvas = state.toCanvas * t->localMatrix();
-    std::vector<Graphic*> graphics;
-    bool masks = false;
+    bool masks = false, hasGraphics = false;
     for (const auto& c : object->components()) {
       if (!c->enabled() || c->isDestroying()) continue;
       const uint8_t roles = RolesOf(*c);
       if (roles & kGroup) Apply(*static_cast<CanvasGroup*>(c.get()), state);
       if ((roles & kSelectable) && draw_) Apply(*static_cast<Selectable*>(c.get()), state);
-      if (roles & kGraphic) graphics.push_back(static_cast<Graphic*>(c.get()));
+      hasGraphics = hasGraphics || (roles & kGraphic);
       if (roles & kMask) masks = true;
     }
-    for (Graphic* g : graphics) Emit(g, state);
+    // The graphics after every group and button of the object has had its say.
+    if (hasGraphics)
+      for (const auto& c : object->components())
+        if (c->enabled() && !c->isDestroying() && (RolesOf(*c) & kGraphic)) Emit(static_cast<Graphic*>(c.get()), state);
     if (masks) Clip(static_cast<RectTransform*>(t), state);
     for (const auto& child : object->children()) Visit(child.get(), state, false);
   }

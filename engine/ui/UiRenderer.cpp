@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextRaster.h"
+#include "engine/ui/TextureAtlas.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/ui/UiMesh.h"
 
@@ -56,18 +57,28 @@ struct Batch {
   glm::ivec4 box{0};
 };
 
+constexpr int kVertexBuffers = 3;
+
 struct RendererState {
   bool installed = false;
   uint64_t context = 0;  // the graphics context the objects below were made in
   bool ready = false;
   bool failed = false;
-  GLuint program = 0, vao = 0, vbo = 0, white = 0;
+  GLuint program = 0, vao = 0;
+  // Frames take turns with the vertex buffers, so a frame never writes one the rasteriser still reads.
+  GLuint vbos[kVertexBuffers] = {};
+  size_t vboBytes[kVertexBuffers] = {};
   GLint screenUniform = -1, textureUniform = -1;
+  std::vector<Canvas*> canvases;
   std::vector<UiElement> elements;
   std::vector<GpuVertex> vertices;
   std::vector<Batch> batches;
   std::vector<std::shared_ptr<Texture>> used;  // alive until drawn
   UiMesh mesh;
+  TextureAtlas atlas;
+  std::vector<uint8_t> scratch;  // pictures on their way to a texture of their own
+  uint64_t frame = 0;
+  int drawCalls = 0;
 };
 
 RendererState& State() {
@@ -111,9 +122,11 @@ GLuint LinkProgram() {
   return program;
 }
 
-GLuint UploadPixels(int width, int height, const std::vector<uint8_t>& rgba) {
-  // Rows go in bottom first (texture coordinates have v up) and premultiplied.
-  std::vector<uint8_t> data(rgba.size());
+// A picture too large for the atlas gets a texture of its own: premultiplied, rows bottom first.
+GLuint UploadOwn(const Texture& texture, std::vector<uint8_t>& data) {
+  const int width = texture.width(), height = texture.height();
+  const std::vector<uint8_t>& rgba = texture.pixels();
+  data.resize(rgba.size());
   size_t rowBytes = size_t(width) * 4;
   for (int y = 0; y < height; ++y) {
     const uint8_t* src = &rgba[size_t(height - 1 - y) * rowBytes];
@@ -142,6 +155,8 @@ bool Prepare(RendererState& s, uint64_t context) {
     s.context = context;
     s.ready = false;
     s.failed = false;
+    s.atlas.Forget();
+    for (size_t& bytes : s.vboBytes) bytes = 0;
   }
   if (s.ready || s.failed) return s.ready;
   s.program = LinkProgram();
@@ -152,30 +167,28 @@ bool Prepare(RendererState& s, uint64_t context) {
   s.screenUniform = glGetUniformLocation(s.program, "uScreen");
   s.textureUniform = glGetUniformLocation(s.program, "uTexture");
   glGenVertexArrays(1, &s.vao);
-  glGenBuffers(1, &s.vbo);
+  glGenBuffers(kVertexBuffers, s.vbos);
   glBindVertexArray(s.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+  for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
   glBindVertexArray(0);
-  s.white = UploadPixels(1, 1, {255, 255, 255, 255});
   s.ready = true;
   return true;
 }
 
-GLuint TextureName(RendererState& s, const std::shared_ptr<Texture>& texture) {
-  if (!texture || texture->width() == 0 || texture->height() == 0) return s.white;
+// Where a mesh's picture is drawn from: its place in the atlas, else a texture of its own; a plain colour
+// takes the white of the page the last batch draws from, so it never splits a batch.
+TextureAtlas::Placement PlacementOf(RendererState& s, const std::shared_ptr<Texture>& texture) {
+  if (!texture || texture->width() == 0 || texture->height() == 0)
+    return s.atlas.White(s.batches.empty() ? 0 : s.batches.back().texture, s.frame);
+  s.used.push_back(texture);
+  TextureAtlas::Placement placement = s.atlas.Place(*texture, s.frame);
+  if (placement.placed()) return placement;
   GLuint name = texture->glName(s.context);
   if (!name) {
-    name = UploadPixels(texture->width(), texture->height(), texture->pixels());
+    name = UploadOwn(*texture, s.scratch);
     texture->SetGlName(name, s.context);
   }
-  s.used.push_back(texture);
-  return name;
+  return {name, glm::vec2(0.0f), glm::vec2(1.0f)};
 }
 
 // Game-view pixels to the drawable's pixels, for scissor boxes.
@@ -191,18 +204,18 @@ void AddElement(RendererState& s, const Canvas& canvas, const UiElement& e, cons
   s.mesh.Clear();
   e.graphic->BuildMesh(s.mesh, canvas.scaleFactor());
   if (s.mesh.vertices.empty()) return;
-  GLuint texture = TextureName(s, s.mesh.texture);
+  TextureAtlas::Placement from = PlacementOf(s, s.mesh.texture);
   glm::ivec4 box = e.clipped ? ScissorBox(canvas, e.clip, target) : glm::ivec4(0);
-  if (s.batches.empty() || s.batches.back().texture != texture || s.batches.back().scissor != e.clipped ||
+  if (s.batches.empty() || s.batches.back().texture != from.name || s.batches.back().scissor != e.clipped ||
       s.batches.back().box != box)
-    s.batches.push_back({texture, GLsizei(s.vertices.size()), 0, e.clipped, box});
+    s.batches.push_back({from.name, GLsizei(s.vertices.size()), 0, e.clipped, box});
   glm::vec2 snap(0.0f);
   bool first = true;
   for (const UiVertex& v : s.mesh.vertices) {
     glm::vec2 p = canvas.CanvasToScreen(glm::vec2(e.toCanvas * glm::vec4(v.position, 0.0f, 1.0f)));
     if (first && s.mesh.pixelSnap) snap = glm::round(p) - p;
     first = false;
-    s.vertices.push_back({p + snap, v.uv, v.color * e.tint});
+    s.vertices.push_back({p + snap, from.offset + v.uv * from.scale, v.color * e.tint});
   }
   s.batches.back().count += GLsizei(s.mesh.vertices.size());
 }
@@ -211,7 +224,8 @@ void Collect(RendererState& s, const RenderTarget& target) {
   s.vertices.clear();
   s.batches.clear();
   s.used.clear();
-  for (Canvas* canvas : Canvas::RootCanvases()) {
+  Canvas::RootCanvases(s.canvases);
+  for (Canvas* canvas : s.canvases) {
     s.elements.clear();
     UiFrame::Collect(*canvas, UiFrame::Purpose::Draw, s.elements);
     for (const UiElement& e : s.elements) AddElement(s, *canvas, e, target);
@@ -235,6 +249,22 @@ class SavedState {
   GLboolean depth_, cull_, blend_, scissor_;
 };
 
+// One stream for the frame, in a buffer that only grows.
+void UploadVertices(RendererState& s) {
+  size_t turn = size_t(s.frame % kVertexBuffers);
+  glBindBuffer(GL_ARRAY_BUFFER, s.vbos[turn]);
+  size_t bytes = s.vertices.size() * sizeof(GpuVertex);
+  if (bytes > s.vboBytes[turn]) {
+    s.vboBytes[turn] = std::max(bytes, s.vboBytes[turn] * 2);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.vboBytes[turn]), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), s.vertices.data());
+  auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), at(offsetof(GpuVertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), at(offsetof(GpuVertex, uv)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), at(offsetof(GpuVertex, color)));
+}
+
 void Submit(RendererState& s, const RenderTarget& target) {
   SavedState saved;
   glViewport(target.viewport.x, target.viewport.y, target.viewport.z, target.viewport.w);
@@ -247,8 +277,7 @@ void Submit(RendererState& s, const RenderTarget& target) {
   glUniform1i(s.textureUniform, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(s.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.vertices.size() * sizeof(GpuVertex)), s.vertices.data(), GL_STREAM_DRAW);
+  UploadVertices(s);
   for (const Batch& b : s.batches) {
     if (b.scissor) {
       glEnable(GL_SCISSOR_TEST);
@@ -278,11 +307,16 @@ void UiRenderer::Draw(const RenderTarget& target) {
   if (!context || !Prepare(s, context)) return;
   for (const Texture::Released& copy : Texture::TakeReleased())
     if (copy.context == context) glDeleteTextures(1, &copy.name);
+  ++s.frame;
+  s.atlas.Reclaim();
   Canvas::UpdateCanvases();
   Collect(s, target);
+  s.drawCalls = int(s.batches.size());
   if (!s.vertices.empty()) Submit(s, target);
   s.used.clear();
   TextRaster::EndFrame();
 }
+
+int UiRenderer::drawCalls() { return State().drawCalls; }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Texture.h"
 #include "engine/web/WebRequest.h"
 
@@ -41,9 +42,10 @@ engine::Routine ResourceManager::LoadResource() {
   co_await engine::NextFrame{};
   std::vector<std::string> names;
   if (auto manifest = OpenManifest()) names = manifest->GetAllAssetBundles();
+  spritesToRead_ = engine::SpriteLibrary::AllNames();
   loadPercent = 0.0f;
-  loadCount = static_cast<float>(names.size());
-  if (names.empty()) {
+  loadCount = static_cast<float>(names.size() + spritesToRead_.size());
+  if (loadCount == 0.0f) {
     // Nothing to wait for: the loading screen goes on at once.
     loadPercent = 1.0f;
     co_return;
@@ -69,14 +71,25 @@ std::shared_ptr<AssetBundleManifest> ResourceManager::OpenManifest() {
 }
 
 void ResourceManager::Update() {
+  ReadSprites();
   auto done = std::find_if(assetBundleCreateRequests.begin(), assetBundleCreateRequests.end(),
                            [](const auto& request) { return request->isDone(); });
   if (done == assetBundleCreateRequests.end()) return;
   TakeOpenedBundle(**done);
   assetBundleCreateRequests.erase(done);
   loadingCount += 1.0f;
-  loadPercent = loadingCount / loadCount;
+  ShowProgress();
 }
+
+void ResourceManager::ReadSprites() {
+  if (spritesRead_ == spritesToRead_.size()) return;
+  size_t end = std::min(spritesToRead_.size(), spritesRead_ + kSpritesPerFrame);
+  loadingCount += float(end - spritesRead_);
+  for (; spritesRead_ < end; ++spritesRead_) engine::SpriteLibrary::Get(spritesToRead_[spritesRead_]);
+  ShowProgress();
+}
+
+void ResourceManager::ShowProgress() { loadPercent = loadCount > 0.0f ? loadingCount / loadCount : 1.0f; }
 
 void ResourceManager::TakeOpenedBundle(const AssetBundle::CreateRequest& request) {
   const std::shared_ptr<AssetBundle>& bundle = request.assetBundle();

@@ -13,8 +13,9 @@
 #include "engine/ui/Sprite.h"
 #include "game/core/MonoSingleton.h"
 
-// Opens the game's asset bundles at start-up and caches every asset in them by exact type and name. The
-// loading layer shows loadPercent and waits for it to reach 1; it rises by one bundle a frame at most.
+// Opens the game's asset bundles at start-up and caches every asset in them by exact type and name, and
+// reads the content's pictures ahead of use, a few a frame, so no screen stalls on a picture later. The
+// loading layer shows loadPercent and waits for it to reach 1; it counts both, by one bundle a frame at most.
 // Without a readable manifest, or with an empty one, there is nothing to wait for: loadPercent goes to 1
 // at once (with a log line) so the game still starts. It also keeps pictures downloaded from the web.
 class ResourceManager : public MonoSingleton<ResourceManager> {
@@ -33,6 +34,7 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   float delayLoadTime = 1.0f;
   std::vector<std::shared_ptr<engine::AssetBundle::CreateRequest>> assetBundleCreateRequests;
   std::string platformName = "Android";
+  static constexpr int kSpritesPerFrame = 8;
 
   static constexpr const char* kStreamingAssets = "StreamingAssets";
 
@@ -56,8 +58,12 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   engine::Routine DownloaderImage(std::string url, SpriteCallback callback);
   std::string StreamingAssetsPath(const std::string& name) const;
   bool IsSyncLoad(const std::string& bundleName) const;
+  void ReadSprites();
+  void ShowProgress();
 
   std::shared_ptr<engine::AssetBundle> manifestBundle_;
+  std::vector<std::string> spritesToRead_;
+  size_t spritesRead_ = 0;
 };
 
 template <class T>

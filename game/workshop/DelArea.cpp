@@ -33,7 +33,9 @@ void DelArea::ShowDel() {
 
 void DelArea::ShowPrice(double coins) {
   if (!price) return;
-  price->text = "+" + Utils::SetNumGUI(coins);
+  std::string label = "+";
+  label += Utils::SetNumGUI(coins);  // (not "+" + text: GCC 12 warns wrongly of overlapping copies there)
+  price->text = label;
   price->gameObject()->SetActive(true);
 }
 

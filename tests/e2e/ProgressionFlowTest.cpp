@@ -194,48 +194,63 @@ TEST(ProgressionFlow, ShopSellsNothingOnAFullGridOrWithoutTheMoney) {
   EXPECT_EQ(player.Events("gt_cost_coins").size(), 3u);
 }
 
-// Buys knives (recycling each one) until the buy button makes the advanced offer; the bought knife would
-// be in the second slot.
-void BuyUntilTheOffer(Player& player) {
+// The one empty slot of the grid, or -1.
+int EmptySlot(const Json& record) {
+  const Json& ids = record["scabbardIds"];
+  for (size_t slot = 0; slot < ids.size(); ++slot)
+    if (ids[slot] == -2) return int(slot);
+  return -1;
+}
+
+// Buys knives (recycling each one) until the buy button makes the advanced offer; returns the slot the
+// bought knife would go to. A player with a knife of level 6 is past the merge step, so a knife takes a
+// random empty slot: the grid is kept full but one slot.
+int BuyUntilTheOffer(Player& player) {
+  player.Tap("PlaneBtn");  // no offer while the best knife is below level 5
+  player.Tap("PlaneBtn");
   player.BestKnife(6);
+  player.Set("appData.completeGuids", Json::parse("[0,1,2,3,4,5,6,7]"));
   player.Set("appData.coinCount", 1e9);
   for (int purchase = 0; purchase < 300; ++purchase) {
+    const int slot = EmptySlot(player.Record());
+    if (slot < 0) break;
     player.Tap("PlaneBtn");
-    if (player.Dialogs() == Names({"AdvancedDlg"})) return;
-    player.Drag("Box1", "DelArea");
+    if (player.Dialogs() == Names({"AdvancedDlg"})) return slot;
+    player.Drag("Box" + std::to_string(slot), "DelArea");
     player.Advance(0.7);
   }
-  FAIL() << "no advanced offer in 300 purchases";
+  ADD_FAILURE() << "no advanced offer in 300 purchases";
+  return 0;
 }
 
 TEST(ProgressionFlow, AdvancedOfferTakenByAdvertGivesTheBestKnifeInstead) {
   Player player({"--seed", "1"});
-  BuyUntilTheOffer(player);
+  const int slot = BuyUntilTheOffer(player);
   EXPECT_EQ(player.Text("nextName"), "LV:6 Silver Stiletto");
   EXPECT_EQ(player.Text("AdUpTip"), "Free Upgrade");
   player.Tap("AdReceiveBtn");
   player.Advance(0.5);
   EXPECT_EQ(player.Dialogs(), Json::array());
   Json record = player.Record();
-  EXPECT_EQ(record["scabbardIds"][1], 6);
-  EXPECT_EQ(Knives(record), 2) << "one purchase, one knife";
+  EXPECT_EQ(record["scabbardIds"][slot], 6);
+  EXPECT_EQ(Knives(record), 4) << "one purchase, one knife: the grid is full";
   EXPECT_EQ(player.Events("gt_get_item"),
             std::vector<Json>{Json::parse(R"({"item_type":"飞刀升阶","item_name":"飞刀升阶","item_num":1,"method":"视频广告飞刀升阶"})")});
 }
 
 TEST(ProgressionFlow, AdvancedOfferWithAFailedAdvertGivesTheBoughtKnifeOnce) {
   Player player({"--seed", "1", "--ads", "fail", "--lang", "zh"});
-  BuyUntilTheOffer(player);
+  const int slot = BuyUntilTheOffer(player);
   std::string bought = player.Text("curName");
   player.Tap("AdReceiveBtn");
   player.Advance(0.5);
   EXPECT_EQ(player.Text("TipDlg/tip"), "广告播放失败！");
   EXPECT_EQ(player.Find("AdvancedDlg")["active"], false) << "the offer closed: no second knife by declining";
   Json record = player.Record();
-  EXPECT_EQ(Knives(record), 2);
-  EXPECT_EQ("LV:" + std::to_string(record["scabbardIds"][1].get<int>()), bought.substr(0, bought.find(' ')));
+  EXPECT_EQ(Knives(record), 4);
+  EXPECT_EQ("LV:" + std::to_string(record["scabbardIds"][slot].get<int>()), bought.substr(0, bought.find(' ')));
   player.Advance(3.0);
-  EXPECT_EQ(Knives(player.Record()), 2);
+  EXPECT_EQ(Knives(player.Record()), 4);
 }
 
 }  // namespace

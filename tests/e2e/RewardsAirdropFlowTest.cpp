@@ -12,16 +12,26 @@ using Json = RewardsPlayer::Json;
 
 class RewardsAirdropFlow : public testing::Test {
  protected:
-  // A start with a knife past level 4, so the airdrop button comes every minute.
+  // A start with a knife past level 4, so the airdrop button comes every minute; such a player is past the
+  // tutorial's merge step, so free gift boxes drop into the grid too.
   void Start(int seed) {
     player.Start("2026-12-24T09:00:00", seed);
     if (player->Shown("OfflineDlg")) player->Tap("OfflineDlg/HideBtn");
     player->Set("appData.curMaxKnifeLevel", 5);
+    player->Set("appData.completeGuids", Json::parse("[0,1,2,3,4,5,6,7]"));
     player->Set("appData.diamonds", 40);
+  }
+  // Sells whatever the gift boxes left in the slots after the first, so the grid has room again.
+  void SellAllButTheFirstKnife() {
+    Json grid = player->Record()["scabbardIds"];
+    for (size_t slot = 1; slot < grid.size(); ++slot)
+      if (grid[slot].get<int>() > 0) player->Drag("Box" + std::to_string(slot), "DelArea");
+    player->Advance(0.6);
   }
   // Waits for the airdrop button and opens the dialog; whether it offers the knives.
   bool OpenAirdrop() {
     player->Advance(60.0);
+    SellAllButTheFirstKnife();
     EXPECT_TRUE(player->Shown("MainLayer/Airdrop"));
     player->Tap("MainLayer/Airdrop");
     player->Advance(0.3);
@@ -48,6 +58,9 @@ class RewardsAirdropFlow : public testing::Test {
     EXPECT_EQ(player->Dialogs(), Json::array()) << "the boost notice closes itself";
   }
   void TakeKnivesForDiamonds() {
+    const Json before = player->Record()["scabbardIds"];
+    const int room = int(std::count(before.begin(), before.end(), Json(-2)));
+    ASSERT_GT(room, 0);
     player->Tap("ReceiveBtn");
     player->Advance(0.2);
     EXPECT_EQ(player->Text("TipDlg/tip"), "4 new knives");
@@ -55,8 +68,8 @@ class RewardsAirdropFlow : public testing::Test {
     Json record = player->Record();
     EXPECT_DOUBLE_EQ(record["diamonds"].get<double>(), 36);
     Json grid = record["scabbardIds"];
-    EXPECT_EQ(std::count(grid.begin(), grid.end(), Json(-2)), 0) << "the grid's three empty slots got airdrop boxes";
-    EXPECT_EQ(record["airdropCount"], 1) << "the fourth knife waits for room";
+    EXPECT_EQ(std::count(grid.begin(), grid.end(), Json(-2)), 0) << "every empty slot got an airdrop box";
+    EXPECT_EQ(record["airdropCount"], 4 - room) << "the knives that found no room wait";
     EXPECT_EQ(player->Attributes("gt_cost_coins").back(),
               R"({"coin_type":"钻石","coin_num":4,"method":"空投","coin_left":40.0})");
     EXPECT_EQ(player->Events("gt_airdrop").back(), Json({{"item_name", "4把新刀"}, {"method", "钻石"}}));

@@ -30,32 +30,29 @@ constexpr float kKnifeTilt = 18.0f;
 // the knife and never just its edge.
 constexpr float kSwingDegrees = 40.0f;
 constexpr float kSwingSeconds = 2.6f;
-constexpr float kBackdropDistance = 40.0f;
+constexpr float kBackdropMargin = 1.1f;  // the gradient's ends lie this far beyond the view's edges
 constexpr glm::vec4 kKnifeShade{0.8f, 0.8f, 0.8f, 1.0f};  // under the two lights the knife keeps its colours
 
 float HalfViewHeight(float distance) { return distance * std::tan(glm::radians(kFieldOfView * 0.5f)); }
 
-// A quad filling the view behind the knife, in the workshop's gradient, facing the camera.
-engine::Mesh Backdrop() {
-  const float h = HalfViewHeight(kBackdropDistance) * 1.1f;
-  const float w = h;  // wider than any 9:16 view
+// The workshop's gradient from the top of the view to its bottom, painted behind the knife in one pass
+// over the pixels the knife leaves.
+std::shared_ptr<engine::SkyMaterial> Backdrop() {
+  auto sky = std::make_shared<engine::SkyMaterial>();
   const glm::vec4 top = engine::UiStyle::kBackgroundTop, bottom = engine::UiStyle::kBackgroundBottom;
-  const glm::vec3 n{0.0f, 0.0f, -1.0f};
-  auto v = [&](float x, float y) { return engine::Vertex{{x, y, 0.0f}, n, y > 0.0f ? top : bottom}; };
-  return engine::Mesh({v(-w, -h), v(-w, h), v(w, h), v(-w, -h), v(w, h), v(w, -h)});
+  sky->middleColor = (top + bottom) * 0.5f;
+  sky->topColor = sky->middleColor + (top - sky->middleColor) / kBackdropMargin;
+  sky->bottomColor = sky->middleColor + (bottom - sky->middleColor) / kBackdropMargin;
+  sky->fixedToView = true;
+  return sky;
 }
 
 void AddCamera(GameObject* stage) {
   auto* camera = GameObject::Create("AirportCamera", stage)->AddComponent<engine::Camera>();
   camera->fieldOfView = kFieldOfView;
   camera->depth = kCameraDepth;
-  camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
-  camera->backgroundColor = engine::UiStyle::kBackgroundBottom;
-  GameObject* backdrop = GameObject::Create("Backdrop", stage);
-  backdrop->transform()->localPosition = {0.0f, 0.0f, kBackdropDistance};
-  engine::Material flat = engine::Material::Unlit(glm::vec4(1.0f));
-  flat.fog = false;
-  backdrop->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(Backdrop()), flat);
+  camera->clearFlags = engine::Camera::ClearFlags::Skybox;
+  camera->skybox = Backdrop();
   GameObject* light = GameObject::Create("KeyLight", stage);
   light->transform()->SetLocalEulerAngles({25.0f, 35.0f, 0.0f});
   light->AddComponent<engine::Light>()->intensity = 0.35f;
@@ -74,7 +71,7 @@ std::vector<engine::Ref<GameObject>> AddKnives(GameObject* turner) {
     t->localPosition = t->localRotation * glm::vec3(0.0f, -(design.tip + design.butt) * 0.5f * scale, 0.0f);
     engine::Material shiny = engine::Material::Lit(kKnifeShade);
     shiny.fog = false;
-    knife->AddComponent<engine::MeshRenderer>(KnifeModel::Of(level), shiny);
+    knife->AddComponent<engine::MeshRenderer>(nullptr, shiny)->buildMesh = [level] { return KnifeModel::Of(level); };
     knife->SetActive(false);
     knives.emplace_back(knife);
   }

@@ -86,3 +86,26 @@ TEST_F(WindowTest, EscapeIsTheBackKey) {
   Frame();
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
 }
+
+// F11 and Alt+Enter switch fullscreen and back; the keys are not the game's, and the size to open at next
+// time stays the window's own.
+TEST_F(WindowTest, F11AndAltEnterSwitchFullscreen) {
+  struct Case {
+    SDL_Keycode key;
+    Uint16 mod;
+  };
+  for (Case c : {Case{SDLK_F11, KMOD_NONE}, Case{SDLK_RETURN, KMOD_LALT}}) {
+    for (bool expected : {true, false}) {
+      SDL_Event e{};
+      e.type = SDL_KEYDOWN;
+      e.key.keysym.sym = c.key;
+      e.key.keysym.mod = c.mod;
+      SDL_PushEvent(&e);
+      Frame();
+      EXPECT_EQ(window->fullscreen(), expected) << SDL_GetKeyName(c.key);
+      EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return));
+      EXPECT_EQ(window->settings().width, Window::kDefaultWidth);
+      EXPECT_EQ(window->settings().height, Window::kDefaultHeight);
+    }
+  }
+}

@@ -123,3 +123,23 @@ TEST_F(WorldRendererTest, CaptureNowRedrawsWithoutAdvancingTheGame) {
   Picture picture = Load(path);
   EXPECT_EQ(picture.At(10, 10), glm::ivec3(0, 255, 0));
 }
+
+// A sky fixed to the view runs from its bottom colour at the bottom edge to its top colour at the top edge,
+// wherever the camera looks; it is drawn behind what the camera sees, which is nothing here.
+TEST_F(WorldRendererTest, ASkyFixedToTheViewIsAScreenGradient) {
+  auto sky = std::make_shared<SkyMaterial>();
+  sky->topColor = {0.0f, 0.0f, 1.0f, 1.0f};
+  sky->middleColor = {0.5f, 0.0f, 0.5f, 1.0f};
+  sky->bottomColor = {1.0f, 0.0f, 0.0f, 1.0f};
+  sky->fixedToView = true;
+  GameObject* camera = GameObject::Create("Camera");
+  camera->transform()->SetLocalEulerAngles({-70.0f, 30.0f, 0.0f});  // looking well up
+  camera->AddComponent<Camera>()->skybox = sky;
+  const std::string path = std::string(KW_BINARY_DIR) + "/render_view_sky.png";
+  ASSERT_TRUE(window->CaptureNow(path));
+  Picture picture = Load(path);
+  auto near = [](glm::ivec3 a, glm::ivec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::ivec3(3))); };
+  EXPECT_TRUE(near(picture.At(270, 0), {0, 0, 255}));
+  EXPECT_TRUE(near(picture.At(10, 480), {128, 0, 128}));
+  EXPECT_TRUE(near(picture.At(530, 959), {255, 0, 0}));
+}

@@ -67,3 +67,23 @@ TEST_F(ScrollRectTest, FlickGlidesOnAndSlowsDown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScrollRectTest, TheWheelScrollsTheListUnderThePointerWithinItsEnds) {
+  auto wheel = [&](glm::vec2 at, float dy) {
+    engine::Input::QueuePointer({engine::PointerEvent::Type::Scroll, Screen(at), {0.0f, dy}});
+    Frames(1);
+  };
+  wheel({0, 150}, 250);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 250) << "over a button of the list too";
+  wheel({0, 0}, 1000);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600);
+  wheel({0, 0}, -2000);
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f);
+  wheel({1000, 1000}, 250);
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f) << "not beside the list";
+  EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace

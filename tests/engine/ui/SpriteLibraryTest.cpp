@@ -36,6 +36,14 @@ class SpriteLibraryTest : public EngineFixture {
   std::filesystem::path content_;
 };
 
+TEST_F(SpriteLibraryTest, ListsEveryPictureButTheContactSheets) {
+  const unsigned char white[4] = {255, 255, 255, 255};
+  std::filesystem::create_directories(content_ / "sprites" / "UI");
+  for (const char* file : {"sprites/UI/Coin.png", "sprites/_sheet.png", "sprites/UI/notes.txt"})
+    stbi_write_png((content_ / file).c_str(), 1, 1, 4, white, 4);
+  EXPECT_EQ(engine::SpriteLibrary::AllNames(), (std::vector<std::string>{"KnifeUI/Knife07", "UI/Coin"}));
+}
+
 TEST_F(SpriteLibraryTest, ReadsAPictureOnceByItsNameAndSharesIt) {
   auto first = engine::SpriteLibrary::Get("KnifeUI/Knife07");
   ASSERT_NE(first, nullptr);

@@ -11,6 +11,8 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/Sprite.h"
+#include "support/AllocationCounter.h"
 #include "support/OffscreenWindow.h"
 
 using namespace engine;
@@ -89,6 +91,33 @@ TEST_F(UiRendererTest, DrawsTextInItsColour) {
       if (p.r > 0.9f && p.g > 0.9f && p.b < 0.1f) ++yellow;
     }
   EXPECT_GT(yellow, 500) << "the squares are drawn";
+}
+
+// Pictures of their own (as the content's sprites are) packed into the atlas: how many there are does not
+// change how many draw calls the interface takes, and a frame where nothing changes allocates nothing.
+TEST_F(UiRendererTest, SpritesShareDrawCallsAndASteadyFrameDoesNotAllocate) {
+  GameObject* root = MakeCanvas()->gameObject();
+  MakeImage("Back", root, {1080, 1920})->color = {0, 0, 0, 1};
+  Text* label = MakeRect("Label", root, {600, 100}, {0, 800})->gameObject()->AddComponent<Text>();
+  label->text = "12.5K";
+  auto addSprites = [&](int from, int count) {
+    for (int i = from; i < from + count; ++i) {
+      uint8_t shade = uint8_t(40 + i * 7);
+      auto sprite = Sprite::FromPixels("Icon" + std::to_string(i), 32, 32, std::vector<uint8_t>(32 * 32 * 4, shade));
+      MakeImage("Icon", root, {60, 60}, {-480.0f + float(i % 16) * 64.0f, float(i / 16) * 64.0f})->sprite = sprite;
+    }
+  };
+  addSprites(0, 8);
+  Frames(3);
+  int fewSprites = UiRenderer::drawCalls();
+  addSprites(8, 56);
+  Frames(3);
+  EXPECT_EQ(UiRenderer::drawCalls(), fewSprites) << "64 pictures draw in the calls 8 took";
+  EXPECT_LE(fewSprites, 2);
+
+  long before = AllocationCounter::count();
+  Frames(1);
+  EXPECT_EQ(AllocationCounter::count() - before, 0) << "a steady frame allocates nothing";
 }
 
 }  // namespace
