@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "game/battle/LevelShape.h"
+
 // When and where the disco boss teleports: first 3 s after it starts, then every 3.5 s (real time), to a
 // place drawn on an arc above its stand's centre as the targets are placed, never within 1.5 of where it is.
 class DiscoTeleport {
@@ -10,15 +12,8 @@ class DiscoTeleport {
   static constexpr float kMinJump = 1.5f;
   static constexpr float kLift = 1.5f;
 
-  // The arc of the draw (the boss template's values).
-  struct Arc {
-    float disX = 1.0f;
-    float disOffsetX = 0.2f;
-    float disY = 1.0f;
-    float disOffsetY = 0.2f;
-    float rotate = 90.0f;
-    float rotateOffset = 90.0f;
-  };
+  // The arc of the draw (the boss template's values), as the targets' arcs.
+  using Arc = LevelShape::Arc;
 
   float timer = kFirstSeconds;
 

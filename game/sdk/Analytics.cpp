@@ -22,7 +22,7 @@ std::string Quoted(const std::string& text) {
 }
 
 Member Text(const std::string& key, const std::string& value) { return {Quoted(key) + ":" + Quoted(value)}; }
-Member Int(const std::string& key, int value) { return {Quoted(key) + ":" + std::to_string(value)}; }
+Member Int(const std::string& key, int64_t value) { return {Quoted(key) + ":" + std::to_string(value)}; }
 
 // The JSON writer drops the point of an exponent form (1e+30); the reports read a real only with one.
 Member Real(const std::string& key, double value) {
@@ -80,7 +80,7 @@ Analytics::Event Analytics::Guide(int guideId, const std::string& guideName) {
 
 Analytics::Event Analytics::StartPlay(const Battle& battle) { return {"gt_start_play", Object(BattleContext(battle))}; }
 
-Analytics::Event Analytics::EndPlay(const Battle& battle, const std::string& result, double duration, int score,
+Analytics::Event Analytics::EndPlay(const Battle& battle, const std::string& result, double duration, int64_t score,
                                     int miss) {
   return {"gt_end_play", Object(BattleContext(battle) + Members{Text("result", result), Real("duration", duration),
                                                                 Int("score", score), Int("miss", miss)})};
