@@ -1,0 +1,4 @@
+#include "game/battle/KnifeSkillMove.h"
+
+void KnifeSkillMove::Start() {}
+void KnifeSkillMove::FixedUpdate() {}

@@ -1,0 +1,3 @@
+#include "game/battle/MoveTarget.h"
+
+void MoveTarget::Update() {}

@@ -1,0 +1,3 @@
+#include "game/battle/TargetMove.h"
+
+void TargetMove::Move(int) {}

@@ -1,0 +1,135 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+class UIRedKnifeScale;
+
+// The battle half of the main screen: starting, pausing and resuming a battle, the heads-up display (batch
+// markers, knife marks, skill gauge), the press and swipe input of the battle area, the short pop-ups
+// (missed, praise, score), the boss and super-award tips, the coin level's count-down and hints, the relive
+// and game-over count-downs and the music change between themes. MainLayer forwards its battle operations
+// here; the component sits on the layer's battle panel.
+class BattleHud : public engine::Component {
+ public:
+  // The main screen's battle half, or null before the main screen exists.
+  static BattleHud* Get();
+
+  // Scene references (set by the battle panel's template).
+  std::vector<engine::Ref<engine::GameObject>> batches;
+  engine::Ref<engine::GameObject> content;
+  std::vector<engine::Ref<engine::GameObject>> tempBarch;
+  std::vector<engine::Ref<UIRedKnifeScale>> knifes;
+  engine::Ref<engine::Image> skillRate;
+  engine::Ref<engine::Image> missed;
+  engine::Ref<engine::Image> praise;
+  std::vector<engine::Ref<engine::Sprite>> praises;
+  engine::Ref<engine::Image> praiseSkill;
+  std::vector<engine::Ref<engine::Sprite>> praiseSkills;
+  engine::Ref<engine::Text> adScore;
+  engine::Ref<engine::Animator> bossTip;
+  engine::Ref<engine::Animator> superAwardTip;
+  engine::Ref<engine::GameObject> relive;
+  engine::Ref<engine::Text> timeBack;
+  engine::Ref<engine::GameObject> coinTimeBackPoint;
+  engine::Ref<engine::Text> coinTimeBack;
+  engine::Ref<engine::GameObject> timeBackAnim;
+  engine::Ref<engine::GameObject> guideArea;
+  engine::Ref<engine::GameObject> coinlevelTip;
+  engine::Ref<engine::GameObject> pauseBtn;
+  engine::Ref<engine::GameObject> coinPoint;
+  engine::Ref<engine::GameObject> battleArea;
+  engine::Ref<engine::GameObject> effectPoint;
+  engine::Ref<engine::Animator> skillTip;
+  engine::Ref<engine::Text> score;
+
+  glm::vec2 touchFirst{0.0f};
+  glm::vec2 touchSecond{0.0f};
+  float timer = 0.0f;
+  float offsetTime = 0.05f;
+  float coinTime = 0.0f;
+  bool isTouching = false;
+
+  void Awake() override;
+  void Update() override;
+
+  // "StartBtn": starts a battle, or resumes a paused one.
+  void StartBtn();
+  // "PauseBtn".
+  void PauseBtn();
+  // "ReStartBtn": the run state reset.
+  void Settment();
+  // 0.1 s after a start: the first knife on the stage.
+  void CreateKnife();
+
+  void BatchesShow();
+  void ShowCurBatch();
+  void ShowCurKnife();
+  void HideRedKnife();
+  void ShowMissed();
+  void ShowPraise();
+  void ShowPraise(int i);
+  void ShowPraiseSkill();
+  void ShowAdScore(int score, const glm::vec3& worldPos);
+  void ShowBossTip();
+  void ShowSuperAwardTip();
+  void CoinTimeBackPoint();
+  void ChangeMainSound();
+  void Relive();
+  void OverGame();
+  void ShowGameOver();
+  void GuidePlayGame();
+  // Refreshes the score and the skill gauge.
+  void Refresh();
+
+  // Battle-area input: a press launches (outside the coin level); a drag sets moveDis.
+  void OnPointerDown(const glm::vec2& screen);
+  void OnDrag(const glm::vec2& screen);
+  void OnPointerUp();
+  // Desktop keys: Space throws; the arrows sweep in the coin level.
+  void OnKey(int key, bool down);
+
+  // The music of a theme id (empty: keep the current music).
+  static std::string ThemeMusic(int themeId);
+
+ private:
+  static constexpr float kKnifeDelay = 0.1f;
+  static constexpr int kMarkerSlots = 6;
+  static constexpr int kKnifeMarks = 5;
+  static constexpr float kCoinIdleSeconds = 2.0f;
+  static constexpr int kCoinCountdown = 15;
+  static constexpr float kReliveSeconds = 4.0f;
+  static constexpr float kOverSeconds = 2.0f;
+  static constexpr float kScoreSeconds = 1.5f;
+  static constexpr float kKeySweepPixels = 600.0f;
+
+  void StartBattle();
+  void ResumeBattle();
+  void SkillTip();
+  void ShowPraiseSprite(engine::Image* image, const std::vector<engine::Ref<engine::Sprite>>& sprites, int count);
+  void UpdateCoinHints();
+  void SweepByKeys();
+  engine::Routine ICreateKnife();
+  engine::Routine ICoinTimeBackPoint();
+  engine::Routine Timer(float seconds, bool ending);
+  engine::Routine IShowGameOver();
+  engine::Routine SoundMainChange();
+  engine::Routine IDestroyAfter(engine::Ref<engine::GameObject> object, float seconds);
+
+  engine::RoutineHandle createKnife_;
+  engine::RoutineHandle coinTimeBackCor_;
+  engine::RoutineHandle timerCor_;
+  engine::RoutineHandle gameOverCor_;
+  engine::RoutineHandle mainSoundCor_;
+  int keySweep_ = 0;
+  float keyDrag_ = 0.0f;
+};

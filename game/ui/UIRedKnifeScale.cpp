@@ -1,0 +1,3 @@
+#include "game/ui/UIRedKnifeScale.h"
+
+void UIRedKnifeScale::OnEnable() {}
