@@ -154,7 +154,7 @@ void Window::QueuePointer(PointerEvent::Type kind, int windowX, int windowY) {
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      Application::Quit();
+      Application::RequestQuit();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) QueuePointer(PointerEvent::Type::Down, event.button.x, event.button.y);

@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/AppData.h"
+#include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
 #include "game/sdk/SDKTool.h"
+#include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 
 void App::Initialize() {
@@ -18,6 +21,20 @@ void App::Initialize() {
 void App::Awake() {
   MonoSingleton<App>::Awake();
   engine::Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity);
+  if (Instance() == this) engine::Application::SetQuitHandler(&App::WantsToQuit);
+}
+
+void App::OnDestroy() {
+  if (!Instance() || Instance() == this) engine::Application::SetQuitHandler(nullptr);
+}
+
+bool App::WantsToQuit() {
+  UIMgr* ui = UIMgr::Instance();
+  const bool inBattle = MainLayer::Get() && !DynamicData::Instance().isAirportManager;
+  const BaseDlg* asking = ui ? ui->GetDlg<BaseDlg>(DlgExit, true) : nullptr;
+  if (!ui || !inBattle || (asking && asking->gameObject()->activeInHierarchy())) return true;
+  ui->ShowDlg(DlgExit);
+  return false;
 }
 
 void App::OnApplicationFocus(bool hasFocus) {

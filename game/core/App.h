@@ -14,11 +14,14 @@ class App : public MonoSingleton<App> {
   static void Initialize();
 
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
 
  private:
+  // Closing the window during a battle opens the exit dialog first; a second close quits.
+  static bool WantsToQuit();
   void LoseFocus();
   void RegainFocus();
   void HandleBackKey();
