@@ -25,7 +25,7 @@ using engine::UiStyle;
 
 constexpr glm::vec2 kHandSize{150.0f, 150.0f};
 constexpr glm::vec2 kHintSize{520.0f, 96.0f};
-constexpr glm::vec2 kHintAt{250.0f, -140.0f};  // below and right of the hand
+constexpr glm::vec2 kHintAt{340.0f, -210.0f};  // below and right of the hand
 constexpr glm::vec2 kTipSize{600.0f, 110.0f};
 constexpr glm::vec2 kSkillButtonSize{220.0f, 220.0f};
 constexpr glm::vec2 kSkillButtonAt{0.0f, -407.0f};
@@ -58,7 +58,10 @@ GameObject* Finger(GameObject* parent, const std::string& hintKey) {
   burst->size = 26.0f;
   burst->color = HexColor(0xfff1a0);
   finger->particle = burst;
-  if (!hintKey.empty()) Bubble("Hint", marker, hintKey, kHintSize, kHintAt);
+  if (!hintKey.empty()) {
+    finger->hint = Bubble("Hint", marker, hintKey, kHintSize, kHintAt)->transform();
+    finger->hintOffset = kHintAt;
+  }
   marker->SetActive(false);
   return marker;
 }
