@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuffer.h"
 #include "engine/render/RenderPasses.h"
@@ -48,6 +49,7 @@ class WorldRenderer {
   void DrawCamera(const Camera& camera);
   void PrepareMeshShader(const View& view);
   void DrawMesh(MeshRenderer& renderer);
+  void SetPattern(const Material& material);
   void DrawSky(const View& view);
   void DrawSolid();
   void DrawSeeThrough(const View& view);
