@@ -170,6 +170,12 @@ void Window::Handle(const SDL_Event& event) {
       if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) Input::QueueKeyDown(KeyCode::Escape);
       if (event.key.keysym.sym == SDLK_SPACE) Input::QueueKeyDown(KeyCode::Space);
       if (event.key.keysym.sym == SDLK_RETURN) Input::QueueKeyDown(KeyCode::Return);
+      if (event.key.keysym.sym == SDLK_LEFT) Input::QueueKeyDown(KeyCode::LeftArrow);
+      if (event.key.keysym.sym == SDLK_RIGHT) Input::QueueKeyDown(KeyCode::RightArrow);
+      break;
+    case SDL_KEYUP:
+      if (event.key.keysym.sym == SDLK_LEFT) Input::QueueKeyUp(KeyCode::LeftArrow);
+      if (event.key.keysym.sym == SDLK_RIGHT) Input::QueueKeyUp(KeyCode::RightArrow);
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {

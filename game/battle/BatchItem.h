@@ -52,6 +52,8 @@ class BatchItem : public engine::Component {
   void Accept(engine::GameObject* unit);
   engine::Routine RandomTarget();
   engine::Routine RandomTarget(int dir);
+  engine::Routine Placement(bool oneSided, int dir);
+  engine::Routine Frame();
 
   bool placing_ = false;
   int frames_ = 0;

@@ -90,6 +90,7 @@ class Knife : public engine::Component {
   void FireSkill();
   engine::Collider* RootCollider() const;
   engine::Routine UpdateGravity(glm::vec3 velocity);
+  engine::Routine IDestroyLater();
 
   bool subscribed_ = false;
   engine::RoutineHandle gravityCor_;

@@ -35,8 +35,6 @@ class KnifeManager : public engine::Component {
  private:
   static constexpr float kCoinFirePeriod = 0.2f;
   static constexpr float kCoinAngle = 90.0f;
-  static constexpr float kCoinDragScale = 0.25f;
-  static constexpr float kCoinMaxAngle = 90.0f;
 
   // Model number of the next knife (the tutorial and revive knife 30 otherwise the chosen knife).
   int NextModel();

@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
 
+class Knife;
+
 // On the blade: the aiming line, the aiming ray (layer 13) and the blade's fall after striking the ground.
 class KnifeShock : public engine::Component {
  public:
@@ -29,5 +31,6 @@ class KnifeShock : public engine::Component {
   static constexpr float kFreezeSeconds = 0.5f;
   static constexpr float kRemoveSeconds = 5.0f;
   bool CastAim(engine::RaycastHit& out) const;
+  Knife* GetComponentInParentKnife() const;
   engine::Routine IPauseKinematic();
 };

@@ -67,5 +67,6 @@ class Target : public engine::Component {
   // The shared tail of every hit: streak, sounds, score and its pop-up at feedbackPos.
   void HitTail(const glm::vec3& feedbackPos, bool clearGuideLine);
   void Finish();
+  engine::Routine IDestroyLater();
   engine::Collider* OwnCollider() const;
 };

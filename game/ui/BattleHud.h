@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +10,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/assets/SoundId.h"
 
 class UIRedKnifeScale;
 
@@ -18,8 +22,12 @@ class UIRedKnifeScale;
 // markers, knife marks, skill gauge), the press and swipe input of the battle area, the short pop-ups
 // (missed, praise, score), the boss and super-award tips, the coin level's count-down and hints, the relive
 // and game-over count-downs and the music change between themes. MainLayer forwards its battle operations
-// here; the component sits on the layer's battle panel.
-class BattleHud : public engine::Component {
+// here. The component sits on the battle panel's full-screen touch area "BattleArea", under its buttons.
+class BattleHud : public engine::Component,
+                  public engine::IPointerDownHandler,
+                  public engine::IPointerUpHandler,
+                  public engine::IInitializePotentialDragHandler,
+                  public engine::IDragHandler {
  public:
   // The main screen's battle half, or null before the main screen exists.
   static BattleHud* Get();
@@ -29,13 +37,14 @@ class BattleHud : public engine::Component {
   engine::Ref<engine::GameObject> content;
   std::vector<engine::Ref<engine::GameObject>> tempBarch;
   std::vector<engine::Ref<UIRedKnifeScale>> knifes;
-  engine::Ref<engine::Image> skillRate;
   engine::Ref<engine::Image> missed;
+  // The English picture of "missed".
+  std::shared_ptr<engine::Sprite> eMissed;
   engine::Ref<engine::Image> praise;
-  std::vector<engine::Ref<engine::Sprite>> praises;
+  std::vector<std::shared_ptr<engine::Sprite>> praises;
   engine::Ref<engine::Image> praiseSkill;
-  std::vector<engine::Ref<engine::Sprite>> praiseSkills;
-  engine::Ref<engine::Text> adScore;
+  std::vector<std::shared_ptr<engine::Sprite>> praiseSkills;
+  engine::Ref<engine::GameObject> adScore;
   engine::Ref<engine::Animator> bossTip;
   engine::Ref<engine::Animator> superAwardTip;
   engine::Ref<engine::GameObject> relive;
@@ -47,10 +56,9 @@ class BattleHud : public engine::Component {
   engine::Ref<engine::GameObject> coinlevelTip;
   engine::Ref<engine::GameObject> pauseBtn;
   engine::Ref<engine::GameObject> coinPoint;
-  engine::Ref<engine::GameObject> battleArea;
   engine::Ref<engine::GameObject> effectPoint;
+  // The animator two levels above the skill gauge.
   engine::Ref<engine::Animator> skillTip;
-  engine::Ref<engine::Text> score;
 
   glm::vec2 touchFirst{0.0f};
   glm::vec2 touchSecond{0.0f};
@@ -59,7 +67,6 @@ class BattleHud : public engine::Component {
   float coinTime = 0.0f;
   bool isTouching = false;
 
-  void Awake() override;
   void Update() override;
 
   // "StartBtn": starts a battle, or resumes a paused one.
@@ -88,18 +95,18 @@ class BattleHud : public engine::Component {
   void OverGame();
   void ShowGameOver();
   void GuidePlayGame();
-  // Refreshes the score and the skill gauge.
-  void Refresh();
 
   // Battle-area input: a press launches (outside the coin level); a drag sets moveDis.
-  void OnPointerDown(const glm::vec2& screen);
-  void OnDrag(const glm::vec2& screen);
-  void OnPointerUp();
-  // Desktop keys: Space throws; the arrows sweep in the coin level.
-  void OnKey(int key, bool down);
+  void OnPointerDown(engine::PointerEventData& eventData) override;
+  void OnPointerUp(engine::PointerEventData& eventData) override;
+  void OnInitializePotentialDrag(engine::PointerEventData& eventData) override;
+  void OnDrag(engine::PointerEventData& eventData) override;
 
-  // The music of a theme id (empty: keep the current music).
-  static std::string ThemeMusic(int themeId);
+  // A finger (or an arrow key) sweeps the stand in the coin level now.
+  static bool IsSweeping();
+
+  // The music that follows a theme id; none keeps the current music.
+  static std::optional<SoundId> ThemeMusic(int themeId);
 
  private:
   static constexpr float kKnifeDelay = 0.1f;
@@ -110,14 +117,16 @@ class BattleHud : public engine::Component {
   static constexpr float kReliveSeconds = 4.0f;
   static constexpr float kOverSeconds = 2.0f;
   static constexpr float kScoreSeconds = 1.5f;
-  static constexpr float kKeySweepPixels = 600.0f;
+  static constexpr float kKeySweepPixels = 600.0f;  // per second, while an arrow is held
 
   void StartBattle();
   void ResumeBattle();
   void SkillTip();
-  void ShowPraiseSprite(engine::Image* image, const std::vector<engine::Ref<engine::Sprite>>& sprites, int count);
+  void ShowPraiseSprite(engine::Image* image, const std::vector<std::shared_ptr<engine::Sprite>>& sprites, int count);
+  void Press(const glm::vec2& screen);
+  void DragTo(const glm::vec2& screen);
   void UpdateCoinHints();
-  void SweepByKeys();
+  void ReadKeys();
   engine::Routine ICreateKnife();
   engine::Routine ICoinTimeBackPoint();
   engine::Routine Timer(float seconds, bool ending);
@@ -127,9 +136,11 @@ class BattleHud : public engine::Component {
 
   engine::RoutineHandle createKnife_;
   engine::RoutineHandle coinTimeBackCor_;
-  engine::RoutineHandle timerCor_;
+  engine::RoutineHandle reliveCor_;
+  engine::RoutineHandle overGameCor_;
   engine::RoutineHandle gameOverCor_;
   engine::RoutineHandle mainSoundCor_;
-  int keySweep_ = 0;
-  float keyDrag_ = 0.0f;
+  std::shared_ptr<engine::Sprite> missedSprite_;
+  bool keySweeping_ = false;
+  float keyX_ = 0.0f;
 };

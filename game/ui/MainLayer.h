@@ -161,7 +161,7 @@ class MainLayer : public BaseLayer {
   void SetPanel(engine::CanvasGroup* panel, bool shown);
   void SetLabel(engine::Text* label, const std::string& text);
   void RefreshStageLabel();
-  void StartBattle();
+  void PrepareBattle();
   void PlayBattleMusic(int themeId);
   void ShowWorkshopStage(bool shown);
   void BuyPlane();
