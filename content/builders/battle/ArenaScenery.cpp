@@ -32,7 +32,11 @@ using engine::Mesh;
 using engine::Primitives;
 
 constexpr float kGround = ArenaLayout::kStageHeight;
-constexpr float kVisibleGround = 44.0f;  // the ground reaches the hills on the horizon
+// The flat ground reaches halfway to the next arena; beyond, it falls away gently under the hills, so two
+// arenas side by side meet along a line and never draw over each other.
+constexpr float kFlatGround = 25.0f;
+constexpr float kSkirtEnd = 70.0f;
+constexpr float kSkirtDrop = 9.0f;
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kTrunk{0.5f, 0.33f, 0.22f, 1.0f};
 constexpr const char* kMeteoritePath = "Prefabs/Scenery/Meteorite";
@@ -105,11 +109,13 @@ void Gem(Mesh& m, const glm::vec3& at, float s, const glm::vec4& colour, const g
 }
 
 void Ground(Mesh& m, const ArenaTheme& theme) {
-  MeshKit::Add(m, Primitives::Cylinder(kVisibleGround, 0.5f, 32), theme.ground, {0.0f, kGround - 0.25f, 0.0f});
+  MeshKit::Add(m, Primitives::Cylinder(kFlatGround, 0.5f, 32), theme.ground, {0.0f, kGround - 0.25f, 0.0f});
+  MeshKit::Add(m, Primitives::Lathe({{kSkirtEnd, -kSkirtDrop}, {kFlatGround, 0.0f}}, 32), Shade(theme.ground, 0.95f),
+               {0.0f, kGround - 0.001f, 0.0f});
   MeshKit::Add(m, Primitives::Ring(ArenaLayout::kRingRadius - 1.1f, ArenaLayout::kRingRadius + 1.1f, 0.04f, 36),
                theme.groundEdge, {0.0f, kGround + 0.01f, 0.0f});
   for (int i = 0; i < ArenaLayout::kStages; ++i)
-    MeshKit::Add(m, Primitives::Cylinder(1.45f, 0.1f, 12), Shade(theme.groundEdge, 0.9f),
+    MeshKit::Add(m, Primitives::Cylinder(0.75f, 0.06f, 10), Shade(theme.groundEdge, 0.92f),
                  ArenaLayout::StagePosition(i) + glm::vec3(0.0f, 0.03f, 0.0f));
 }
 
@@ -149,9 +155,8 @@ void Magma(Mesh& m, const ArenaTheme& t, Dice& dice) {
                  {0.0f, turn, 6.0f}, glm::vec3(s));
     Rock(m, at + glm::vec3(0.8f, 0.0f, 0.3f), s * 0.8f, t.rock, turn);
   });
-  MeshKit::Add(m, Primitives::Lathe({{4.2f, 0.0f}, {2.6f, 2.6f}, {1.2f, 4.6f}, {0.9f, 4.4f}}, 9), Shade(t.rock, 1.3f),
+  MeshKit::Add(m, Primitives::Lathe({{3.6f, 0.0f}, {2.2f, 2.2f}, {1.1f, 3.9f}, {0.8f, 3.7f}}, 9), Shade(t.rock, 0.8f),
                OnGround(0.0f, 0.0f));
-  MeshKit::Add(m, Primitives::Cylinder(1.0f, 0.1f, 9), t.accent, OnGround(0.0f, 0.0f, 4.45f));
 }
 
 void Swamp(Mesh& m, const ArenaTheme& t, Dice& dice) {
@@ -159,8 +164,9 @@ void Swamp(Mesh& m, const ArenaTheme& t, Dice& dice) {
     if (turn < 180.0f) Mushroom(m, at, s * 1.3f, {0.9f, 0.86f, 0.75f, 1.0f}, t.accent * glm::vec4(0.9f, 0.6f, 1.0f, 1.0f));
     else Tree(m, at, s, Shade(t.foliage, 0.85f), Shade(t.foliage, 1.1f));
   });
-  MeshKit::Add(m, Primitives::Lathe({{2.2f, 0.0f}, {1.6f, 3.2f}, {0.9f, 5.0f}, {0.0f, 5.3f}}, 7), Shade(t.rock, 0.9f),
-               OnGround(0.0f, 1.2f), {0.0f, 10.0f, 0.0f});
+  MeshKit::Add(m, Primitives::Lathe({{1.5f, 0.0f}, {1.3f, 2.4f}, {1.1f, 2.8f}, {0.0f, 2.9f}}, 6), Shade(t.rock, 0.75f),
+               OnGround(0.0f, 0.0f), {0.0f, 30.0f, 0.0f});
+  MeshKit::Add(m, Primitives::Cylinder(1.15f, 0.12f, 6), Shade(t.foliage, 1.2f), OnGround(0.0f, 0.0f, 2.86f));
   for (int i = 0; i < 6; ++i)
     MeshKit::Add(m, Primitives::Cylinder(0.45f, 0.05f, 7), Shade(t.foliage, 1.3f), OnGround(60.0f * float(i) + 15.0f, 3.6f, 0.06f));
   Mushroom(m, OnGround(200.0f, 4.8f), 2.0f, {0.9f, 0.86f, 0.75f, 1.0f}, {0.85f, 0.35f, 0.6f, 1.0f});
@@ -227,6 +233,7 @@ std::shared_ptr<Mesh> Strip(float width, float length) {
 GameObject* Flow(const std::string& name, GameObject* parent, std::shared_ptr<Mesh> mesh, const glm::vec3& at,
                  const glm::vec3& euler, const glm::vec4& colour, const glm::vec4& bands, float speedY) {
   auto look = std::make_shared<engine::Material>(engine::Material::Unlit(colour));
+  look->fog = colour.r < 0.9f;  // glowing lava shines through the haze, water does not
   look->pattern = 2.0f;
   look->patternColor = bands;
   GameObject* object = GameObject::Create(name, parent);
@@ -299,7 +306,8 @@ GameObject* BuildMeteorite(GameObject* parent) {
   GameObject* rock = GameObject::Create("Meteorite", parent);
   rock->SetActive(false);
   engine::Material hot = engine::Material::Lit(glm::vec4(1.0f));
-  hot.emission = {0.5f, 0.18f, 0.05f, 0.0f};
+  hot.emission = {0.6f, 0.22f, 0.05f, 0.0f};
+  hot.fog = false;
   rock->AddComponent<engine::MeshRenderer>(MeteoriteMesh(), hot);
   auto* unit = rock->AddComponent<MeteoriteMove>();
   unit->poolType = PoolManager::SceneryPool;
@@ -353,9 +361,12 @@ void ArenaScenery::AddMoving(const ArenaTheme& t, GameObject* root, Parts& parts
       weather = BattleEffects::Weather("weather", root, t.accent, 0.05f, 0.12f)->gameObject();
       break;
     case 2: {
-      Flow("Lava", root, Strip(1.2f, 4.6f), OnGround(180.0f, 2.6f, 2.1f), {-40.0f, 180.0f, 0.0f}, {1.0f, 0.42f, 0.08f, 1.0f},
-           {1.0f, 0.85f, 0.25f, 1.0f}, -0.4f);
-      Flow("LavaPool", root, Strip(3.0f, 3.0f), OnGround(0.0f, 0.0f, 4.52f), {90.0f, 0.0f, 0.0f}, {1.0f, 0.45f, 0.1f, 1.0f},
+      // Lava runs down the volcano towards every stage and pools in the crater.
+      auto stream = Strip(0.7f, 4.4f);
+      for (int i = 0; i < ArenaLayout::kStages; ++i)
+        Flow("Lava", root, stream, OnGround(60.0f * float(i), 2.45f, 2.0f), {33.0f, -60.0f * float(i), 0.0f},
+             {1.0f, 0.4f, 0.06f, 1.0f}, {1.0f, 0.85f, 0.3f, 1.0f}, -0.5f);
+      Flow("LavaPool", root, Strip(1.9f, 1.9f), OnGround(0.0f, 0.0f, 3.72f), {90.0f, 0.0f, 0.0f}, {1.0f, 0.45f, 0.1f, 1.0f},
            {1.0f, 0.8f, 0.2f, 1.0f}, 0.3f);
       GameObject* sky = GameObject::Create("MeteoriteManager", root);
       sky->transform()->localPosition = OnGround(0.0f, 0.0f);
@@ -366,10 +377,12 @@ void ArenaScenery::AddMoving(const ArenaTheme& t, GameObject* root, Parts& parts
       break;
     }
     case 3: {
-      Flow("Waterfall", root, Strip(1.1f, 4.2f), OnGround(0.0f, 0.05f, 2.4f), {-12.0f, 0.0f, 0.0f}, {0.35f, 0.6f, 0.62f, 1.0f},
-           {0.85f, 1.0f, 0.95f, 0.8f}, -1.2f);
-      Flow("Pond", root, Strip(5.2f, 5.2f), OnGround(0.0f, 0.0f, 0.03f), {90.0f, 0.0f, 0.0f}, {0.22f, 0.42f, 0.38f, 1.0f},
-           {0.4f, 0.62f, 0.5f, 0.6f}, 0.15f);
+      auto fall = Strip(0.8f, 2.8f);
+      for (int i = 0; i < 3; ++i)
+        Flow("Waterfall", root, fall, OnGround(120.0f * float(i), 1.32f, 1.4f), {5.0f, -120.0f * float(i), 0.0f},
+             {0.35f, 0.62f, 0.66f, 1.0f}, {0.85f, 1.0f, 0.95f, 0.8f}, -1.2f);
+      Flow("Pond", root, MeshKit::Share(Primitives::Cylinder(2.9f, 0.04f, 14)), OnGround(0.0f, 0.0f, 0.03f), {},
+           {0.22f, 0.42f, 0.38f, 1.0f}, {0.4f, 0.62f, 0.5f, 0.6f}, 0.15f);
       GameObject* storm = GameObject::Create("Bolt", root);
       storm->transform()->localPosition = OnGround(0.0f, 6.0f, 12.0f);
       auto* bolt = storm->AddComponent<class Bolt>();

@@ -21,8 +21,8 @@ constexpr glm::vec4 kHoop{0.32f, 0.3f, 0.36f, 1.0f};
 constexpr glm::vec4 kPumpkin{1.0f, 0.56f, 0.12f, 1.0f};
 constexpr glm::vec4 kPumpkinRib{0.78f, 0.3f, 0.05f, 1.0f};
 constexpr glm::vec4 kStem{0.35f, 0.55f, 0.2f, 1.0f};
-constexpr glm::vec4 kIce{0.6f, 0.92f, 1.0f, 1.0f};
-constexpr glm::vec4 kIceDeep{0.18f, 0.45f, 0.85f, 1.0f};
+constexpr glm::vec4 kIce{1.0f, 0.5f, 0.8f, 1.0f};
+constexpr glm::vec4 kIceDeep{0.55f, 0.12f, 0.45f, 1.0f};
 constexpr glm::vec4 kRind{0.12f, 0.45f, 0.16f, 1.0f};
 constexpr glm::vec4 kPith{0.9f, 0.97f, 0.75f, 1.0f};
 constexpr glm::vec4 kFlesh{0.98f, 0.28f, 0.35f, 1.0f};
@@ -156,8 +156,10 @@ std::shared_ptr<engine::Mesh> TargetArt::Glow() {
 std::shared_ptr<engine::Mesh> TargetArt::AimMark() {
   static auto mark = MeshKit::Share([] {
     Mesh m;
-    MeshKit::Add(m, Primitives::Ring(R * 0.3f, R * 0.42f, 0.02f, 16), kRed, {}, kFaceOn);
-    MeshKit::Add(m, Primitives::Cylinder(R * 0.1f, 0.02f, 8), kRed, {}, kFaceOn);
+    constexpr glm::vec4 kMark{0.2f, 1.0f, 0.45f, 1.0f};
+    MeshKit::Add(m, Primitives::Ring(R * 0.45f, R * 0.62f, 0.02f, 16), kMark, {}, kFaceOn);
+    for (float turn : {0.0f, 90.0f})
+      MeshKit::Add(m, Primitives::Box({R * 1.5f, 0.035f, 0.02f}), kMark, {}, {0.0f, 0.0f, turn});
     return m;
   }());
   return mark;
