@@ -40,6 +40,8 @@ void BaseGuide::Darken(float alpha, float seconds) {
   if (!backGround) return;
   engine::Tween::Kill(backGround.get());
   backGround->gameObject()->SetActive(true);
+  // Presses go through while it fades in: the darkening takes them only once the step is waiting.
+  backGround->raycastTarget = false;
   backGround->color = {0.0f, 0.0f, 0.0f, seconds > 0.0f ? 0.0f : alpha};
   if (seconds > 0.0f) engine::Tween::Fade(backGround.get(), alpha, seconds).SetUpdate(true);
 }
@@ -99,9 +101,14 @@ engine::Routine BaseGuide::ShowLifted(float alpha, float seconds, glm::vec2 fing
   LiftTarget();
   PointFinger(target.get(), fingerAt);
   Hook();
+  Wait();
 }
 
 void BaseGuide::Hook() { HookClick(target.get()); }
+
+void BaseGuide::Wait() {
+  if (backGround) backGround->raycastTarget = true;
+}
 
 void BaseGuide::HookClick(engine::GameObject* control) {
   UnhookClick();

@@ -70,6 +70,8 @@ class BaseGuide : public engine::Component {
   engine::Routine ShowLifted(float alpha, float seconds, glm::vec2 fingerAt);
   // What completes the step; by default a click on the target's button (taken off again by Restore).
   virtual void Hook();
+  // The step is ready: from now on the darkening takes every press the lifted controls do not.
+  void Wait();
   // Listeners that reach this step through a weak handle, so a step that is gone is never called.
   void HookClick(engine::GameObject* control);
   int HookEntry(engine::GameObject* control, Entry type);

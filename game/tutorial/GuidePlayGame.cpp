@@ -16,6 +16,7 @@ engine::Routine GuidePlayGame::Show() {
   PointFinger(target.get(), kFingerAt);
   if (tip) tip->SetActive(true);
   Hook();
+  Wait();
 }
 
 void GuidePlayGame::Hook() {

@@ -20,6 +20,7 @@ engine::Routine GuidePointOne::Show() {
   PointFinger(guideArea.get(), kFingerAt);
   if (tip) tip->SetActive(true);
   Hook();
+  Wait();
 }
 
 // The move entry stays on the target once hooked.

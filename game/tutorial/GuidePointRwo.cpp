@@ -29,6 +29,7 @@ void GuidePointRwo::ShowGuide() {
   zIndex = lifted_.siblingIndex();
   PointFinger(target.get(), kFingerAt);
   ShowTip(kTipAt);
+  Wait();
 }
 
 void GuidePointRwo::OnClickListener() {

@@ -26,6 +26,7 @@ engine::Routine GuideSkill::Show() {
   co_await engine::NextFrame{};
   Darken(kDarkness, 0.0f);
   if (backGround) PointFinger(backGround->gameObject(), kFingerAt);
+  Wait();
   if (!skillBtn) co_return;
   skillBtn->SetActive(true);
   if (hooked_) co_return;

@@ -18,6 +18,7 @@ engine::Routine GuideSynthesisPlane::Show() {
   LiftTarget();
   Lift(target2.get(), lifted2_);
   PointFinger(target2.get(), kFingerAt);
+  Wait();
 }
 
 void GuideSynthesisPlane::Update() {

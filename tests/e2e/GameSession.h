@@ -12,8 +12,13 @@ class GameSession {
  public:
   using Json = nlohmann::ordered_json;
 
+  // Who plays: a player who has been through the tutorial's battle and first purchase (the first merge is
+  // still to come, so the workshop keeps its first-run rules), or one who starts the game for the first time.
+  enum class Tutorial { Played, NotStarted };
+
   // Starts the game with --headless --script - --data-dir dataDir and the extra arguments.
-  GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs = {});
+  GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs = {},
+              Tutorial tutorial = Tutorial::Played);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
