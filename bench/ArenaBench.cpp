@@ -145,4 +145,34 @@ void BM_TwoArenasInFlight(benchmark::State& state) {
 BENCHMARK(BM_TwoArenasInFlight)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 KW_BENCH_BUDGET(BM_TwoArenasInFlight, kFrameBudgetNs);
 
+// Making one arena from its template (its meshes are shared, so only the first of a kind pays for them),
+// as the boss's clearance does in one frame; the figure is the time of one arena, each theme in turn.
+void BM_ArenaBuild(benchmark::State& state) {
+  Log::SetEcho(false);
+  AppData::ResetForTests();
+  GameObject* holder = GameObject::Create("Arenas");
+  for (int theme = 1; theme <= PlaneManager::kThemes; ++theme)
+    GameObject::Destroy(Resources::Instantiate(ArenaBuilder::Path(theme), holder));
+  Engine::Frame(kFrame);
+  std::vector<double> builds;
+  int theme = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    GameObject* arena = Resources::Instantiate(ArenaBuilder::Path(theme % PlaneManager::kThemes + 1), holder);
+    builds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    state.PauseTiming();
+    GameObject::Destroy(arena);
+    Engine::Frame(kFrame);
+    ++theme;
+    state.ResumeTiming();
+  }
+  std::sort(builds.begin(), builds.end());
+  state.counters["min_ms"] = builds.front();
+  state.counters["median_ms"] = builds[builds.size() / 2];
+  Engine::Reset();
+  AppData::ResetForTests();
+}
+BENCHMARK(BM_ArenaBuild)->Unit(benchmark::kMillisecond)->Iterations(50);
+KW_BENCH_BUDGET(BM_ArenaBuild, 1e6);
+
 }  // namespace

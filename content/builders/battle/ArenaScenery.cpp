@@ -69,7 +69,8 @@ void Pine(Mesh& m, const glm::vec3& at, float s, const glm::vec4& leaves, const 
   for (int i = 0; i < 3; ++i) {
     const float y = (0.8f + 0.75f * float(i)) * s;
     const float r = (1.0f - 0.25f * float(i)) * s;
-    MeshKit::Add(m, Primitives::Cone(r, 1.3f * s, 7), i == 2 ? snow : leaves, at + glm::vec3(0.0f, y + 0.65f * s, 0.0f));
+    MeshKit::Add(m, Primitives::Cone(r, 1.3f * s, 7), i == 2 ? snow : leaves,
+                 at + glm::vec3(0.0f, y + 0.65f * s, 0.0f));
   }
 }
 
@@ -77,8 +78,7 @@ void Rock(Mesh& m, const glm::vec3& at, float s, const glm::vec4& colour, float 
   MeshKit::Add(m, Primitives::Sphere(0.7f, 6, 4), colour, at, {8.0f, turn, 5.0f}, glm::vec3(s * 1.2f, s * 0.8f, s));
 }
 
-void Mountain(Mesh& m, const glm::vec3& at, float height, float radius, const glm::vec4& colour,
-              const glm::vec4& cap) {
+void Mountain(Mesh& m, const glm::vec3& at, float height, float radius, const glm::vec4& colour, const glm::vec4& cap) {
   MeshKit::Add(m, Primitives::Cone(radius, height, 7), colour, at + glm::vec3(0.0f, height * 0.5f, 0.0f));
   MeshKit::Add(m, Primitives::Cone(radius * 0.32f, height * 0.32f, 7), cap,
                at + glm::vec3(0.0f, height * (1.0f - 0.16f) + 0.02f, 0.0f));
@@ -124,7 +124,8 @@ void Horizon(Mesh& m, const ArenaTheme& theme, Dice& dice) {
   const glm::vec4 cap = theme.id == 4 ? kWhite : Shade(theme.rock, 1.15f);
   for (int i = 0; i < 16; ++i) {
     const float angle = 22.5f * float(i) + dice.Range(-6.0f, 6.0f);
-    Mountain(m, OnGround(angle, dice.Range(27.0f, 33.0f)), dice.Range(6.0f, 12.0f), dice.Range(5.0f, 8.0f),
+    const float sunk = 2.0f;  // the foot stands in the falling ground
+    Mountain(m, OnGround(angle, dice.Range(27.0f, 33.0f), -sunk), dice.Range(6.0f, 12.0f) + sunk, dice.Range(5.0f, 8.0f),
              Shade(theme.rock, dice.Range(0.85f, 1.1f)), cap);
   }
 }
@@ -142,8 +143,10 @@ void BetweenStages(Dice& dice, Prop prop) {
 
 void Sobeit(Mesh& m, const ArenaTheme& t, Dice& dice) {
   BetweenStages(dice, [&](glm::vec3 at, float s, float turn) {
-    if (turn < 240.0f) Tree(m, at, s, t.foliage, t.accent);
-    else Rock(m, at, s, t.rock, turn);
+    if (turn < 240.0f)
+      Tree(m, at, s, t.foliage, t.accent);
+    else
+      Rock(m, at, s, t.rock, turn);
   });
   Tree(m, OnGround(0.0f, 0.0f), 2.1f, Shade(t.accent, 0.95f), Shade(t.accent, 1.08f));
   for (int i = 0; i < 5; ++i) Rock(m, OnGround(72.0f * float(i) + 20.0f, 3.0f), 0.7f, t.rock, 40.0f * float(i));
@@ -161,21 +164,26 @@ void Magma(Mesh& m, const ArenaTheme& t, Dice& dice) {
 
 void Swamp(Mesh& m, const ArenaTheme& t, Dice& dice) {
   BetweenStages(dice, [&](glm::vec3 at, float s, float turn) {
-    if (turn < 180.0f) Mushroom(m, at, s * 1.3f, {0.9f, 0.86f, 0.75f, 1.0f}, t.accent * glm::vec4(0.9f, 0.6f, 1.0f, 1.0f));
-    else Tree(m, at, s, Shade(t.foliage, 0.85f), Shade(t.foliage, 1.1f));
+    if (turn < 180.0f)
+      Mushroom(m, at, s * 1.3f, {0.9f, 0.86f, 0.75f, 1.0f}, t.accent * glm::vec4(0.9f, 0.6f, 1.0f, 1.0f));
+    else
+      Tree(m, at, s, Shade(t.foliage, 0.85f), Shade(t.foliage, 1.1f));
   });
   MeshKit::Add(m, Primitives::Lathe({{1.5f, 0.0f}, {1.3f, 2.4f}, {1.1f, 2.8f}, {0.0f, 2.9f}}, 6), Shade(t.rock, 0.75f),
                OnGround(0.0f, 0.0f), {0.0f, 30.0f, 0.0f});
   MeshKit::Add(m, Primitives::Cylinder(1.15f, 0.12f, 6), Shade(t.foliage, 1.2f), OnGround(0.0f, 0.0f, 2.86f));
   for (int i = 0; i < 6; ++i)
-    MeshKit::Add(m, Primitives::Cylinder(0.45f, 0.05f, 7), Shade(t.foliage, 1.3f), OnGround(60.0f * float(i) + 15.0f, 3.6f, 0.06f));
+    MeshKit::Add(m, Primitives::Cylinder(0.45f, 0.05f, 7), Shade(t.foliage, 1.3f),
+                 OnGround(60.0f * float(i) + 15.0f, 3.6f, 0.06f));
   Mushroom(m, OnGround(200.0f, 4.8f), 2.0f, {0.9f, 0.86f, 0.75f, 1.0f}, {0.85f, 0.35f, 0.6f, 1.0f});
 }
 
 void Snow(Mesh& m, const ArenaTheme& t, Dice& dice) {
   BetweenStages(dice, [&](glm::vec3 at, float s, float turn) {
-    if (turn < 220.0f) Pine(m, at, s * 1.2f, t.foliage, kWhite);
-    else Gem(m, at, s * 0.6f, t.accent, {10.0f, turn, 12.0f});
+    if (turn < 220.0f)
+      Pine(m, at, s * 1.2f, t.foliage, kWhite);
+    else
+      Gem(m, at, s * 0.6f, t.accent, {10.0f, turn, 12.0f});
   });
   for (int i = 0; i < 5; ++i)
     Rock(m, OnGround(72.0f * float(i) + 36.0f, 3.2f), 0.9f, Shade(t.groundEdge, 1.05f), 50.0f * float(i));
@@ -183,8 +191,10 @@ void Snow(Mesh& m, const ArenaTheme& t, Dice& dice) {
 
 void Default(Mesh& m, const ArenaTheme& t, Dice& dice) {
   BetweenStages(dice, [&](glm::vec3 at, float s, float turn) {
-    if (turn < 200.0f) Palm(m, at, s, t.foliage, turn);
-    else Rock(m, at, s, t.rock, turn);
+    if (turn < 200.0f)
+      Palm(m, at, s, t.foliage, turn);
+    else
+      Rock(m, at, s, t.rock, turn);
   });
   MeshKit::Add(m, Primitives::Cylinder(1.6f, 0.6f, 10), t.rock, OnGround(0.0f, 0.0f, 0.3f));
   MeshKit::Add(m, Primitives::Cylinder(0.45f, 4.6f, 6), Shade(t.rock, 1.1f), OnGround(0.0f, 0.0f, 2.9f));
@@ -192,7 +202,7 @@ void Default(Mesh& m, const ArenaTheme& t, Dice& dice) {
 }
 
 void Guide(Mesh& m, const ArenaTheme& t, Dice& dice) {
-  BetweenStages(dice, [&](glm::vec3 at, float s, float turn) { Tree(m, at, s, t.foliage, Shade(t.foliage, 1.2f)); (void)turn; });
+  BetweenStages(dice, [&](glm::vec3 at, float s, float) { Tree(m, at, s, t.foliage, Shade(t.foliage, 1.2f)); });
   MeshKit::Add(m, Primitives::Cylinder(0.25f, 4.0f, 6), Shade(t.rock, 0.9f), OnGround(0.0f, 0.0f, 2.0f));
   MeshKit::Add(m, Primitives::Sphere(0.55f, 8, 5), t.accent, OnGround(0.0f, 0.0f, 4.3f));
 }
@@ -250,8 +260,9 @@ GameObject* Flow(const std::string& name, GameObject* parent, std::shared_ptr<Me
 void Clouds(GameObject* root, GameObject* centre, int count, float height, const glm::vec4& tint) {
   for (int i = 0; i < count; ++i) {
     const float angle = 360.0f / float(count) * float(i) + 15.0f;
-    GameObject* cloud = Moving("Cloud", root, CloudMesh(), OnGround(angle, 14.0f + 4.0f * float(i % 2), height + float(i % 3)),
-                               engine::Material::Unlit(tint));
+    GameObject* cloud =
+        Moving("Cloud", root, CloudMesh(), OnGround(angle, 14.0f + 4.0f * float(i % 2), height + float(i % 3)),
+               engine::Material::Unlit(tint));
     auto* drift = cloud->AddComponent<Cloud>();
     drift->target = centre->transform();
     drift->speed = 2.0f;
@@ -261,7 +272,8 @@ void Clouds(GameObject* root, GameObject* centre, int count, float height, const
 void FloatingStones(GameObject* root, GameObject* centre, const ArenaTheme& t, int count, float height) {
   auto mesh = FloatingStone(t.rock, t.id == 4 ? kWhite : t.foliage);
   for (int i = 0; i < count; ++i) {
-    GameObject* stone = Moving("FloatingStone", root, mesh, OnGround(360.0f / float(count) * float(i) + 40.0f, 6.0f, height + float(i % 2)));
+    GameObject* stone = Moving("FloatingStone", root, mesh,
+                               OnGround(360.0f / float(count) * float(i) + 40.0f, 6.0f, height + float(i % 2)));
     stone->transform()->localScale = glm::vec3(0.6f + 0.2f * float(i % 3));
     if (t.id != 4) {
       auto* circle = stone->AddComponent<StoneRote>();
@@ -278,7 +290,8 @@ void LightRings(GameObject* root, const glm::vec4& colour, float height, bool bo
     Mesh m;
     MeshKit::Add(m, Primitives::Ring(1.6f, 1.9f, 0.06f, 8), kWhite, {}, {90.0f, 0.0f, 0.0f});
     for (int k = 0; k < 4; ++k)
-      MeshKit::Add(m, Primitives::Box({0.25f, 0.25f, 0.1f}), kWhite, {1.75f * std::cos(k * 1.5708f), 1.75f * std::sin(k * 1.5708f), 0.0f}, {0, 0, 45});
+      MeshKit::Add(m, Primitives::Box({0.25f, 0.25f, 0.1f}), kWhite,
+                   {1.75f * std::cos(k * 1.5708f), 1.75f * std::sin(k * 1.5708f), 0.0f}, {0, 0, 45});
     return m;
   }());
   engine::Material glow = engine::Material::Unlit(colour);
@@ -332,12 +345,24 @@ std::shared_ptr<Mesh> ArenaScenery::StillMesh(const ArenaTheme& theme) {
   Ground(m, theme);
   Horizon(m, theme, dice);
   switch (theme.id) {
-    case 1: Sobeit(m, theme, dice); break;
-    case 2: Magma(m, theme, dice); break;
-    case 3: Swamp(m, theme, dice); break;
-    case 4: Snow(m, theme, dice); break;
-    case 6: Guide(m, theme, dice); break;
-    default: Default(m, theme, dice); break;
+    case 1:
+      Sobeit(m, theme, dice);
+      break;
+    case 2:
+      Magma(m, theme, dice);
+      break;
+    case 3:
+      Swamp(m, theme, dice);
+      break;
+    case 4:
+      Snow(m, theme, dice);
+      break;
+    case 6:
+      Guide(m, theme, dice);
+      break;
+    default:
+      Default(m, theme, dice);
+      break;
   }
   return mesh = MeshKit::Share(std::move(m));
 }
@@ -366,8 +391,8 @@ void ArenaScenery::AddMoving(const ArenaTheme& t, GameObject* root, Parts& parts
       for (int i = 0; i < ArenaLayout::kStages; ++i)
         Flow("Lava", root, stream, OnGround(60.0f * float(i), 2.45f, 2.0f), {33.0f, -60.0f * float(i), 0.0f},
              {1.0f, 0.4f, 0.06f, 1.0f}, {1.0f, 0.85f, 0.3f, 1.0f}, -0.5f);
-      Flow("LavaPool", root, Strip(1.9f, 1.9f), OnGround(0.0f, 0.0f, 3.72f), {90.0f, 0.0f, 0.0f}, {1.0f, 0.45f, 0.1f, 1.0f},
-           {1.0f, 0.8f, 0.2f, 1.0f}, 0.3f);
+      Flow("LavaPool", root, Strip(1.9f, 1.9f), OnGround(0.0f, 0.0f, 3.72f), {90.0f, 0.0f, 0.0f},
+           {1.0f, 0.45f, 0.1f, 1.0f}, {1.0f, 0.8f, 0.2f, 1.0f}, 0.3f);
       GameObject* sky = GameObject::Create("MeteoriteManager", root);
       sky->transform()->localPosition = OnGround(0.0f, 0.0f);
       sky->AddComponent<MeteoriteManager>();
@@ -388,8 +413,7 @@ void ArenaScenery::AddMoving(const ArenaTheme& t, GameObject* root, Parts& parts
       auto* bolt = storm->AddComponent<class Bolt>();
       bolt->particle = BattleEffects::Flash("Lightning", storm, {0.8f, 0.9f, 1.0f, 1.0f});
       for (int i = 0; i < 3; ++i) {
-        engine::ParticleSystem* bubbles =
-            BattleEffects::Bubbles("lavy", root, {0.55f, 1.0f, 0.45f, 0.8f});
+        engine::ParticleSystem* bubbles = BattleEffects::Bubbles("lavy", root, {0.55f, 1.0f, 0.45f, 0.8f});
         bubbles->transform()->localPosition = OnGround(120.0f * float(i), 2.0f, 0.1f);
         bubbles->gameObject()->SetActive(false);
         parts.lavy.push_back(bubbles->gameObject());

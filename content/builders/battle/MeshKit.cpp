@@ -15,4 +15,6 @@ void MeshKit::Add(engine::Mesh& into, const engine::Mesh& piece, const glm::vec4
   into.Append(piece, At(position, eulerDegrees, scale), colour);
 }
 
-std::shared_ptr<engine::Mesh> MeshKit::Share(engine::Mesh mesh) { return std::make_shared<engine::Mesh>(std::move(mesh)); }
+std::shared_ptr<engine::Mesh> MeshKit::Share(engine::Mesh mesh) {
+  return std::make_shared<engine::Mesh>(std::move(mesh));
+}

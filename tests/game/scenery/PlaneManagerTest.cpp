@@ -1,5 +1,3 @@
-#include "game/scenery/PlaneManager.h"
-
 #include <gtest/gtest.h>
 
 #include "content/builders/battle/PoolTemplates.h"
@@ -12,6 +10,7 @@
 #include "game/core/AppData.h"
 #include "game/scenery/MeteoriteManager.h"
 #include "game/scenery/MeteoriteMove.h"
+#include "game/scenery/PlaneManager.h"
 #include "support/RecordFixture.h"
 
 namespace {
@@ -75,8 +74,8 @@ TEST_F(PlaneManagerTest, CreatPlanePlacesEachLevelFiftyUnitsOnWithItsTheme) {
     glm::vec3 position;
     int theme;
   };
-  for (const Case& c : {Case{0, {0, -1, 8}, 1}, Case{2, {100, -1, 8}, 3}, Case{5, {250, -1, 8}, 1},
-                        Case{9, {450, -1, 8}, 5}}) {
+  for (const Case& c :
+       {Case{0, {0, -1, 8}, 1}, Case{2, {100, -1, 8}, 3}, Case{5, {250, -1, 8}, 1}, Case{9, {450, -1, 8}, 5}}) {
     manager->ClearPlane();
     Frames(1);
     manager->CreatPlane(c.id);
@@ -113,7 +112,8 @@ TEST_F(PlaneManagerTest, SkyBlendsToTheThemeInOneSecondWhileTheFogChangesAtOnce)
   ExpectSky(start);  // the blend reads its start a frame later
   Frames(30);
   const PlaneManager::SkyColors half = Sky();
-  for (int c = 0; c < 3; ++c) EXPECT_NEAR(half[c].g, glm::mix(start[c], manager->colors[1][c], 30.0f * kFrame).g, 1e-4f);
+  for (int c = 0; c < 3; ++c)
+    EXPECT_NEAR(half[c].g, glm::mix(start[c], manager->colors[1][c], 30.0f * kFrame).g, 1e-4f);
   Frames(29);
   EXPECT_NE(Sky()[1], manager->colors[1][1]);
   Frames(2);

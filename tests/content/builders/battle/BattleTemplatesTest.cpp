@@ -71,7 +71,8 @@ TEST_F(BattleTemplatesTest, EveryArenaIsARingOfCompleteStages) {
       BatchItem* batch = level->batchItems[i].get();
       ASSERT_TRUE(batch && level->stages[i] && level->flags[i] && level->particles[i] && level->targetKills[i]);
       EXPECT_EQ(batch->transform()->localPosition, level->vector3s[i]);
-      EXPECT_EQ(batch->gameObject()->parent(), level->stages[i]->gameObject()->parent()) << "batch and stand share the stage node";
+      EXPECT_EQ(batch->gameObject()->parent(), level->stages[i]->gameObject()->parent())
+          << "batch and stand share the stage node";
       EXPECT_FALSE(level->flags[i]->activeSelf());
       ASSERT_EQ(batch->targets.size(), 1u);
       EXPECT_TRUE(batch->targets[0] && batch->targets[0]->GetComponent<BaseTarget>());
@@ -146,8 +147,9 @@ TEST_F(BattleTemplatesTest, KnivesHangFromTheStandPointFirst) {
     ASSERT_TRUE(root) << n;
     auto* knife = root->GetComponent<Knife>();
     ASSERT_TRUE(knife);
-    EXPECT_TRUE(knife->topTrail && knife->bottomTrail && knife->gas && knife->chopping && knife->fire && knife->knifeObj &&
-                knife->knife && knife->topKnife && knife->bottomKnife && knife->rigid && knife->knifeShock);
+    EXPECT_TRUE(knife->topTrail && knife->bottomTrail && knife->gas && knife->chopping && knife->fire &&
+                knife->knifeObj && knife->knife && knife->topKnife && knife->bottomKnife && knife->rigid &&
+                knife->knifeShock);
     EXPECT_TRUE(root->GetComponent<engine::Collider>()->isTrigger) << "a trigger until thrown";
     EXPECT_TRUE(knife->knife->GetComponent<engine::Collider>() && knife->knife->GetComponent<engine::Rigidbody>());
     EXPECT_TRUE(knife->knifeShock->lineObj);
