@@ -30,7 +30,8 @@ std::vector<std::pair<std::string, BattleState::Member>>& Members() {
 Json KnifeOnStand(const TargetManager& level) {
   Knife* knife = level.GetKnife();
   if (!knife) return nullptr;
-  return {{"id", knife->id}, {"angle", knife->angle()}, {"flying", knife->isLaunching}};
+  glm::vec3 tip = knife->topKnife ? knife->topKnife->position() : knife->transform()->position();
+  return {{"id", knife->id}, {"angle", knife->angle()}, {"flying", knife->isLaunching}, {"tip", BattleState::World(tip)}};
 }
 
 Json Aim(const TargetManager& level) {
@@ -76,6 +77,7 @@ Json BattleState::Battle() {
                  {"curBatch", level->curBatch},
                  {"sumBatch", level->sumBatch},
                  {"isRotaing", rig && rig->isRotaing},
+                 {"camera", rig ? BattleState::World(rig->transform()->position()) : Json(nullptr)},
                  {"placing", level->IsPlacing()},
                  {"knife", KnifeOnStand(*level)},
                  {"aim", Aim(*level)},

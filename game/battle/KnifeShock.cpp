@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/Knife.h"
+#include "game/battle/Target.h"
 #include "game/bosses/BaseBoss.h"
 #include "game/core/DynamicData.h"
 #include "game/core/EventManager.h"
@@ -25,12 +26,17 @@ bool KnifeShock::CastAim(engine::RaycastHit& out) const {
   return engine::Physics::Raycast(blade->position(), -blade->up(), kAimLength, kAimMask, out);
 }
 
+// Targets already hit (falling with a knife, or broken) are passed over: a throw cannot hit them.
 std::string KnifeShock::AimName() const {
-  engine::RaycastHit now;
-  if (!CastAim(now) || !now.collider) return {};
-  // Every part of a boss answers to the boss's own name.
-  if (auto* boss = now.collider->gameObject()->GetComponentInParent<BaseBoss>()) return boss->gameObject()->name;
-  return now.collider->gameObject()->name;
+  engine::Transform* blade = transform();
+  for (const engine::RaycastHit& now : engine::Physics::RaycastAll(blade->position(), -blade->up(), kAimLength, kAimMask)) {
+    engine::GameObject* object = now.collider->gameObject();
+    if (auto* target = object->GetComponent<Target>(); target && (target->isTrigger || target->isBeAttack)) continue;
+    // Every part of a boss answers to the boss's own name.
+    if (auto* boss = object->GetComponentInParent<BaseBoss>()) return boss->gameObject()->name;
+    return object->name;
+  }
+  return {};
 }
 
 void KnifeShock::PauseShock() {

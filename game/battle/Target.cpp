@@ -1,6 +1,7 @@
 #include "game/battle/Target.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -97,14 +98,40 @@ void Target::Update() {
   Finish();
 }
 
+// A knife flies a third of a unit or more between two frames, further than a small target is thick, so the
+// points are tested along the way each of them came since the last frame, not only where they are now.
 bool Target::Touches(Knife* flying) {
   engine::Collider* own = OwnCollider();
   if (!own || !flying->topKnife || !flying->bottomKnife) return false;
   glm::vec3 tip = flying->topKnife->position();
   glm::vec3 handle = flying->bottomKnife->position();
-  pos = own->ClosestPoint(tip);
-  pos2 = own->ClosestPoint(handle);
-  return glm::distance(pos, tip) <= kTouchDistance || glm::distance(pos2, handle) <= kTouchDistance;
+  bool sameKnife = flying->id == lastKnifeId_;
+  glm::vec3 tipFrom = sameKnife ? lastTip_ : tip;
+  glm::vec3 handleFrom = sameKnife ? lastHandle_ : handle;
+  lastKnifeId_ = flying->id;
+  lastTip_ = tip;
+  lastHandle_ = handle;
+  glm::vec3 at;
+  if (SweepTouches(*own, tipFrom, tip, pos, at)) {
+    contactShift_ = at - tip;
+    return true;
+  }
+  if (SweepTouches(*own, handleFrom, handle, pos2, at)) {
+    contactShift_ = at - handle;
+    return true;
+  }
+  return false;
+}
+
+bool Target::SweepTouches(const engine::Collider& own, const glm::vec3& from, const glm::vec3& to, glm::vec3& closest,
+                          glm::vec3& at) {
+  int steps = std::max(1, int(std::ceil(glm::distance(from, to) / kTouchDistance)));
+  for (int i = 1; i <= steps; ++i) {
+    at = glm::mix(from, to, float(i) / float(steps));
+    closest = own.ClosestPoint(at);
+    if (glm::distance(closest, at) <= kTouchDistance) return true;
+  }
+  return false;
 }
 
 void Target::DropCore() {
@@ -129,6 +156,8 @@ void Target::Stick(Knife* flying) {
     if (auto* bladeCollider = blade->GetComponent<engine::Collider>()) engine::GameObject::Destroy(bladeCollider);
     if (auto* bladeBody = blade->GetComponent<engine::Rigidbody>()) engine::GameObject::Destroy(bladeBody);
   }
+  // Back to where the point met the target along its way, so the knife sits in it.
+  flying->transform()->SetPosition(flying->transform()->position() + contactShift_);
   flying->SetParentKnife();
   KillAnim();
   ScaleTarget();
@@ -136,6 +165,8 @@ void Target::Stick(Knife* flying) {
     body->useGravity = true;
     body->isKinematic = false;
   }
+  // It falls away through everything, so the next knife is never knocked off its line by it.
+  if (engine::Collider* own = OwnCollider()) own->isTrigger = true;
   engine::Ref<BatchItem> batch = TargetManager::Instance()->GetBatchItem();
   MoveUnitToKills();
   flying->gameObject()->SetParent(gameObject(), true);

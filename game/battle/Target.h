@@ -59,6 +59,8 @@ class Target : public engine::Component {
 
   void DrawMotion();
   bool Touches(Knife* flying);
+  static bool SweepTouches(const engine::Collider& own, const glm::vec3& from, const glm::vec3& to, glm::vec3& closest,
+                           glm::vec3& at);
   void Stick(Knife* flying);
   void Smash(Knife* flying);
   void SkillKill(engine::Collider* skill);
@@ -69,4 +71,10 @@ class Target : public engine::Component {
   void Finish();
   engine::Routine IDestroyLater();
   engine::Collider* OwnCollider() const;
+
+  // Where the knife's points were last frame, so a fast knife is tested along its way.
+  int lastKnifeId_ = 0;
+  glm::vec3 lastTip_{0.0f};
+  glm::vec3 lastHandle_{0.0f};
+  glm::vec3 contactShift_{0.0f};
 };
