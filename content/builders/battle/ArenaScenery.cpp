@@ -169,13 +169,22 @@ void Swamp(Mesh& m, const ArenaTheme& t, Dice& dice) {
     else
       Tree(m, at, s, Shade(t.foliage, 0.85f), Shade(t.foliage, 1.1f));
   });
-  MeshKit::Add(m, Primitives::Lathe({{1.5f, 0.0f}, {1.3f, 2.4f}, {1.1f, 2.8f}, {0.0f, 2.9f}}, 6), Shade(t.rock, 0.75f),
+  constexpr glm::vec4 kCliff{0.5f, 0.38f, 0.3f, 1.0f};
+  constexpr glm::vec4 kMoss{0.42f, 0.66f, 0.3f, 1.0f};
+  constexpr glm::vec4 kStalk{0.9f, 0.86f, 0.75f, 1.0f};
+  MeshKit::Add(m, Primitives::Lathe({{1.5f, 0.0f}, {1.3f, 2.4f}, {1.1f, 2.8f}, {0.0f, 2.9f}}, 6), kCliff,
                OnGround(0.0f, 0.0f), {0.0f, 30.0f, 0.0f});
-  MeshKit::Add(m, Primitives::Cylinder(1.15f, 0.12f, 6), Shade(t.foliage, 1.2f), OnGround(0.0f, 0.0f, 2.86f));
-  for (int i = 0; i < 6; ++i)
+  MeshKit::Add(m, Primitives::Cylinder(1.2f, 0.18f, 6), kMoss, OnGround(0.0f, 0.0f, 2.86f), {0.0f, 30.0f, 0.0f});
+  Mushroom(m, OnGround(60.0f, 0.5f, 2.9f), 1.3f, kStalk, {0.95f, 0.3f, 0.45f, 1.0f});
+  Mushroom(m, OnGround(250.0f, 0.55f, 2.9f), 0.9f, kStalk, {0.7f, 0.4f, 0.95f, 1.0f});
+  for (int i = 0; i < 6; ++i) {
     MeshKit::Add(m, Primitives::Cylinder(0.45f, 0.05f, 7), Shade(t.foliage, 1.3f),
                  OnGround(60.0f * float(i) + 15.0f, 3.6f, 0.06f));
-  Mushroom(m, OnGround(200.0f, 4.8f), 2.0f, {0.9f, 0.86f, 0.75f, 1.0f}, {0.85f, 0.35f, 0.6f, 1.0f});
+    for (int k = 0; k < 3; ++k)  // reeds round the pond
+      MeshKit::Add(m, Primitives::Cone(0.06f, 1.1f - 0.2f * float(k), 4), Shade(kMoss, 0.8f),
+                   OnGround(60.0f * float(i) + 40.0f + 5.0f * float(k), 3.1f + 0.15f * float(k), 0.5f));
+  }
+  Mushroom(m, OnGround(200.0f, 4.8f), 2.0f, kStalk, {0.85f, 0.35f, 0.6f, 1.0f});
 }
 
 void Snow(Mesh& m, const ArenaTheme& t, Dice& dice) {
