@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "game/assets/SoundManager.h"
 #include "game/battle/Knife.h"
+#include "game/battle/KnifeManager.h"
 #include "game/battle/TargetManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
@@ -44,11 +45,9 @@ void CoinMove::Update() {
     isPig = true;
     if (anim) anim->Play(kPanicState);
   }
-  const TargetManager* level = TargetManager::Instance();
-  Knife* flying = level ? level->GetKnife() : nullptr;
-  if (!flying || isTrigger) return;
-  knife = flying;
-  if (!Touches(flying) || !flying->_isLaunching()) return;
+  if (isTrigger) return;
+  Knife* flying = TouchingKnife();
+  if (!flying) return;
 
   flying->DesTarget();
   Break();
@@ -62,6 +61,19 @@ void CoinMove::Update() {
   SoundManager::PlaySound(HitPig);
   AddIncome();
   if (hud) hud->ShowAdScore(run.hitFire, flying->transform()->position());
+}
+
+// In the coin level a new knife waits on the stand behind each one in flight, so every knife of the stand
+// is looked at, not only the first: the one that touches in flight is the one that hits.
+Knife* CoinMove::TouchingKnife() {
+  const TargetManager* level = TargetManager::Instance();
+  KnifeManager* stand = level ? level->GetKnifeManager() : nullptr;
+  if (!stand) return nullptr;
+  for (Knife* candidate : stand->gameObject()->GetComponentsInChildren<Knife>()) {
+    knife = candidate;
+    if (candidate->_isLaunching() && Touches(candidate)) return candidate;
+  }
+  return nullptr;
 }
 
 // The knife's tip or its handle end lies on (in practice inside) the pig's collider.

@@ -95,6 +95,7 @@ void BaseBoss::Apply(BossHitPoints::Change change) {
   run.isBegain = false;
   run.isHitBossing = false;
   LevelWin::Instance().Begin();
+  stage_ = StageNode();
   HideBoss();
   Clearance();
 }
@@ -282,15 +283,20 @@ engine::Routine BaseBoss::IClearance() {
   if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgFigerUp);
 }
 
-// Themes 1 and 3 shifted the boss stage along the ring; it goes back to its regular place.
-void BaseBoss::MoveStageBack() {
-  const TargetManager* level = TargetManager::Instance();
+engine::Transform* BaseBoss::StageNode() const {
   GameObject* holder = gameObject()->parent();
   GameObject* container = holder ? holder->parent() : nullptr;
   GameObject* stage = container ? container->parent() : nullptr;
-  if (!level || !stage || !BossStageMove::Moves(level->id)) return;
-  if (auto place = BossStageMove::RingPlace(level->sumBatch))
-    Tween::LocalMove(stage->transform(), *place, kStageMoveSeconds);
+  return stage ? stage->transform() : nullptr;
+}
+
+// Themes 1 and 3 shifted the boss stage along the ring; it goes back to its regular place. The node is the one
+// the boss stood in: the death has since moved the holder (a disco's, a swamp boss's, a witch's) into the
+// level's leftovers, and three parents up from there is the arena itself.
+void BaseBoss::MoveStageBack() {
+  const TargetManager* level = TargetManager::Instance();
+  if (!level || !stage_ || !BossStageMove::Moves(level->id)) return;
+  if (auto place = BossStageMove::RingPlace(level->sumBatch)) Tween::LocalMove(stage_.get(), *place, kStageMoveSeconds);
 }
 
 void BaseBoss::StartCoinLevel() {

@@ -86,6 +86,9 @@ class BaseBoss : public engine::Component {
   void Apply(BossHitPoints::Change change);
   void HitTest();
   void Stick(Knife* hit);
+  // The stage node (the parent of the batch container that holds the boss's holder), found before the death
+  // moves the holder into the leftovers.
+  engine::Transform* StageNode() const;
   void MoveStageBack();
   void StartCoinLevel();
   void EndCoinLevel();
@@ -93,4 +96,6 @@ class BaseBoss : public engine::Component {
   void ShowBox();
   engine::Routine IShowKnife();
   engine::Routine IClearance();
+
+  engine::Ref<engine::Transform> stage_;
 };

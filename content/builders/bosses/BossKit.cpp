@@ -40,8 +40,8 @@ constexpr float kBarWidth = 0.24f;  // three steps of BossHp::kStep
 constexpr float kBarScale = 2.0f;
 constexpr float kHeartSize = 0.2f;
 constexpr float kHeartGap = 0.27f;
-constexpr glm::vec3 kLeftSpawner{-3.2f, 1.8f, -0.4f};
-constexpr glm::vec3 kRightSpawner{3.2f, 1.8f, -0.4f};
+constexpr glm::vec3 kLeftSpawner{-3.2f, 1.8f, 0.0f};  // in the plane the knives fly in
+constexpr glm::vec3 kRightSpawner{3.2f, 1.8f, 0.0f};
 constexpr float kPigRadius = 0.32f;
 constexpr int kBoxOpenChild = 1;
 constexpr glm::vec3 kBoxAt{0.0f, -0.74f, -0.9f};  // on the ground in front of the stand
