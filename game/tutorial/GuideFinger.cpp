@@ -1,14 +1,30 @@
 #include "game/tutorial/GuideFinger.h"
 
+#include <algorithm>
+
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 void GuideFinger::Play() {
   const glm::vec2 side = Side();
   if (hand) hand->localScale = {side.x, side.y, 1.0f};
-  if (hint) hint->localPosition = {hintOffset.x * side.x, hintOffset.y * side.y, 0.0f};
+  PlaceHint(side);
   Tap(side);
   if (particle) particle->Play();
+}
+
+// Beside the hand, moved sideways as far as it takes to stay on the screen.
+void GuideFinger::PlaceHint(glm::vec2 side) {
+  if (!hint) return;
+  hint->localPosition = {hintOffset.x * side.x, hintOffset.y * side.y, 0.0f};
+  auto* rect = dynamic_cast<engine::RectTransform*>(hint.get());
+  if (!rect) return;
+  const float halfScreen = engine::Canvas::kReferenceResolution.x * 0.5f;
+  const float halfWidth = rect->rect().size.x * 0.5f;
+  const float x = (rect->localToCanvasMatrix() * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)).x;
+  const float inside = std::clamp(x, -halfScreen + halfWidth, halfScreen - halfWidth);
+  hint->localPosition.x += inside - x;
 }
 
 void GuideFinger::OnDisable() {

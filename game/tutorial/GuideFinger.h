@@ -27,5 +27,6 @@ class GuideFinger : public engine::Component {
 
   // +1 or -1 on each axis: -1 mirrors the hand on that axis.
   glm::vec2 Side() const;
+  void PlaceHint(glm::vec2 side);
   void Tap(glm::vec2 side);
 };
