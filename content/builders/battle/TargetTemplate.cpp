@@ -18,6 +18,9 @@ namespace {
 
 using engine::GameObject;
 
+// The collider sits a little inside the visual: the knife counts as touching within Target::kTouchDistance,
+// so the hit still matches the rim, and batches of many targets find room on their arc in fewer tries.
+constexpr float kColliderRadius = TargetArt::kRadius - 0.04f;
 constexpr float kSensorMargin = 1.08f;
 constexpr float kCoreRadius = TargetArt::kRadius * 1.2f;  // the aiming ray meets the mark before the target
 constexpr float kCoreAhead = -0.14f;                      // towards the camera
@@ -34,7 +37,7 @@ GameObject* Build(int kind, GameObject* parent) {
   GameObject* body = GameObject::Create("Target", unit);
   body->tag = "Target";
   body->layer = TargetTemplate::kAimLayer;
-  body->AddComponent<engine::SphereCollider>()->radius = TargetArt::kRadius;
+  body->AddComponent<engine::SphereCollider>()->radius = kColliderRadius;
   auto* rigid = body->AddComponent<engine::Rigidbody>();
   rigid->isKinematic = true;
   rigid->useGravity = false;
@@ -48,7 +51,7 @@ GameObject* Build(int kind, GameObject* parent) {
 
   GameObject* sensor = GameObject::Create("Sensor", body);
   auto* sphere = sensor->AddComponent<engine::SphereCollider>();
-  sphere->radius = TargetArt::kRadius * kSensorMargin;
+  sphere->radius = kColliderRadius * kSensorMargin;
   sphere->isTrigger = true;
   sensor->AddComponent<TargetObj>()->target = target;
 
