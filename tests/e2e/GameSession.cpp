@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-GameSession::GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs, Tutorial tutorial) {
+GameSession::GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs, Tutorial tutorial,
+                         Display display) {
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
   pid_ = fork();
@@ -17,7 +18,13 @@ GameSession::GameSession(const std::string& dataDir, const std::vector<std::stri
     dup2(out[1], STDOUT_FILENO);
     close(in[1]);
     close(out[0]);
-    std::vector<std::string> args = {KW_GAME_BINARY, "--headless", "--script", "-", "--data-dir", dataDir};
+    std::vector<std::string> args = {KW_GAME_BINARY, "--script", "-", "--data-dir", dataDir};
+    if (display == Display::Headless) {
+      args.insert(args.begin() + 1, "--headless");
+    } else {
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      setenv("ALSOFT_DRIVERS", "null", 1);
+    }
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -15,10 +15,12 @@ class GameSession {
   // Who plays: a player who has been through the tutorial's battle and first purchase (the first merge is
   // still to come, so the workshop keeps its first-run rules), or one who starts the game for the first time.
   enum class Tutorial { Played, NotStarted };
+  // Headless, or drawn in a window on the offscreen video driver so that "screenshot" works.
+  enum class Display { Headless, Offscreen };
 
   // Starts the game with --headless --script - --data-dir dataDir and the extra arguments.
   GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs = {},
-              Tutorial tutorial = Tutorial::Played);
+              Tutorial tutorial = Tutorial::Played, Display display = Display::Headless);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
