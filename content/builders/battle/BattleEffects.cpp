@@ -28,10 +28,10 @@ ParticleSystem* BattleEffects::Chips(const std::string& name, engine::GameObject
   p->duration = 0.6f;
   p->shape = ParticleSystem::Shape::Sphere;
   p->shapeRadius = 0.15f;
-  p->bursts = {{0.0f, 14}};
+  p->bursts = {{0.0f, 18}};
   p->startLifetime = {0.6f, 0.9f};
   p->startSpeed = {2.0f, 4.5f};
-  p->startSize = {0.07f, 0.14f};
+  p->startSize = {0.11f, 0.2f};
   p->startSpin = {200.0f, 600.0f};
   p->startColorMin = dark;
   p->startColorMax = light;
@@ -40,7 +40,13 @@ ParticleSystem* BattleEffects::Chips(const std::string& name, engine::GameObject
   p->endSize = 0.6f;
   p->particleMesh = ChipMesh();
   p->maxParticles = 20;
-  Sparks("Flash", p->gameObject(), {1.0f, 0.95f, 0.7f, 1.0f});
+  engine::ParticleSystem* flash = Sparks("Flash", p->gameObject(), {1.0f, 0.95f, 0.7f, 1.0f});
+  flash->bursts = {{0.0f, 3}};
+  flash->startSpeed = {0.0f, 0.3f};
+  flash->startSize = {0.5f, 0.7f};
+  flash->startLifetime = {0.12f, 0.18f};
+  flash->endSize = 1.6f;
+  Sparks("Sparks", p->gameObject(), {1.0f, 0.85f, 0.4f, 1.0f});
   return p;
 }
 
@@ -126,13 +132,12 @@ ParticleSystem* BattleEffects::Flames(const std::string& name, engine::GameObjec
   p->shapeRadius = 0.12f;
   p->startLifetime = {0.25f, 0.45f};
   p->startSpeed = {0.5f, 1.2f};
-  p->startSize = {0.16f, 0.26f};
-  p->startColorMin = {1.0f, 0.35f, 0.05f, 1.0f};
-  p->startColorMax = {1.0f, 0.85f, 0.2f, 1.0f};
+  p->startSize = {0.22f, 0.34f};
+  p->startColorMin = {1.0f, 0.3f, 0.02f, 1.0f};
+  p->startColorMax = {1.0f, 0.72f, 0.1f, 1.0f};
   p->gravityModifier = -0.25f;
-  p->endSize = 0.2f;
-  p->endColor = {0.9f, 0.2f, 0.1f, 0.0f};
-  p->additive = true;
+  p->endSize = 0.25f;
+  p->endColor = {0.85f, 0.15f, 0.05f, 0.0f};
   p->maxParticles = 24;
   return p;
 }

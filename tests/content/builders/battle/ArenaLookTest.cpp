@@ -11,7 +11,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/assets/BasePool.h"
+#include "game/battle/BatchItem.h"
+#include "game/battle/Knife.h"
 #include "game/battle/MainCameraManager.h"
+#include "game/battle/Target.h"
 #include "game/battle/TargetManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
@@ -121,6 +124,21 @@ TEST_F(ArenaLookTest, TwoArenasHalfwayThroughTheFlight) {
   auto picture = Shoot(*window, "ArenaFlight");
   ASSERT_TRUE(picture);
   EXPECT_EQ(manager->gameObject()->childCount(), 2);
+}
+
+// The effects of a streak: a fire knife on the stand and a target bursting into chips with a flash.
+TEST_F(ArenaLookTest, FireKnifeAndASmash) {
+  ASSERT_TRUE(ShowLevel(2, false, "ArenaSmashStart"));
+  TargetManager* arena = TargetManager::Instance();
+  Target* target = arena->GetBatchItem()->GetTarget();
+  Knife* knife = arena->GetKnife();
+  ASSERT_TRUE(target && knife);
+  knife->fire->SetActive(true);
+  target->target->SetActive(false);
+  target->boom->SetActive(true);
+  Frames(6);
+  auto picture = Shoot(*window, "ArenaSmash");
+  ASSERT_TRUE(picture);
 }
 
 TEST_F(ArenaLookTest, TutorialArenaAtItsFirstStage) {
