@@ -126,6 +126,24 @@ TEST_F(ArenaLookTest, TwoArenasHalfwayThroughTheFlight) {
   EXPECT_EQ(manager->gameObject()->childCount(), 2);
 }
 
+// The boss stage of each theme, the camera turned round the arena as the stage turns do.
+TEST_F(ArenaLookTest, EachBossStage) {
+  for (int theme = 1; theme <= PlaneManager::kThemes; ++theme) {
+    ASSERT_TRUE(ShowLevel(theme, false, "ArenaBossStart"));
+    TargetManager* arena = TargetManager::Instance();
+    engine::Camera* camera = engine::Camera::main();
+    camera->transform()->RotateAround(manager->plane()->position(), {0.0f, -1.0f, 0.0f},
+                                      60.0f * float(arena->sumBatch - 1));
+    Frames(2);
+    EXPECT_TRUE(Shoot(*window, "ArenaBoss" + std::to_string(theme)));
+    EXPECT_EQ(arena->boss->parent(), arena->batchItems[arena->sumBatch - 1]->gameObject());
+    manager->ClearPlane();
+    GameObject::Destroy(camera->gameObject());
+    AppData::Instance().completeGuids = {GuideId::None};
+    Frames(1);
+  }
+}
+
 // The effects of a streak: a fire knife on the stand and a target bursting into chips with a flash.
 TEST_F(ArenaLookTest, FireKnifeAndASmash) {
   ASSERT_TRUE(ShowLevel(2, false, "ArenaSmashStart"));
