@@ -232,7 +232,9 @@ void FigerUpDlg::PlayOn() {
 void FigerUpDlg::CollectCoin(GameObject* start, engine::Transform* end, int count, double amount, int type) {
   owed_[type] += amount;
   if (count <= 0 || !start || !end) return Credit(owed_[type], type);
-  share_[type] = amount / count;
+  amount_[type] = amount;
+  count_[type] = count;
+  landed_[type] = 0;
   const float step = 2.0f * float(M_PI) / float(count);
   for (int i = 0; i < count; ++i) FlyIcon(start, end, float(i) * step, type);
 }
@@ -271,7 +273,7 @@ void FigerUpDlg::Land(engine::Ref<GameObject> icon, engine::Ref<engine::Transfor
   const int type = it->type;
   flights_.erase(it);
   const bool last = std::none_of(flights_.begin(), flights_.end(), [type](const Flight& f) { return f.type == type; });
-  Credit(last ? owed_[type] : std::min(share_[type], owed_[type]), type);
+  Credit(last ? owed_[type] : NextShare(type), type);
   if (icon) GameObject::Destroy(icon.get());
   if (end && !isScaleCoin) {
     isScaleCoin = true;
@@ -285,6 +287,15 @@ void FigerUpDlg::Land(engine::Ref<GameObject> icon, engine::Ref<engine::Transfor
         });
   }
   SoundManager::PlaySound(Coin);
+}
+
+double FigerUpDlg::NextShare(int type) {
+  const double total = amount_[type];
+  const int count = std::max(1, count_[type]);
+  const int i = ++landed_[type];
+  const double share = total == std::floor(total) ? std::floor(total * i / count) - std::floor(total * (i - 1) / count)
+                                                  : total / count;
+  return std::min(share, owed_[type]);
 }
 
 void FigerUpDlg::Credit(double amount, int type) {

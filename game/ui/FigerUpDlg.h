@@ -51,8 +51,9 @@ class FigerUpDlg : public BaseDlg {
   void OnApplicationQuit() override;
   void OnBtnListener(const std::string& name);
 
-  // Flies count icons of type (BaseCoin::kCoin or kDiamond) from start to end, crediting amount in all:
-  // each icon its share as it lands, the last one what is left, so the total is exactly amount.
+  // Flies count icons of type (BaseCoin::kCoin or kDiamond) from start to end, crediting amount in all as
+  // they land: whole shares for a whole amount (the i-th icon brings floor(amount·i/count) less what came
+  // before) and the last one what is left, so the balance grows by exactly amount.
   void CollectCoin(engine::GameObject* start, engine::Transform* end, int count, double amount, int type);
   int flyingIcons() const { return int(flights_.size()); }
 
@@ -68,6 +69,7 @@ class FigerUpDlg : public BaseDlg {
   void FlyIcon(engine::GameObject* model, engine::Transform* end, float angle, int type);
   void Land(engine::Ref<engine::GameObject> icon, engine::Ref<engine::Transform> end);
   void Credit(double amount, int type);
+  double NextShare(int type);
   void LandAll();
   void SendEndPlay(const char* result) const;
   void FinishTutorial();
@@ -76,8 +78,11 @@ class FigerUpDlg : public BaseDlg {
   engine::Routine ShowWin();
 
   std::vector<Flight> flights_;
-  double owed_[2] = {0, 0};  // by type, still to be credited by the flights
-  double share_[2] = {0, 0};
+  // By type: still to be credited by the flights, the amount of the flight, its icons and those landed.
+  double owed_[2] = {0, 0};
+  double amount_[2] = {0, 0};
+  int count_[2] = {0, 0};
+  int landed_[2] = {0, 0};
   bool claimed_ = false;
   engine::RoutineHandle showWin_;
 };
