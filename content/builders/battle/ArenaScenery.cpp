@@ -119,6 +119,41 @@ void Ground(Mesh& m, const ArenaTheme& theme) {
                  ArenaLayout::StagePosition(i) + glm::vec3(0.0f, 0.03f, 0.0f));
 }
 
+// Little things on the ground round every stand (flowers, embers, reeds, snow heaps, shells), low enough
+// never to stand between the knife and its targets.
+void StageDressing(Mesh& m, const ArenaTheme& t, Dice& dice) {
+  for (int i = 0; i < ArenaLayout::kStages; ++i) {
+    const glm::mat4 stage = MeshKit::At(ArenaLayout::StagePosition(i), ArenaLayout::StageEuler(i));
+    for (int k = 0; k < 10; ++k) {
+      const float side = k % 2 ? 1.0f : -1.0f;
+      const glm::vec3 at{side * dice.Range(0.75f, 1.9f), 0.0f, dice.Range(-1.0f, 2.0f)};
+      const float s = dice.Range(1.3f, 2.0f);
+      Mesh piece;
+      switch (t.id) {
+        case 2:
+          MeshKit::Add(piece, Primitives::Sphere(0.12f, 5, 3), Shade(t.rock, 1.1f), {}, {0, 30, 0}, {1.2f, 0.6f, 1.0f});
+          MeshKit::Add(piece, Primitives::Cylinder(0.05f, 0.02f, 5), t.accent, {0.12f, 0.01f, 0.05f});
+          break;
+        case 3:
+          for (int r = 0; r < 3; ++r)
+            MeshKit::Add(piece, Primitives::Cone(0.03f, 0.35f + 0.1f * float(r), 4), t.foliage,
+                         {0.05f * float(r) - 0.05f, 0.2f, 0.03f * float(r)}, {0.0f, 0.0f, 8.0f * float(r - 1)});
+          break;
+        case 4:
+          MeshKit::Add(piece, Primitives::Sphere(0.2f, 6, 3), kWhite, {}, {}, {1.3f, 0.45f, 1.0f});
+          break;
+        default:
+          MeshKit::Add(piece, Primitives::Cylinder(0.012f, 0.22f, 4), Shade(t.foliage, 0.9f), {0.0f, 0.11f, 0.0f});
+          MeshKit::Add(piece, Primitives::Sphere(0.06f, 5, 3), k % 3 ? t.accent : glm::vec4(1.0f, 0.92f, 0.4f, 1.0f),
+                       {0.0f, 0.23f, 0.0f});
+          MeshKit::Add(piece, Primitives::Cone(0.08f, 0.12f, 4), Shade(t.foliage, 1.1f), {0.07f, 0.05f, 0.02f});
+          break;
+      }
+      m.Append(piece, stage * MeshKit::At(at, {0.0f, dice.Range(0.0f, 360.0f), 0.0f}, glm::vec3(s)));
+    }
+  }
+}
+
 // Hills all round the horizon; every theme gets them in its rock colour, the snow gets white caps.
 void Horizon(Mesh& m, const ArenaTheme& theme, Dice& dice) {
   const glm::vec4 cap = theme.id == 4 ? kWhite : Shade(theme.rock, 1.15f);
@@ -352,6 +387,7 @@ std::shared_ptr<Mesh> ArenaScenery::StillMesh(const ArenaTheme& theme) {
   Mesh m;
   Dice dice(theme.id);
   Ground(m, theme);
+  StageDressing(m, theme, dice);
   Horizon(m, theme, dice);
   switch (theme.id) {
     case 1:

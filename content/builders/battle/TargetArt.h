@@ -11,7 +11,7 @@ class TargetArt {
  public:
   enum Kind { WoodRound = 1, Barrel = 2, Pumpkin = 3, Crystal = 4, Melon = 5, Bullseye = 6 };
   static constexpr int kKinds = 6;
-  static constexpr float kRadius = 0.28f;
+  static constexpr float kRadius = 0.265f;
 
   // One shared mesh per kind.
   static std::shared_ptr<engine::Mesh> Of(int kind);
