@@ -26,6 +26,8 @@
 
 namespace {
 
+engine::Ref<BattleHud> current;
+
 constexpr int kTutorialKnives = 100;
 constexpr int kBattleKnives = 5;
 constexpr float kFadeOutRate = 0.4f;
@@ -63,10 +65,9 @@ bool DialogOpen() {
 
 }  // namespace
 
-BattleHud* BattleHud::Get() {
-  MainLayer* main = MainLayer::Get();
-  return main ? main->battleHud.get() : nullptr;
-}
+BattleHud* BattleHud::Get() { return current.get(); }
+
+void BattleHud::Awake() { current = this; }
 
 bool BattleHud::IsSweeping() {
   BattleHud* hud = Get();

@@ -29,7 +29,7 @@ class BattleHud : public engine::Component,
                   public engine::IInitializePotentialDragHandler,
                   public engine::IDragHandler {
  public:
-  // The main screen's battle half, or null before the main screen exists.
+  // The main screen's battle half (the last one made), or null before the main screen exists.
   static BattleHud* Get();
 
   // Scene references (set by the battle panel's template).
@@ -67,6 +67,7 @@ class BattleHud : public engine::Component,
   float coinTime = 0.0f;
   bool isTouching = false;
 
+  void Awake() override;
   void Update() override;
 
   // "StartBtn": starts a battle, or resumes a paused one.

@@ -200,6 +200,7 @@ void CoinLevel(BattleHud* hud, GameObject* panel) {
   DialogKit::Number("Left", guide->gameObject(), "<<<", {300.0f, 100.0f}, {-300.0f, 0.0f}, UiStyle::kTitleSize);
   DialogKit::Number("Right", guide->gameObject(), ">>>", {300.0f, 100.0f}, {300.0f, 0.0f}, UiStyle::kTitleSize);
   for (int i = 1; i <= 2; ++i) guide->gameObject()->GetChild(i)->SetActive(false);
+  guide->gameObject()->SetActive(false);  // shown by the coin level of the tutorial
 
   LocalizationText* tip = DialogKit::Number("coinlevelTip", panel, "#Swipe Shoot#", {800.0f, 90.0f}, {0.0f, -520.0f});
   hud->coinlevelTip = tip->gameObject();
