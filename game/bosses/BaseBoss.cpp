@@ -8,6 +8,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/BatchItem.h"
 #include "game/battle/Knife.h"
 #include "game/battle/KnifeManager.h"
 #include "game/battle/KnifeSkillMove.h"
@@ -163,6 +164,16 @@ void BaseBoss::MoveInto(GameObject* object, GameObject* holder) {
   if (object && holder) object->SetParent(holder, true);
 }
 
+void BaseBoss::PlaceOnStage(GameObject* object, GameObject* holder) {
+  const TargetManager* level = TargetManager::Instance();
+  const BatchItem* container = level ? level->GetBatchItem() : nullptr;
+  if (!object || !holder || !container) return MoveInto(object, holder);
+  const glm::vec3 local = object->transform()->localPosition;
+  object->SetParent(holder, false);
+  object->transform()->SetPosition(container->transform()->TransformPoint(local));
+  object->transform()->SetRotation(container->transform()->rotation());
+}
+
 void BaseBoss::Update() { HitTest(); }
 
 void BaseBoss::HitTest() {
@@ -303,7 +314,7 @@ void BaseBoss::StartCoinLevel() {
   DynamicData& run = DynamicData::Instance();
   run.isCoinLevel = true;
   SetActive(coinLevel, true);
-  MoveInto(coinLevel.get(), CurrentKills());
+  PlaceOnStage(coinLevel.get(), CurrentKills());
   run.curKnifeCount += kCoinLevelKnives;
   run.curKnifeAngle = kCoinLevelAngle;
   if (!BattleTutorialDone()) {
@@ -347,7 +358,7 @@ void BaseBoss::ShowBox() {
   if (TargetManager* level = TargetManager::Instance()) level->ClearKnife();
   if (box) {
     box->SetActive(true);
-    MoveInto(box.get(), TargetPoint());
+    PlaceOnStage(box.get(), TargetPoint());
     if (MainCameraManager* rig = MainCameraManager::Instance()) box->transform()->LookAt(rig->transform()->position());
   }
   SoundManager::PlaySound(Horn);

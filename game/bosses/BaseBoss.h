@@ -81,6 +81,10 @@ class BaseBoss : public engine::Component {
   static engine::GameObject* CurrentKills();
   // Moves object under holder, keeping where it stands.
   static void MoveInto(engine::GameObject* object, engine::GameObject* holder);
+  // Moves an object of the boss's holder (the coin level, the box) under holder, placed on the boss stage as
+  // the template placed it in the holder: the holder itself may have gone into the leftovers at the death and
+  // missed the stage's move back to the ring.
+  static void PlaceOnStage(engine::GameObject* object, engine::GameObject* holder);
 
  private:
   void Apply(BossHitPoints::Change change);

@@ -44,7 +44,8 @@ constexpr glm::vec3 kLeftSpawner{-3.2f, 1.8f, 0.0f};  // in the plane the knives
 constexpr glm::vec3 kRightSpawner{3.2f, 1.8f, 0.0f};
 constexpr float kPigRadius = 0.32f;
 constexpr int kBoxOpenChild = 1;
-constexpr glm::vec3 kBoxAt{0.0f, -0.74f, -0.9f};  // on the ground in front of the stand
+constexpr glm::vec3 kBoxAt{0.0f, -0.1f, -0.7f};  // hovering in front of the stand, where the camera turns to
+constexpr float kBoxScale = 0.7f;
 
 }  // namespace
 
@@ -142,6 +143,7 @@ GameObject* BossKit::HealthBar(BaseBoss* boss, GameObject* parent, float y) {
 // The box is turned to face the camera with its +z, so its front is built at +z.
 void BossKit::Box(BaseBoss* boss, GameObject* holder) {
   GameObject* box = Node("box", holder, kBoxAt);
+  box->transform()->localScale = glm::vec3(kBoxScale);
   Mesh chest;
   MeshKit::Add(chest, Primitives::Box({1.0f, 0.55f, 0.65f}), kWood, {0.0f, 0.275f, 0.0f});
   MeshKit::Add(chest, Primitives::Box({1.04f, 0.08f, 0.69f}), kGoldRim, {0.0f, 0.08f, 0.0f});

@@ -39,7 +39,8 @@ class BossKit {
   static Boss* Root(engine::GameObject* holder, float radius, float scale, const glm::vec3& at);
   // A trigger sphere on the aim layer with a kinematic body, so contacts with the ground are reported.
   static engine::SphereCollider* HitVolume(engine::GameObject* object, float radius);
-  // Hearts over the bar, at height y above the boss's origin; returns the group (the bar's object).
+  // Hearts over the bar, at height y above the boss's origin, under the boss's body (so they go with it);
+  // returns the group.
   static engine::GameObject* HealthBar(BaseBoss* boss, engine::GameObject* parent, float y);
   // Hidden, beside the boss in its holder: the chest that opens (child 1 opens, its child 0 glows and goes)
   // and the coin level.

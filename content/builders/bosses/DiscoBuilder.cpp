@@ -120,9 +120,7 @@ GameObject* BuildDisco(GameObject* holder) {
   disco->id = 1;
   GameObject* root = disco->gameObject();
   BuildBody(disco, root);
-  GameObject* bar = BossKit::HealthBar(disco, root, 0.95f);
-  bar->SetActive(false);
-  disco->hpBar = bar;
+  disco->hpBar = BossKit::HealthBar(disco, disco->bossBody.get(), 0.95f);  // hidden with the body
   disco->posui = BossKit::Shards("posui", root, kBall, kRadius);
   disco->effect = BossKit::Dust("effect", root, HexColor(0xe8dcff))->GetComponent<engine::ParticleSystem>();
   disco->bossGhost = engine::Prefab::Instantiate(BuildGhost, root);

@@ -88,7 +88,7 @@ GameObject* BuildKhazra(GameObject* holder) {
   GameObject* body = BossKit::Node("bossBody", root);
   khazra->taoguai = BossKit::Draw("Shell", body, FrogMesh());
   khazra->bossBody = body;
-  BossKit::HealthBar(khazra, root, 0.95f);
+  BossKit::HealthBar(khazra, body, 0.95f);
   khazra->posui = BossKit::Shards("posui", root, kSkin, 0.55f);
   khazra->zhaozeEffect = engine::Prefab::Instantiate(BuildSplash, root);
   BossKit::Burst(khazra, root, kSkin, kBelly);

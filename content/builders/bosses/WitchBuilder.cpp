@@ -63,7 +63,7 @@ GameObject* BuildWitch(GameObject* holder) {
   GameObject* sickle = BossKit::Draw("Sickle", body, SickleMesh(), {0.55f, 0.05f, -0.1f});
   sickle->AddComponent<SickleRota>();
   witch->bossBody = body;
-  BossKit::HealthBar(witch, root, -0.95f);  // under the broom: she glides high
+  BossKit::HealthBar(witch, body, -0.95f);  // under the broom: she glides high
   witch->posui = BossKit::Shards("posui", root, kRobe, 0.45f);
   witch->effect = BossKit::Dust("effect", root, HexColor(0xd8c0ff))->GetComponent<engine::ParticleSystem>();
   BossKit::Burst(witch, root, kRobe, kSkin);

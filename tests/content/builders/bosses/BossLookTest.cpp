@@ -110,4 +110,21 @@ TEST_F(BossLookTest, EachBossRevealedOnItsStage) {
   }
 }
 
+// The disco beaten: its coin level with pigs crossing, then the treasure box open on the ground.
+TEST_F(BossLookTest, CoinLevelAndOpenedBox) {
+  BaseBoss* boss = RevealBoss(1);
+  ASSERT_TRUE(boss);
+  boss->SetHp(0);
+  Frames(60 * 9);  // the banner's wait, then six seconds of pigs
+  EXPECT_TRUE(DynamicData::Instance().isCoinLevel);
+  Shoot(*window, "BossCoinLevel");
+  Frames(60 * 12 + 10);  // the rest of the coin level, then the box shows
+  ASSERT_TRUE(boss->box);
+  boss->box->transform()->LookAt(camera->transform()->position());  // as it turns to the rig in the game
+  Frames(60 * 2);
+  EXPECT_TRUE(boss->box->activeInHierarchy());
+  EXPECT_TRUE(boss->box->GetChild(1)->activeSelf()) << "the box has opened";
+  Shoot(*window, "BossBoxOpened");
+}
+
 }  // namespace
