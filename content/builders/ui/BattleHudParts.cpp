@@ -21,12 +21,12 @@ using engine::UiStyle;
 
 constexpr int kMarkerSlots = 6;
 constexpr int kKnifeMarks = 5;
-constexpr float kMarkersY = 510.0f;
-constexpr float kMarkerSize = 64.0f;
+constexpr float kMarkersY = 545.0f;
+constexpr float kMarkerSize = 56.0f;
 constexpr float kMarkerGap = 96.0f;
-constexpr float kKnifeMarksY = 420.0f;
+constexpr float kKnifeMarksY = 480.0f;
 constexpr float kKnifeMarkGap = 84.0f;
-constexpr glm::vec2 kKnifeMarkSize{70.0f, 70.0f};
+constexpr glm::vec2 kKnifeMarkSize{60.0f, 60.0f};
 constexpr glm::vec2 kGaugeAt{0.0f, -700.0f};
 constexpr glm::vec2 kGaugeSize{620.0f, 54.0f};
 constexpr glm::vec2 kPauseAt{-400.0f, -810.0f};

@@ -288,8 +288,8 @@ void MainLayerParts::Workshop(MainLayer* main, GameObject* layer) {
 
 namespace {
 
-constexpr glm::vec2 kBattleStageAt{0.0f, 690.0f};
-constexpr glm::vec2 kRunCoinsAt{0.0f, 600.0f};
+constexpr glm::vec2 kBattleStageAt{0.0f, 702.0f};
+constexpr glm::vec2 kRunCoinsAt{0.0f, 628.0f};
 constexpr glm::vec2 kRunCoinsSize{260.0f, 66.0f};
 
 }  // namespace
