@@ -154,13 +154,22 @@ void StageDressing(Mesh& m, const ArenaTheme& t, Dice& dice) {
   }
 }
 
+// The camera flies from one arena to the next along +x, high over the ground on the side of the first stage:
+// the hills there stay low, so it never flies through one.
+bool InFlightCorridor(float degrees) {
+  const float a = std::fmod(degrees + 360.0f, 360.0f);
+  return (a > 30.0f && a < 90.0f) || (a > 270.0f && a < 330.0f);
+}
+
 // Hills all round the horizon; every theme gets them in its rock colour, the snow gets white caps.
 void Horizon(Mesh& m, const ArenaTheme& theme, Dice& dice) {
   const glm::vec4 cap = theme.id == 4 ? kWhite : Shade(theme.rock, 1.15f);
   for (int i = 0; i < 16; ++i) {
     const float angle = 22.5f * float(i) + dice.Range(-6.0f, 6.0f);
     const float sunk = 2.0f;  // the foot stands in the falling ground
-    Mountain(m, OnGround(angle, dice.Range(27.0f, 33.0f), -sunk), dice.Range(6.0f, 12.0f) + sunk, dice.Range(5.0f, 8.0f),
+    const float distance = dice.Range(27.0f, 33.0f);
+    const float height = InFlightCorridor(angle) ? dice.Range(1.5f, 3.0f) : dice.Range(6.0f, 12.0f);
+    Mountain(m, OnGround(angle, distance, -sunk), height + sunk, dice.Range(5.0f, 8.0f),
              Shade(theme.rock, dice.Range(0.85f, 1.1f)), cap);
   }
 }
