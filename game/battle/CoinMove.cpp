@@ -7,7 +7,6 @@
 #include "engine/tween/Tween.h"
 #include "game/assets/SoundManager.h"
 #include "game/battle/Knife.h"
-#include "game/battle/KnifeManager.h"
 #include "game/battle/TargetManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
@@ -45,9 +44,11 @@ void CoinMove::Update() {
     isPig = true;
     if (anim) anim->Play(kPanicState);
   }
-  if (isTrigger) return;
-  Knife* flying = TouchingKnife();
-  if (!flying) return;
+  const TargetManager* level = TargetManager::Instance();
+  Knife* flying = level ? level->GetKnife() : nullptr;
+  if (!flying || isTrigger) return;
+  knife = flying;
+  if (!Touches(flying) || !flying->_isLaunching()) return;
 
   flying->DesTarget();
   Break();
@@ -61,19 +62,6 @@ void CoinMove::Update() {
   SoundManager::PlaySound(HitPig);
   AddIncome();
   if (hud) hud->ShowAdScore(run.hitFire, flying->transform()->position());
-}
-
-// In the coin level a new knife waits on the stand behind each one in flight, so every knife of the stand
-// is looked at, not only the first: the one that touches in flight is the one that hits.
-Knife* CoinMove::TouchingKnife() {
-  const TargetManager* level = TargetManager::Instance();
-  KnifeManager* stand = level ? level->GetKnifeManager() : nullptr;
-  if (!stand) return nullptr;
-  for (Knife* candidate : stand->gameObject()->GetComponentsInChildren<Knife>()) {
-    knife = candidate;
-    if (candidate->_isLaunching() && Touches(candidate)) return candidate;
-  }
-  return nullptr;
 }
 
 // The knife's tip or its handle end lies on (in practice inside) the pig's collider.
@@ -108,11 +96,15 @@ void CoinMove::AddIncome() const {
   score = income > room ? std::numeric_limits<int64_t>::max() : score + income;
 }
 
+// A "Player" object is the blade of a thrown coin knife: that knife (the one that touched, which has left the
+// stand, rather than the last one seen waiting on it) flies on.
 void CoinMove::OnTriggerEnter(engine::Collider* other) {
   if (isTrigger || !other) return;
   const std::string& tag = other->gameObject()->tag;
   if (tag != "Skill" && tag != "Player") return;
   const bool player = tag == "Player";
+  if (player)
+    if (Knife* thrown = other->gameObject()->GetComponentInParent<Knife>()) knife = thrown;
   if (player && knife) knife->DesTarget();
   Break();
   if (player)

@@ -39,7 +39,6 @@ class CoinMove : public engine::Component {
   void DoMoveY();
 
  private:
-  Knife* TouchingKnife();
   bool Touches(Knife* flying);
   void Break();
   void AddIncome() const;
