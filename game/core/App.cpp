@@ -10,6 +10,7 @@
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
+#include "game/sdk/AndroidSDKControll.h"
 #include "game/sdk/SDKTool.h"
 #include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
@@ -74,8 +75,17 @@ void App::HandleBackKey() {
   if (!ui) return;
   if (ui->IsShowDlg())
     ui->DelDlg(DlgNone);
-  else if (SDKTool* sdk = SDKTool::Instance(); sdk && sdk->isExit)
+  else if (AsksBeforeExit())
     ui->ShowDlg(DlgExit);
+}
+
+// The host says whether the game asks before it is left (the desktop's does); the bridge's answer is kept in
+// SDKTool.isExit.
+bool App::AsksBeforeExit() {
+  SDKTool* sdk = SDKTool::Instance();
+  if (!sdk) return false;
+  SDK::AndroidSDKControll::Ins().IsExit();
+  return sdk->isExit;
 }
 
 void App::CountDownSpeedUp() {

@@ -25,6 +25,7 @@ class App : public MonoSingleton<App> {
   void LoseFocus();
   void RegainFocus();
   void HandleBackKey();
+  static bool AsksBeforeExit();
   void CountDownSpeedUp();
   void DailyReset();
 };

@@ -143,4 +143,22 @@ TEST_F(BossFlow, ABossOfEveryKindIsBeaten) {
   }
 }
 
+TEST_F(BossFlow, TheGameAsksBeforeItIsLeft) {
+  Start(1);
+  game->Send({{"cmd", "key"}, {"key", "back"}});
+  EXPECT_EQ(State()["dialogs"], Json::array({"ExitDlg"})) << "the back key with no dialog open";
+  Tap("HideBtn");
+  EXPECT_EQ(State()["dialogs"], Json::array());
+  Tap("StartBtn");
+  Advance(1.0);
+  Json closed = game->Send({{"cmd", "close"}});
+  EXPECT_FALSE(closed["quitting"].get<bool>()) << "closing the window during a battle asks first";
+  EXPECT_EQ(State()["dialogs"], Json::array({"ExitDlg"}));
+  Tap("HideBtn");
+  EXPECT_EQ(State()["dialogs"], Json::array());
+  EXPECT_FALSE(State()["dynamic"]["isAirportManager"].get<bool>()) << "the battle goes on";
+  game->Send({{"cmd", "close"}});
+  EXPECT_TRUE(game->Send({{"cmd", "close"}})["quitting"].get<bool>()) << "a second close while it asks quits";
+}
+
 }  // namespace
