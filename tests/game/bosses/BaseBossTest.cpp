@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/assets/BasePool.h"
 #include "game/battle/Knife.h"
 #include "game/battle/KnifeObj.h"
@@ -157,6 +158,33 @@ TEST_F(BaseBossTest, SettingTheSameOrMoreHitPointsDoesNothing) {
   EXPECT_EQ(arena->GetKnife() != nullptr, true);
   EXPECT_EQ(DynamicData::Instance().hitFire, 0);
   for (const auto& heart : boss->hearts) EXPECT_TRUE(heart->activeSelf());
+}
+
+// The swamp boss leaps out of its water and splashes as it breaks the surface; the snow dome lands with dust.
+TEST_F(BaseBossTest, TheSwampBossSplashesAndTheSnowDomeLands) {
+  BaseBoss* frog = BossStage(3);
+  ASSERT_TRUE(frog);
+  DynamicData::Instance().isShowBoss = true;
+  float highest = -10.0f;
+  for (int i = 0; i < 60 * 5; ++i) {
+    Frames(1);
+    highest = std::max(highest, frog->transform()->localPosition.y);
+  }
+  EXPECT_GT(highest, 2.0f) << "it leapt out of the water";
+  int splashes = 0;
+  for (const auto& child : frog->gameObject()->parent()->children())
+    splashes += child->name == "zhaozeEffect" && child->activeSelf();
+  EXPECT_GT(splashes, 0);
+  manager->ClearPlane();
+  Frames(1);
+
+  BaseBoss* dome = BossStage(4);
+  ASSERT_TRUE(dome);
+  DynamicData::Instance().isShowBoss = true;
+  Frames(3 * 60);
+  auto* dust = dome->gameObject()->FindDeep("effect", true)->GetComponent<engine::ParticleSystem>();
+  ASSERT_TRUE(dust);
+  EXPECT_TRUE(dust->isPlaying() || dust->particleCount() > 0) << "its landings raise dust";
 }
 
 }  // namespace
