@@ -45,10 +45,12 @@ TEST(StartupFlow, LoadingScreenThenMainLayerAndTheBackKeyClosesDialogs) {
   Tap(game, "RankBtn");
   EXPECT_EQ(State(game)["dialogs"], Dialogs({"RankDlg"}));
   Back(game);
-  Back(game);  // nothing open and the desktop host does not offer leaving: nothing happens
+  Back(game);  // nothing open: the desktop asks before the game is left
   state = State(game);
-  EXPECT_EQ(state["dialogs"], Json::array());
+  EXPECT_EQ(state["dialogs"], Dialogs({"ExitDlg"}));
   EXPECT_EQ(state["layer"], "MainLayer");
+  Back(game);  // the back key closes that question too
+  EXPECT_EQ(State(game)["dialogs"], Json::array());
 
   Tap(game, "ListingBtn");
   EXPECT_EQ(State(game)["dialogs"], Dialogs({"ListingDlg"}));
