@@ -53,9 +53,10 @@ int ThemeId() {
   return level ? level->id : 0;
 }
 
-bool Chinese() {
+// The English "missed" picture is the localisation's choice, as for every picture that carries words.
+bool EnglishPictures() {
   LocalizationManager* localization = LocalizationManager::Instance();
-  return localization && localization->language == engine::SystemLanguage::ChineseSimplified;
+  return localization && localization->isEnglish;
 }
 
 bool DialogOpen() {
@@ -215,7 +216,7 @@ void BattleHud::ShowPraiseSprite(engine::Image* image, const std::vector<std::sh
 void BattleHud::ShowMissed() {
   if (missed) {
     if (!missedSprite_) missedSprite_ = missed->sprite;
-    missed->sprite = Chinese() || !eMissed ? missedSprite_ : eMissed;
+    missed->sprite = EnglishPictures() && eMissed ? eMissed : missedSprite_;
     missed->gameObject()->SetActive(true);
     missed->SetNativeSize();
     PlayOn(missed->gameObject(), "Missed");

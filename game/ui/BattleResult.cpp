@@ -2,7 +2,6 @@
 
 #include "game/battle/MainCameraManager.h"
 #include "game/battle/TargetManager.h"
-#include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/scenery/PlaneManager.h"
@@ -32,8 +31,7 @@ void BattleResult::GiveUp() {
 }
 
 std::string BattleResult::LevelLabel(int level) {
-  LocalizationManager* localization = LocalizationManager::Instance();
-  if (localization && localization->language == engine::SystemLanguage::ChineseSimplified)
+  if (DynamicData::Instance().Lanauge == engine::SystemLanguage::ChineseSimplified)
     return "第" + std::to_string(level) + "关";
   return "#Stage#" + std::to_string(level);
 }

@@ -10,6 +10,6 @@ class BattleResult {
   // The level is lost: the workshop, the same level's arena built anew, the camera placed for it, and the
   // "fail" report.
   static void GiveUp();
-  // "第3关" in simplified Chinese, else the "Stage" text followed by the number.
+  // "第3关" when the run language is simplified Chinese, else the "Stage" text followed by the number.
   static std::string LevelLabel(int level);
 };
