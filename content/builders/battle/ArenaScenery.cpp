@@ -114,9 +114,12 @@ void Ground(Mesh& m, const ArenaTheme& theme) {
                {0.0f, kGround - 0.001f, 0.0f});
   MeshKit::Add(m, Primitives::Ring(ArenaLayout::kRingRadius - 1.1f, ArenaLayout::kRingRadius + 1.1f, 0.04f, 36),
                theme.groundEdge, {0.0f, kGround + 0.01f, 0.0f});
+  const Mesh pad = Primitives::Cylinder(0.75f, 0.06f, 10);
   for (int i = 0; i < ArenaLayout::kStages; ++i)
-    MeshKit::Add(m, Primitives::Cylinder(0.75f, 0.06f, 10), Shade(theme.groundEdge, 0.92f),
-                 ArenaLayout::StagePosition(i) + glm::vec3(0.0f, 0.03f, 0.0f));
+    m.Append(pad,
+             MeshKit::At(ArenaLayout::StagePosition(i), ArenaLayout::StageEuler(i)) *
+                 MeshKit::At({0.0f, 0.03f, ArenaLayout::kPivot.z}),
+             Shade(theme.groundEdge, 0.92f));
 }
 
 // Little things on the ground round every stand (flowers, embers, reeds, snow heaps, shells), low enough
@@ -341,7 +344,7 @@ void FloatingStones(GameObject* root, GameObject* centre, const ArenaTheme& t, i
 void LightRings(GameObject* root, const glm::vec4& colour, float height, bool both) {
   auto ring = MeshKit::Share([] {
     Mesh m;
-    MeshKit::Add(m, Primitives::Ring(1.6f, 1.9f, 0.06f, 8), kWhite, {}, {90.0f, 0.0f, 0.0f});
+    MeshKit::Add(m, Primitives::Ring(1.55f, 1.9f, 0.08f, 20), kWhite, {}, {90.0f, 0.0f, 0.0f});
     for (int k = 0; k < 4; ++k)
       MeshKit::Add(m, Primitives::Box({0.25f, 0.25f, 0.1f}), kWhite,
                    {1.75f * std::cos(k * 1.5708f), 1.75f * std::sin(k * 1.5708f), 0.0f}, {0, 0, 45});
