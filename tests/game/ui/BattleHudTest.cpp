@@ -13,7 +13,8 @@
 namespace {
 
 // Counts the launches raised on the bus.
-struct LaunchCounter {
+class LaunchCounter : public engine::Component {
+ public:
   int launches = 0;
   void Launch() { ++launches; }
 };
@@ -25,7 +26,8 @@ class BattleHudTest : public EngineFixture {
     DynamicData::Instance() = DynamicData();
     DynamicData::Instance().isAirportManager = false;
     bus = engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
-    bus->AddEvent(EventKey::EventLaunchKnife, EventManager::CallBack::Of(&counter, &LaunchCounter::Launch));
+    counter = engine::GameObject::Create("Counter")->AddComponent<LaunchCounter>();
+    bus->AddEvent(EventKey::EventLaunchKnife, EventManager::CallBack::Of(counter, &LaunchCounter::Launch));
     hud = engine::GameObject::Create("BattleArea")->AddComponent<BattleHud>();
     Frames(1);
   }
@@ -41,24 +43,24 @@ class BattleHudTest : public EngineFixture {
 
   EventManager* bus = nullptr;
   BattleHud* hud = nullptr;
-  LaunchCounter counter;
+  LaunchCounter* counter = nullptr;
 };
 
 TEST_F(BattleHudTest, APressLaunchesExceptInTheCoinLevel) {
   auto press = At(300.0f);
   hud->OnPointerDown(press);
-  EXPECT_EQ(counter.launches, 1);
+  EXPECT_EQ(counter->launches, 1);
   DynamicData::Instance().isCoinLevel = true;
   hud->OnPointerDown(press);
-  EXPECT_EQ(counter.launches, 1);
+  EXPECT_EQ(counter->launches, 1);
 }
 
 TEST_F(BattleHudTest, SpaceThrowsLikeAPress) {
   engine::Input::QueueKeyDown(engine::KeyCode::Space);
   Frames(1);
-  EXPECT_EQ(counter.launches, 1);
+  EXPECT_EQ(counter->launches, 1);
   Frames(1);
-  EXPECT_EQ(counter.launches, 1) << "once per key press";
+  EXPECT_EQ(counter->launches, 1) << "once per key press";
 }
 
 // The drag is read every 0.05 s as the distance from the press, positive to the left.
