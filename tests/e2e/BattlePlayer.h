@@ -22,6 +22,8 @@ class BattlePlayer {
     game_ = std::make_unique<GameSession>(
         dir_, std::vector<std::string>{"--lang", language, "--seed", "7", "--clock", "2026-12-24T09:00:00"},
         GameSession::Tutorial::Played, display);
+    // Past the tutorial's battle, before the first frame.
+    Set("appData.completeGuids", Json::parse("[0,1,2,3,4,5,7]"));
     Set("appData.curLevel", level);
     Send({{"cmd", "advance"}, {"seconds", 3.0}});
   }
