@@ -25,6 +25,7 @@
 #include "game/scenery/PlaneManager.h"
 #include "game/ui/BattleHud.h"
 #include "game/ui/UIMgr.h"
+#include "game/tutorial/GuideRecord.h"
 
 namespace {
 
@@ -55,10 +56,6 @@ constexpr int kTutorialArena = 1;
 constexpr float kArenaWait = 1.7f;
 constexpr float kOpenWait = 1.0f;
 
-bool BattleTutorialDone() {
-  const auto& done = AppData::Instance().completeGuids;
-  return std::find(done.begin(), done.end(), GuideId::PlayGame) != done.end();
-}
 
 void SetActive(const engine::Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -286,7 +283,7 @@ engine::Routine BaseBoss::IClearance() {
   SoundManager::PlaySound(OpenBox);
   co_await engine::NextFrame{};
   if (PlaneManager* planes = PlaneManager::Instance())
-    planes->CreatPlane(BattleTutorialDone() ? AppData::Instance().curLevel - 1 : kTutorialArena);
+    planes->CreatPlane(GuideRecord::IsDone(GuideId::PlayGame) ? AppData::Instance().curLevel - 1 : kTutorialArena);
   co_await engine::WaitForSeconds{kArenaWait};
   engine::Ref<GameObject> opened(lid);
   if (opened && opened->childCount() > 0) opened->GetChild(0)->SetActive(false);
@@ -317,7 +314,7 @@ void BaseBoss::StartCoinLevel() {
   PlaceOnStage(coinLevel.get(), CurrentKills());
   run.curKnifeCount += kCoinLevelKnives;
   run.curKnifeAngle = kCoinLevelAngle;
-  if (!BattleTutorialDone()) {
+  if (!GuideRecord::IsDone(GuideId::PlayGame)) {
     if (BattleHud* hud = BattleHud::Get()) SetActive(hud->guideArea, true);
     Analytics::Guide(kSwipeGuide, kSwipeGuideName).Send();
   }

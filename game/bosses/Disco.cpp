@@ -7,17 +7,12 @@
 #include "game/assets/SoundManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
+#include "game/tutorial/GuideRecord.h"
 
 namespace {
 
 constexpr const char* kHitState = "Hit";
 constexpr float kGhostTurn = 180.0f;
-
-bool BattleTutorialDone() {
-  const auto& done = AppData::Instance().completeGuids;
-  return std::find(done.begin(), done.end(), GuideId::PlayGame) != done.end();
-}
-
 }  // namespace
 
 void Disco::Start() {
@@ -29,7 +24,8 @@ void Disco::Update() {
   BaseBoss::Update();
   DynamicData& run = DynamicData::Instance();
   if (run.isShowBoss && OnBossStage()) ShowBoss();
-  if (teleport.Tick(engine::Time::unscaledDeltaTime) && hitPoints.alive() && BattleTutorialDone()) BossMove();
+  const bool due = teleport.Tick(engine::Time::unscaledDeltaTime);
+  if (due && hitPoints.alive() && GuideRecord::IsDone(GuideId::PlayGame)) BossMove();
 }
 
 void Disco::ShowBoss() {

@@ -4,16 +4,7 @@
 
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
-#include "game/core/GuideId.h"
-
-namespace {
-
-bool BattleTutorialDone() {
-  const auto& done = AppData::Instance().completeGuids;
-  return std::find(done.begin(), done.end(), GuideId::PlayGame) != done.end();
-}
-
-}  // namespace
+#include "game/tutorial/GuideRecord.h"
 
 void LevelWin::Begin() {
   if (pending_) return;
@@ -25,7 +16,7 @@ void LevelWin::Begin() {
 void LevelWin::Advance() {
   if (!pending_ || advanced_) return;
   advanced_ = true;
-  if (BattleTutorialDone()) AppData::Instance().curLevel += 1;
+  if (GuideRecord::IsDone(GuideId::PlayGame)) AppData::Instance().curLevel += 1;
 }
 
 LevelWin::Reward LevelWin::Full(bool doubled) {

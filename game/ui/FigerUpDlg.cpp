@@ -23,7 +23,9 @@
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
 #include "game/ui/BattleHud.h"
+#include "game/ui/BattleResult.h"
 #include "game/ui/MainLayer.h"
+#include "game/tutorial/GuideRecord.h"
 
 namespace {
 
@@ -41,17 +43,10 @@ constexpr float kLandPulseHalf = 0.1f;
 constexpr float kHomeFieldOfView = 60.0f;
 constexpr float kFieldOfViewSeconds = 0.1f;
 
-bool BattleTutorialDone() {
-  const auto& done = AppData::Instance().completeGuids;
-  return std::find(done.begin(), done.end(), GuideId::PlayGame) != done.end();
-}
 
 void SetActive(const engine::Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
-
-// The level label: "Stage 3" from the language sheet.
-std::string StageLabel(int level) { return "#Stage#" + std::to_string(level); }
 
 }  // namespace
 
@@ -65,7 +60,7 @@ void FigerUpDlg::OnShow(const std::any& obj) {
   if (doublegetText) doublegetText->SetText("#Double Reward#");
   if (CurLevelDiamondsCount) CurLevelDiamondsCount->SetText("#Diamond# +" + std::to_string(int(LevelWin::kDiamonds)));
   if (curLevelCoin) curLevelCoin->SetText("#Coin#" + Utils::SetNumGUI(double(DynamicData::Instance().hitCount)));
-  if (curLevel) curLevel->SetText(BattleTutorialDone() ? StageLabel(data.curLevel - 1) : "#Tutorial Stage#");
+  if (curLevel) curLevel->SetText(GuideRecord::IsDone(GuideId::PlayGame) ? BattleResult::LevelLabel(data.curLevel - 1) : "#Tutorial Stage#");
   Refresh();
   isAd = false;
   isDoubled = false;
@@ -134,7 +129,7 @@ engine::Routine FigerUpDlg::ShowWin() {
   co_await engine::WaitForSeconds{kExitDelay};
   if (anim && anim->HasState(kExitState)) anim->Play(kExitState);
 
-  if (!BattleTutorialDone()) {
+  if (!GuideRecord::IsDone(GuideId::PlayGame)) {
     FinishTutorial();
     co_return;
   }
@@ -150,20 +145,9 @@ engine::Routine FigerUpDlg::ShowWin() {
   OnHide();
 }
 
-void FigerUpDlg::SendEndPlay(const char* result) const {
-  DynamicData& run = DynamicData::Instance();
-  const TargetManager* level = TargetManager::Instance();
-  Analytics::Battle battle{AppData::Instance().curLevel, level ? level->curBatch + 1 : 0, level ? level->sumBatch : 0,
-                           run.isCoinLevel};
-  Analytics::EndPlay(battle, result, run.duration, run.hitCount, run.miss).Send();
-  run.hitCount = 0;
-  run.duration = 0;
-  run.miss = 0;
-}
-
 // The first battle was the tutorial's: the workshop follows with its merge tutorial, at level 1.
 void FigerUpDlg::FinishTutorial() {
-  SendEndPlay(Analytics::kLeave);
+  BattleResult::SendEndPlay(Analytics::kLeave);
   AppData& data = AppData::Instance();
   data.completeGuids.push_back(GuideId::PlayGame);
   data.curLevel = 1;
@@ -189,7 +173,7 @@ void FigerUpDlg::FinishTutorial() {
 }
 
 void FigerUpDlg::ReturnHome() {
-  SendEndPlay(Analytics::kLeave);
+  BattleResult::SendEndPlay(Analytics::kLeave);
   if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
   if (PlaneManager* planes = PlaneManager::Instance()) {
     planes->ClearOldPlane();
@@ -202,7 +186,7 @@ void FigerUpDlg::ReturnHome() {
 
 // The next level follows on the spot: the camera flies to the arena the clearance has built.
 void FigerUpDlg::PlayOn() {
-  SendEndPlay(Analytics::kSuccess);
+  BattleResult::SendEndPlay(Analytics::kSuccess);
   const int levelIndex = AppData::Instance().curLevel - 1;
   if (MainCameraManager* rig = MainCameraManager::Instance()) rig->MoveCamera(levelIndex);
   BattleHud* hud = BattleHud::Get();

@@ -71,7 +71,6 @@ class FigerUpDlg : public BaseDlg {
   void Credit(double amount, int type);
   double NextShare(int type);
   void LandAll();
-  void SendEndPlay(const char* result) const;
   void FinishTutorial();
   void ReturnHome();
   void PlayOn();
