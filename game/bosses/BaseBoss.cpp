@@ -1,7 +1,5 @@
 #include "game/bosses/BaseBoss.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

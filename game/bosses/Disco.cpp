@@ -1,7 +1,5 @@
 #include "game/bosses/Disco.h"
 
-#include <algorithm>
-
 #include "engine/assets/Prefab.h"
 #include "engine/core/Time.h"
 #include "game/assets/SoundManager.h"
