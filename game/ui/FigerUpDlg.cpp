@@ -52,6 +52,7 @@ void SetActive(const engine::Ref<GameObject>& object, bool active) {
 
 void FigerUpDlg::OnShow(const std::any& obj) {
   BaseDlg::OnShow(obj);
+  SetActive(balances, true);
   const AppData& data = AppData::Instance();
   if (SDKTool* sdk = SDKTool::Instance()) sdk->UMFinishLevel(std::to_string(data.curLevel));
   if (BattleHud* hud = BattleHud::Get()) SetActive(hud->coinPoint, false);

@@ -38,6 +38,8 @@ class FigerUpDlg : public BaseDlg {
   engine::Ref<LocalizationText> CurLevelDiamondsCount;
   engine::Ref<engine::Image> hideBtn;
   engine::Ref<engine::Animator> anim;
+  // The balances the icons fly to; the exit animation hides them, showing the dialog brings them back.
+  engine::Ref<engine::GameObject> balances;
   bool isScaleCoin = false;
   // The doubling advert was asked for (no second request while set).
   bool isAd = false;

@@ -12,7 +12,7 @@ using engine::GameObject;
 using engine::UiStyle;
 
 constexpr glm::vec2 kPanelSize{900.0f, 1000.0f};
-constexpr float kBalanceY = 820.0f;
+constexpr float kBalanceY = 680.0f;  // under the main screen's top bar, over the ribbon
 constexpr float kBalanceX = 230.0f;
 constexpr glm::vec2 kBalanceSize{400.0f, 110.0f};
 constexpr float kBalanceIcon = 96.0f;
@@ -82,7 +82,7 @@ void AddExit(FigerUpDlg* dlg, GameObject* root) {
   animator->AddState("FigerUpDlg_Exit")
       .Scale("Panel", {{0.0f, glm::vec3(1.0f)}, {0.1f, glm::vec3(1.06f)}, {kExitSeconds, glm::vec3(0.0f)}})
       .Alpha("", {{0.0f, UiStyle::kDim.a}, {kExitSeconds, 0.0f}})
-      .Alpha("Top", {{0.0f, 1.0f}, {kExitSeconds, 0.0f}});
+      .Active("Top", {{0.0f, true}, {kExitSeconds, false}});
   dlg->anim = animator;
 }
 
@@ -97,6 +97,7 @@ GameObject* BuildFigerUpDlg(GameObject* parent) {
   GameObject* top = DialogKit::Node("Top", frame.root, {1080.0f, 1920.0f})->gameObject();
   Balance("Coins", top, -kBalanceX, true, dlg->coinImg, dlg->curCoin, "curCoin");
   Balance("Diamonds", top, kBalanceX, false, dlg->diamondsImg, dlg->diamonds, "diamonds");
+  dlg->balances = top;
   GameObject* fly = DialogKit::Node("Fly", frame.root, {1080.0f, 1920.0f})->gameObject();
   dlg->coinObj = FlyingIcon(fly, true, kCoinRowAt);
   dlg->diamondObj = FlyingIcon(fly, false, kDiamondRowAt);
