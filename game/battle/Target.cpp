@@ -67,7 +67,8 @@ void Target::DoPlayMove() {
 void Target::Move() {
   float dt = engine::Time::deltaTime;
   if (isMove) {
-    transform()->SetPosition(transform()->position() + transform()->up() * speed * dt * ran);
+    // Straight up and down in the world, between the heights that turn it round.
+    transform()->SetPosition(transform()->position() + glm::vec3(0.0f, 1.0f, 0.0f) * speed * dt * ran);
     float height = transform()->position().y;
     if (height >= upDis || height <= kLowestPatrol) speed = -speed;
   }
