@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/battle/CoinCreat.h"
 #include "game/battle/CoinLevel.h"
 #include "tests/game/bosses/BossStageFixture.h"
@@ -58,6 +60,27 @@ TEST_F(CoinMoveTest, ASkillKnifeBreaksThePigWithoutTouchingTheStreak) {
   EXPECT_EQ(run.hitCount, 37) << "once";
   EXPECT_EQ(run.hitFire, 2);
   EXPECT_FLOAT_EQ(run.skillRate, 0.0f);
+}
+
+// A thrown coin knife's blade carries the tag "Player": a trigger on a kinematic body, moved through the pig.
+TEST_F(CoinMoveTest, APlayerBladePassingThroughBreaksThePig) {
+  CoinMove* pig = Pig();
+  ASSERT_TRUE(pig);
+  engine::GameObject* blade = engine::GameObject::Create("knife");
+  blade->tag = "Player";
+  blade->SetActive(false);
+  blade->AddComponent<engine::BoxCollider>()->isTrigger = true;
+  auto* body = blade->AddComponent<engine::Rigidbody>();
+  body->isKinematic = true;
+  body->useGravity = false;
+  blade->transform()->SetPosition(pig->transform()->position() + glm::vec3(0.0f, -1.0f, 0.0f));
+  blade->SetActive(true);
+  for (int i = 0; i < 30 && !pig->isTrigger; ++i) {
+    blade->transform()->SetPosition(blade->transform()->position() + glm::vec3(0.0f, 0.1f, 0.0f));
+    Frames(1);
+  }
+  EXPECT_TRUE(pig->isTrigger);
+  EXPECT_EQ(DynamicData::Instance().hitCount, 37);
 }
 
 TEST_F(CoinMoveTest, TheIncomeNeverWraps) {
