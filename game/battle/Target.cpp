@@ -67,8 +67,12 @@ void Target::DoPlayMove() {
 void Target::Move() {
   float dt = engine::Time::deltaTime;
   if (isMove) {
-    // Straight up and down in the world, between the heights that turn it round.
-    transform()->SetPosition(transform()->position() + glm::vec3(0.0f, 1.0f, 0.0f) * speed * dt * ran);
+    // Straight up and down in the world, between the heights that turn it round. The step is added in the
+    // parent's space: far arenas stand a thousand units out, where a world position loses the precision
+    // that a frame's step needs.
+    glm::vec3 step = glm::vec3(0.0f, 1.0f, 0.0f) * speed * dt * ran;
+    engine::Transform* parent = transform()->parent();
+    transform()->localPosition += parent ? glm::mat3(parent->worldToLocalMatrix()) * step : step;
     float height = transform()->position().y;
     if (height >= upDis || height <= kLowestPatrol) speed = -speed;
   }
