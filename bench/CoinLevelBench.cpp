@@ -147,7 +147,13 @@ void BM_CoinLevelFrame(benchmark::State& state) {
   state.counters["pigs_mean"] = pigs / double(frames.size());
   state.counters["skill_knives"] = scene.Skills();
 }
-BENCHMARK(BM_CoinLevelFrame)->ArgName("sweeping")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_CoinLevelFrame)
+    ->ArgName("sweeping")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 KW_BENCH_BUDGET(BM_CoinLevelFrame, 500000);
 
 }  // namespace

@@ -48,8 +48,8 @@ Json BossState::Boss() {
   if (!boss) return nullptr;
   // Where a knife must go: the hit volume's centre (the animated bosses carry it on a moving part).
   const glm::vec3 at = boss->bossCollider ? boss->bossCollider->worldCenter() : boss->transform()->position();
-  return {{"name", boss->gameObject()->name}, {"kind", Kind(*boss)},        {"hp", boss->hp()},
-          {"clearing", boss->isClearing()},   {"world", Vector(at)},        {"screen", Screen(at)}};
+  return {{"name", boss->gameObject()->name}, {"kind", Kind(*boss)}, {"hp", boss->hp()},
+          {"clearing", boss->isClearing()},   {"world", Vector(at)}, {"screen", Screen(at)}};
 }
 
 Json BossState::Pigs() {

@@ -112,5 +112,6 @@ void CoinMove::OnTriggerEnter(engine::Collider* other) {
   SoundManager::PlaySound(HitPig);
   AddIncome();
   if (knife)
-    if (BattleHud* hud = BattleHud::Get()) hud->ShowAdScore(DynamicData::Instance().hitFire, knife->transform()->position());
+    if (BattleHud* hud = BattleHud::Get())
+      hud->ShowAdScore(DynamicData::Instance().hitFire, knife->transform()->position());
 }

@@ -18,12 +18,12 @@
 #include "game/bosses/LevelWin.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
+#include "game/scenery/PlaneManager.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
-#include "game/scenery/PlaneManager.h"
+#include "game/tutorial/GuideRecord.h"
 #include "game/ui/BattleHud.h"
 #include "game/ui/UIMgr.h"
-#include "game/tutorial/GuideRecord.h"
 
 namespace {
 
@@ -53,7 +53,6 @@ constexpr float kHornWait = 0.2f;
 constexpr int kTutorialArena = 1;
 constexpr float kArenaWait = 1.7f;
 constexpr float kOpenWait = 1.0f;
-
 
 void SetActive(const engine::Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);

@@ -54,7 +54,8 @@ void Disco::LeaveGhost() {
   if (ghost->childCount() > 0 && bossBody && bossBody->childCount() > 0)
     ghost->GetChild(0)->transform()->localRotation = bossBody->GetChild(0)->transform()->localRotation;
   if (ghost->childCount() > 1)
-    ghost->GetChild(1)->transform()->SetLocalEulerAngles({0.0f, DiscoTeleport::HeadYaw(transform()->localPosition.x), 0.0f});
+    ghost->GetChild(1)->transform()->SetLocalEulerAngles(
+        {0.0f, DiscoTeleport::HeadYaw(transform()->localPosition.x), 0.0f});
 }
 
 void Disco::OnTriggerEnter(engine::Collider* other) {

@@ -16,7 +16,8 @@ void TaiGuaiSound::Awake() {
 }
 
 void TaiGuaiSound::Update() {
-  if (bossTran && bossHp) bossHp->transform()->localPosition = bossTran->localPosition + glm::vec3(0.0f, kBarLift, 0.0f);
+  if (bossTran && bossHp)
+    bossHp->transform()->localPosition = bossTran->localPosition + glm::vec3(0.0f, kBarLift, 0.0f);
 }
 
 void TaiGuaiSound::ShowUp() {

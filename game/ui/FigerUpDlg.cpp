@@ -22,10 +22,10 @@
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
+#include "game/tutorial/GuideRecord.h"
 #include "game/ui/BattleHud.h"
 #include "game/ui/BattleResult.h"
 #include "game/ui/MainLayer.h"
-#include "game/tutorial/GuideRecord.h"
 
 namespace {
 
@@ -42,7 +42,6 @@ constexpr float kLandPulse = 1.5f;
 constexpr float kLandPulseHalf = 0.1f;
 constexpr float kHomeFieldOfView = 60.0f;
 constexpr float kFieldOfViewSeconds = 0.1f;
-
 
 void SetActive(const engine::Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -61,7 +60,9 @@ void FigerUpDlg::OnShow(const std::any& obj) {
   if (doublegetText) doublegetText->SetText("#Double Reward#");
   if (CurLevelDiamondsCount) CurLevelDiamondsCount->SetText("#Diamond# +" + std::to_string(int(LevelWin::kDiamonds)));
   if (curLevelCoin) curLevelCoin->SetText("#Coin#" + Utils::SetNumGUI(double(DynamicData::Instance().hitCount)));
-  if (curLevel) curLevel->SetText(GuideRecord::IsDone(GuideId::PlayGame) ? BattleResult::LevelLabel(data.curLevel - 1) : "#Tutorial Stage#");
+  if (curLevel)
+    curLevel->SetText(GuideRecord::IsDone(GuideId::PlayGame) ? BattleResult::LevelLabel(data.curLevel - 1)
+                                                             : "#Tutorial Stage#");
   Refresh();
   isAd = false;
   isDoubled = false;
@@ -278,8 +279,8 @@ double FigerUpDlg::NextShare(int type) {
   const double total = amount_[type];
   const int count = std::max(1, count_[type]);
   const int i = ++landed_[type];
-  const double share = total == std::floor(total) ? std::floor(total * i / count) - std::floor(total * (i - 1) / count)
-                                                  : total / count;
+  const double share =
+      total == std::floor(total) ? std::floor(total * i / count) - std::floor(total * (i - 1) / count) : total / count;
   return std::min(share, owed_[type]);
 }
 

@@ -4,8 +4,8 @@
 
 #include "content/builders/battle/BattleEffects.h"
 #include "content/builders/battle/MeshKit.h"
-#include "engine/assets/Prefab.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -102,8 +102,8 @@ Mesh BossKit::Heart(float size) {
   }
   Mesh heart;
   MeshKit::Add(heart, Primitives::Extrude(outline, size * 0.3f, size * 0.1f), kHeartRed, glm::vec3(0.0f));
-  MeshKit::Add(heart, Primitives::Extrude(outline, size * 0.2f), kHeartRim, {0.0f, 0.0f, size * 0.08f},
-               glm::vec3(0.0f), glm::vec3(1.15f));
+  MeshKit::Add(heart, Primitives::Extrude(outline, size * 0.2f), kHeartRim, {0.0f, 0.0f, size * 0.08f}, glm::vec3(0.0f),
+               glm::vec3(1.15f));
   return heart;
 }
 
@@ -190,9 +190,11 @@ void BossKit::Burst(BaseBoss* boss, GameObject* root, const glm::vec4& light, co
   for (int i = 0; i < 6; ++i) {
     Mesh chunk;
     const float s = 0.12f + 0.03f * float(i % 3);
-    MeshKit::Add(chunk, Primitives::Box(glm::vec3(s)), i % 2 ? light : dark, glm::vec3(0.0f), {float(i) * 30.0f, float(i) * 47.0f, 0.0f});
+    MeshKit::Add(chunk, Primitives::Box(glm::vec3(s)), i % 2 ? light : dark, glm::vec3(0.0f),
+                 {float(i) * 30.0f, float(i) * 47.0f, 0.0f});
     const float a = float(i) * 1.047f;
-    GameObject* piece = Draw("Piece" + std::to_string(i), burst, std::move(chunk), {0.25f * std::cos(a), 0.2f * std::sin(a), 0.0f});
+    GameObject* piece =
+        Draw("Piece" + std::to_string(i), burst, std::move(chunk), {0.25f * std::cos(a), 0.2f * std::sin(a), 0.0f});
     piece->tag = "Boom";
     piece->AddComponent<engine::BoxCollider>()->size = glm::vec3(s);
     piece->AddComponent<engine::Rigidbody>()->mass = 0.2f;

@@ -51,9 +51,10 @@ Mesh BallMesh() {
                {-0.17f, 0.1f, -0.42f});
   MeshKit::Add(ball, BossKit::Eye(0.11f, HexColor(0xffffff), HexColor(0x1b0b33)), glm::vec4(1.0f),
                {0.17f, 0.1f, -0.42f});
-  MeshKit::Add(ball, Primitives::Extrude({{-0.16f, 0.0f}, {0.16f, 0.0f}, {0.1f, -0.08f}, {0.0f, -0.11f}, {-0.1f, -0.08f}},
-                                         0.04f),
-               kMouth, {0.0f, -0.1f, -0.47f});
+  MeshKit::Add(
+      ball,
+      Primitives::Extrude({{-0.16f, 0.0f}, {0.16f, 0.0f}, {0.1f, -0.08f}, {0.0f, -0.11f}, {-0.1f, -0.08f}}, 0.04f),
+      kMouth, {0.0f, -0.1f, -0.47f});
   // Arms with white gloves.
   MeshKit::Add(ball, Primitives::Cylinder(0.05f, 0.35f, 6), kBallDark, {-0.6f, -0.05f, 0.0f}, {0.0f, 0.0f, 60.0f});
   MeshKit::Add(ball, Primitives::Sphere(0.1f, 8, 5), kGlove, {-0.76f, 0.05f, -0.05f});
@@ -109,7 +110,8 @@ void BuildBody(Disco* disco, GameObject* root) {
   head->AddComponent<BossHead>();
   disco->bossHead = head->transform();
   auto* anim = body->AddComponent<engine::Animator>();
-  anim->AddState("Hit").Scale("Shell", {{0.0f, glm::vec3(1.0f)}, {0.06f, {1.2f, 0.8f, 1.2f}}, {0.16f, glm::vec3(1.0f)}});
+  anim->AddState("Hit").Scale("Shell",
+                              {{0.0f, glm::vec3(1.0f)}, {0.06f, {1.2f, 0.8f, 1.2f}}, {0.16f, glm::vec3(1.0f)}});
   disco->bossAnim = anim;
   body->SetActive(false);
   disco->bossBody = body;

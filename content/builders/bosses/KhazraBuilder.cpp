@@ -34,20 +34,25 @@ constexpr glm::vec3 kWaterSize{3.0f, 0.12f, 3.0f};
 Mesh FrogMesh() {
   Mesh frog;
   MeshKit::Add(frog, Primitives::Sphere(0.55f, 12, 7), kSkin, glm::vec3(0.0f), glm::vec3(0.0f), {1.3f, 0.9f, 1.0f});
-  MeshKit::Add(frog, Primitives::Sphere(0.45f, 10, 6), kBelly, {0.0f, -0.12f, -0.2f}, glm::vec3(0.0f), {1.2f, 0.7f, 0.8f});
+  MeshKit::Add(frog, Primitives::Sphere(0.45f, 10, 6), kBelly, {0.0f, -0.12f, -0.2f}, glm::vec3(0.0f),
+               {1.2f, 0.7f, 0.8f});
   MeshKit::Add(frog, Primitives::Box({0.8f, 0.06f, 0.05f}), kMouth, {0.0f, -0.05f, -0.52f});
   for (int i = 0; i < 5; ++i)
-    MeshKit::Add(frog, Primitives::Cone(0.035f, 0.1f, 4), HexColor(0xffffff), {-0.3f + 0.15f * float(i), -0.09f, -0.52f},
-                 {180.0f, 0.0f, 0.0f});
+    MeshKit::Add(frog, Primitives::Cone(0.035f, 0.1f, 4), HexColor(0xffffff),
+                 {-0.3f + 0.15f * float(i), -0.09f, -0.52f}, {180.0f, 0.0f, 0.0f});
   MeshKit::Add(frog, Primitives::Sphere(0.18f, 8, 5), kSkin, {-0.3f, 0.45f, -0.15f});
   MeshKit::Add(frog, Primitives::Sphere(0.18f, 8, 5), kSkin, {0.3f, 0.45f, -0.15f});
-  MeshKit::Add(frog, BossKit::Eye(0.13f, HexColor(0xffe14a), HexColor(0x1b1b0b)), glm::vec4(1.0f), {-0.3f, 0.5f, -0.25f});
-  MeshKit::Add(frog, BossKit::Eye(0.13f, HexColor(0xffe14a), HexColor(0x1b1b0b)), glm::vec4(1.0f), {0.3f, 0.5f, -0.25f});
+  MeshKit::Add(frog, BossKit::Eye(0.13f, HexColor(0xffe14a), HexColor(0x1b1b0b)), glm::vec4(1.0f),
+               {-0.3f, 0.5f, -0.25f});
+  MeshKit::Add(frog, BossKit::Eye(0.13f, HexColor(0xffe14a), HexColor(0x1b1b0b)), glm::vec4(1.0f),
+               {0.3f, 0.5f, -0.25f});
   for (int i = 0; i < 5; ++i)
     MeshKit::Add(frog, Primitives::Cone(0.09f, 0.28f, 4), kSpike, {-0.4f + 0.2f * float(i), 0.42f, 0.25f},
                  {-30.0f, 0.0f, 0.0f});
-  MeshKit::Add(frog, Primitives::Sphere(0.16f, 8, 5), kSkin, {-0.7f, -0.35f, -0.1f}, glm::vec3(0.0f), {1.0f, 0.6f, 1.4f});
-  MeshKit::Add(frog, Primitives::Sphere(0.16f, 8, 5), kSkin, {0.7f, -0.35f, -0.1f}, glm::vec3(0.0f), {1.0f, 0.6f, 1.4f});
+  MeshKit::Add(frog, Primitives::Sphere(0.16f, 8, 5), kSkin, {-0.7f, -0.35f, -0.1f}, glm::vec3(0.0f),
+               {1.0f, 0.6f, 1.4f});
+  MeshKit::Add(frog, Primitives::Sphere(0.16f, 8, 5), kSkin, {0.7f, -0.35f, -0.1f}, glm::vec3(0.0f),
+               {1.0f, 0.6f, 1.4f});
   return frog;
 }
 
@@ -55,7 +60,8 @@ Mesh PoolMesh() {
   Mesh pool;
   MeshKit::Add(pool, Primitives::Cylinder(1.4f, 0.04f, 14), kWater, glm::vec3(0.0f));
   for (int i = 0; i < 6; ++i)
-    MeshKit::Add(pool, Primitives::Cylinder(0.2f, 0.02f, 8), HexColor(0x6fa84a), {1.1f * std::cos(float(i)), 0.03f, 1.1f * std::sin(float(i))});
+    MeshKit::Add(pool, Primitives::Cylinder(0.2f, 0.02f, 8), HexColor(0x6fa84a),
+                 {1.1f * std::cos(float(i)), 0.03f, 1.1f * std::sin(float(i))});
   MeshKit::Add(pool, Primitives::Torus(1.4f, 0.1f, 14, 4), HexColor(0x5a4a2a), {0.0f, 0.02f, 0.0f});
   return pool;
 }

@@ -72,12 +72,15 @@ void Animate(engine::Animator* anim) {
                 engine::Ease::OutQuad)
       .Then("Stomp");
   anim->AddState("Stomp", true)
-      .Position("Body", {{0.0f, glm::vec3(0.0f)},
-                         {kStompSeconds * 0.4f, {0.35f, kStompHeight, 0.0f}},
-                         {kStompSeconds * 0.5f, {0.4f, kStompHeight, 0.0f}},
-                         {kStompSeconds, glm::vec3(0.0f)}},
+      .Position("Body",
+                {{0.0f, glm::vec3(0.0f)},
+                 {kStompSeconds * 0.4f, {0.35f, kStompHeight, 0.0f}},
+                 {kStompSeconds * 0.5f, {0.4f, kStompHeight, 0.0f}},
+                 {kStompSeconds, glm::vec3(0.0f)}},
                 engine::Ease::InOutQuad)
-      .Rotation("Body", {{0.0f, glm::vec3(0.0f)}, {kStompSeconds * 0.5f, {0.0f, 0.0f, -8.0f}}, {kStompSeconds, glm::vec3(0.0f)}})
+      .Rotation(
+          "Body",
+          {{0.0f, glm::vec3(0.0f)}, {kStompSeconds * 0.5f, {0.0f, 0.0f, -8.0f}}, {kStompSeconds, glm::vec3(0.0f)}})
       .AddEvent(0.05f, "ShowUp")
       .AddEvent(kStompSeconds - 0.02f, "ShowDown")
       .AddEvent(kStompSeconds - 0.02f, "OnDownPlane")

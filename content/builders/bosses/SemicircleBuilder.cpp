@@ -57,18 +57,22 @@ Mesh DomeMesh() {
 Mesh MoundMesh() {
   Mesh mound;
   MeshKit::Add(mound, Primitives::Sphere(0.7f, 10, 6), kSnow, glm::vec3(0.0f), glm::vec3(0.0f), {1.4f, 0.4f, 1.1f});
-  MeshKit::Add(mound, Primitives::Sphere(0.35f, 8, 5), kShade, {0.5f, 0.05f, -0.2f}, glm::vec3(0.0f), {1.0f, 0.5f, 1.0f});
+  MeshKit::Add(mound, Primitives::Sphere(0.35f, 8, 5), kShade, {0.5f, 0.05f, -0.2f}, glm::vec3(0.0f),
+               {1.0f, 0.5f, 1.0f});
   return mound;
 }
 
 void Animate(engine::Animator* anim) {
   anim->AddState(Semicircle::kJumpState, true)
-      .Position("Dome", {{0.0f, glm::vec3(0.0f)},
-                         {kJumpSeconds * 0.45f, {0.0f, kJumpHeight, 0.0f}},
-                         {kJumpSeconds * 0.55f, {0.0f, kJumpHeight, 0.0f}},
-                         {kJumpSeconds, glm::vec3(0.0f)}},
+      .Position("Dome",
+                {{0.0f, glm::vec3(0.0f)},
+                 {kJumpSeconds * 0.45f, {0.0f, kJumpHeight, 0.0f}},
+                 {kJumpSeconds * 0.55f, {0.0f, kJumpHeight, 0.0f}},
+                 {kJumpSeconds, glm::vec3(0.0f)}},
                 engine::Ease::InOutQuad)
-      .Scale("Dome", {{0.0f, {1.15f, 0.85f, 1.15f}}, {0.2f, glm::vec3(1.0f)}, {kJumpSeconds - 0.05f, glm::vec3(1.0f)},
+      .Scale("Dome", {{0.0f, {1.15f, 0.85f, 1.15f}},
+                      {0.2f, glm::vec3(1.0f)},
+                      {kJumpSeconds - 0.05f, glm::vec3(1.0f)},
                       {kJumpSeconds, {1.15f, 0.85f, 1.15f}}})
       .AddEvent(0.05f, "ShowUp")
       .AddEvent(kJumpSeconds - 0.02f, "ShowDown")

@@ -31,8 +31,10 @@ Mesh WitchMesh() {
   MeshKit::Add(witch, Primitives::Cone(0.42f, 0.8f, 10), kRobe, {0.0f, -0.15f, 0.0f});
   MeshKit::Add(witch, Primitives::Sphere(0.24f, 10, 6), kSkin, {0.0f, 0.36f, 0.0f});
   MeshKit::Add(witch, Primitives::Cone(0.06f, 0.16f, 5), kSkin, {0.0f, 0.34f, -0.26f}, {-80.0f, 0.0f, 0.0f});
-  MeshKit::Add(witch, BossKit::Eye(0.07f, HexColor(0xffffff), HexColor(0xb0102a)), glm::vec4(1.0f), {-0.09f, 0.42f, -0.2f});
-  MeshKit::Add(witch, BossKit::Eye(0.07f, HexColor(0xffffff), HexColor(0xb0102a)), glm::vec4(1.0f), {0.09f, 0.42f, -0.2f});
+  MeshKit::Add(witch, BossKit::Eye(0.07f, HexColor(0xffffff), HexColor(0xb0102a)), glm::vec4(1.0f),
+               {-0.09f, 0.42f, -0.2f});
+  MeshKit::Add(witch, BossKit::Eye(0.07f, HexColor(0xffffff), HexColor(0xb0102a)), glm::vec4(1.0f),
+               {0.09f, 0.42f, -0.2f});
   MeshKit::Add(witch, Primitives::Cylinder(0.42f, 0.03f, 14), kHat, {0.0f, 0.55f, 0.0f});
   MeshKit::Add(witch, Primitives::Cone(0.22f, 0.6f, 10), kHat, {0.0f, 0.86f, 0.05f}, {12.0f, 0.0f, 8.0f});
   MeshKit::Add(witch, Primitives::Torus(0.2f, 0.03f, 12, 4), kBand, {0.0f, 0.6f, 0.0f});
@@ -46,10 +48,11 @@ Mesh WitchMesh() {
 
 Mesh SickleMesh() {
   Mesh sickle;
-  MeshKit::Add(sickle, Primitives::Extrude({{0.0f, 0.0f}, {0.15f, 0.25f}, {0.1f, 0.45f}, {-0.05f, 0.52f},
-                                            {0.02f, 0.42f}, {0.05f, 0.25f}},
-                                           0.03f, 0.01f),
-               kBlade, glm::vec3(0.0f));
+  MeshKit::Add(
+      sickle,
+      Primitives::Extrude(
+          {{0.0f, 0.0f}, {0.15f, 0.25f}, {0.1f, 0.45f}, {-0.05f, 0.52f}, {0.02f, 0.42f}, {0.05f, 0.25f}}, 0.03f, 0.01f),
+      kBlade, glm::vec3(0.0f));
   MeshKit::Add(sickle, Primitives::Cylinder(0.03f, 0.35f, 6), kBroom, {0.0f, -0.17f, 0.0f});
   return sickle;
 }

@@ -32,11 +32,13 @@ void Balance(const std::string& name, GameObject* parent, float x, bool coin, en
              engine::Ref<LocalizationText>& amount, const std::string& amountName) {
   engine::RectTransform* pill = DialogKit::Node(name, parent, kBalanceSize, {x, kBalanceY});
   RewardParts::Band("Band", pill->gameObject(), "", kBalanceSize, {0.0f, 0.0f});
-  engine::Image* image = coin ? DialogKit::CoinIcon(name + "Img", pill->gameObject(), kBalanceIcon, {-kBalanceSize.x * 0.5f, 0.0f})
-                              : DialogKit::DiamondIcon(name + "Img", pill->gameObject(), kBalanceIcon, {-kBalanceSize.x * 0.5f, 0.0f});
+  engine::Image* image =
+      coin ? DialogKit::CoinIcon(name + "Img", pill->gameObject(), kBalanceIcon, {-kBalanceSize.x * 0.5f, 0.0f})
+           : DialogKit::DiamondIcon(name + "Img", pill->gameObject(), kBalanceIcon, {-kBalanceSize.x * 0.5f, 0.0f});
   icon = image->transform();
-  LocalizationText* text = DialogKit::Number(amountName, pill->gameObject(), "0", {kBalanceSize.x - 90.0f, kBalanceSize.y},
-                                             {30.0f, 0.0f}, UiStyle::kLabelSize);
+  LocalizationText* text =
+      DialogKit::Number(amountName, pill->gameObject(), "0", {kBalanceSize.x - 90.0f, kBalanceSize.y}, {30.0f, 0.0f},
+                        UiStyle::kLabelSize);
   amount = text;
 }
 
@@ -45,10 +47,11 @@ void BuildRewards(FigerUpDlg* dlg, GameObject* panel) {
   dlg->curLevel = DialogKit::Label("curLevel", panel, "", {760.0f, 80.0f}, {0.0f, 330.0f}, UiStyle::kTitleSize);
   DialogKit::Inset("Won", panel, {720.0f, 300.0f}, {0.0f, -5.0f});
   DialogKit::CoinIcon("CoinIcon", panel, kRowIcon, {kRowIconX, kCoinRowAt.y});
-  dlg->curLevelCoin = DialogKit::Label("curLevelCoin", panel, "", {420.0f, 90.0f}, {70.0f, kCoinRowAt.y}, UiStyle::kTitleSize);
+  dlg->curLevelCoin =
+      DialogKit::Label("curLevelCoin", panel, "", {420.0f, 90.0f}, {70.0f, kCoinRowAt.y}, UiStyle::kTitleSize);
   DialogKit::DiamondIcon("DiamondIcon", panel, kRowIcon, {kRowIconX, kDiamondRowAt.y});
-  dlg->CurLevelDiamondsCount =
-      DialogKit::Label("CurLevelDiamondsCount", panel, "", {420.0f, 90.0f}, {70.0f, kDiamondRowAt.y}, UiStyle::kTitleSize);
+  dlg->CurLevelDiamondsCount = DialogKit::Label("CurLevelDiamondsCount", panel, "", {420.0f, 90.0f},
+                                                {70.0f, kDiamondRowAt.y}, UiStyle::kTitleSize);
 }
 
 void BuildButtons(FigerUpDlg* dlg, GameObject* panel) {

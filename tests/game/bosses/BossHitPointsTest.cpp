@@ -11,9 +11,9 @@ TEST(BossHitPointsTest, OnlyALowerValueHurtsAndOnlyTheStepToZeroKills) {
     int from, to;
     Change change;
   };
-  const Case cases[] = {{3, 3, Change::None},   {3, 4, Change::None}, {3, 2, Change::Hurt},
-                        {2, 1, Change::Hurt},   {1, 0, Change::Killed}, {3, 0, Change::Killed},
-                        {0, -1, Change::None},  {0, 0, Change::None}, {-1, 3, Change::None}};
+  const Case cases[] = {{3, 3, Change::None},  {3, 4, Change::None},   {3, 2, Change::Hurt},
+                        {2, 1, Change::Hurt},  {1, 0, Change::Killed}, {3, 0, Change::Killed},
+                        {0, -1, Change::None}, {0, 0, Change::None},   {-1, 3, Change::None}};
   for (const Case& c : cases) {
     BossHitPoints points;
     points.hp = c.from;
