@@ -160,6 +160,9 @@ TEST(BattleFlowTest, AFailedAdvertOrTheEndOfTheCountDownTakesThePlayerHomeWithTh
       player.Tap("AdReceiveBtn");
       player.Frames(30);
       EXPECT_EQ(player.Dialogs(), Json::array({"ReliveDlg"})) << "the count-down goes on";
+      player.Tap("AdReceiveBtn");
+      player.Frames(30);
+      EXPECT_EQ(player.Attributes("gt_revive").size(), 1u) << "a second press asks for no second advert";
     }
     player.Advance(9.5);
     Json state = player.State();
