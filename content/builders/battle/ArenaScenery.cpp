@@ -390,6 +390,88 @@ GameObject* BuildMeteorite(GameObject* parent) {
 
 engine::TemplateRegistration meteorite(kMeteoritePath, BuildMeteorite);
 
+// Lava runs down the volcano towards every stage and pools in the crater; meteorites cross the sky.
+void LavaAndMeteorites(GameObject* root) {
+  auto stream = Strip(0.7f, 4.4f);
+  for (int i = 0; i < ArenaLayout::kStages; ++i)
+    Flow("Lava", root, stream, OnGround(60.0f * float(i), 2.45f, 2.0f), {33.0f, -60.0f * float(i), 0.0f},
+         {1.0f, 0.4f, 0.06f, 1.0f}, {1.0f, 0.85f, 0.3f, 1.0f}, -0.5f);
+  Flow("LavaPool", root, Strip(1.9f, 1.9f), OnGround(0.0f, 0.0f, 3.72f), {90.0f, 0.0f, 0.0f}, {1.0f, 0.45f, 0.1f, 1.0f},
+       {1.0f, 0.8f, 0.2f, 1.0f}, 0.3f);
+  GameObject* sky = GameObject::Create("MeteoriteManager", root);
+  sky->transform()->localPosition = OnGround(0.0f, 0.0f);
+  sky->AddComponent<MeteoriteManager>();
+  PoolTemplates::Get(kMeteoritePath, PoolManager::SceneryPool);
+}
+
+// Waterfalls down the cliff into the pond, lightning overhead, and the bubbling the camera shows at times.
+void SwampWaters(GameObject* root, std::vector<GameObject*>& lavy) {
+  auto fall = Strip(0.8f, 2.8f);
+  for (int i = 0; i < 3; ++i)
+    Flow("Waterfall", root, fall, OnGround(120.0f * float(i), 1.32f, 1.4f), {5.0f, -120.0f * float(i), 0.0f},
+         {0.35f, 0.62f, 0.66f, 1.0f}, {0.85f, 1.0f, 0.95f, 0.8f}, -1.2f);
+  Flow("Pond", root, MeshKit::Share(Primitives::Cylinder(2.9f, 0.04f, 14)), OnGround(0.0f, 0.0f, 0.03f), {},
+       {0.22f, 0.42f, 0.38f, 1.0f}, {0.4f, 0.62f, 0.5f, 0.6f}, 0.15f);
+  GameObject* storm = GameObject::Create("Bolt", root);
+  storm->transform()->localPosition = OnGround(0.0f, 6.0f, 12.0f);
+  auto* bolt = storm->AddComponent<class Bolt>();
+  bolt->particle = BattleEffects::Flash("Lightning", storm, {0.8f, 0.9f, 1.0f, 1.0f});
+  for (int i = 0; i < 3; ++i) {
+    engine::ParticleSystem* bubbles = BattleEffects::Bubbles("lavy", root, {0.55f, 1.0f, 0.45f, 0.8f});
+    bubbles->transform()->localPosition = OnGround(120.0f * float(i), 2.0f, 0.1f);
+    bubbles->gameObject()->SetActive(false);
+    lavy.push_back(bubbles->gameObject());
+  }
+}
+
+void PulsingCrystal(GameObject* root, const ArenaTheme& t) {
+  auto crystal = MeshKit::Share([&] {
+    Mesh m;
+    Gem(m, {0.0f, 0.0f, 0.0f}, 1.6f, t.accent, {});
+    Gem(m, {0.9f, 0.0f, 0.2f}, 1.0f, Shade(t.accent, 0.85f), {0.0f, 0.0f, -22.0f});
+    Gem(m, {-0.8f, 0.0f, -0.3f}, 1.1f, Shade(t.accent, 1.1f), {0.0f, 30.0f, 20.0f});
+    return m;
+  }());
+  engine::Material ice = engine::Material::Lit(glm::vec4(1.0f));
+  ice.emission = {0.1f, 0.2f, 0.3f, 0.0f};
+  Moving("Crystal", root, crystal, OnGround(0.0f, 0.0f), ice)->AddComponent<ScaleObj>();
+}
+
+// What floats over the arena once the boss shows: petals, embers, fireflies, snow, sparkles. Hidden.
+GameObject* WeatherOf(const ArenaTheme& t, GameObject* root) {
+  struct Look {
+    glm::vec4 colour;
+    float fall;
+    float size;
+    bool glows;
+  };
+  Look look{t.accent, 0.02f, 0.09f, true};
+  switch (t.id) {
+    case 1:
+      look = {t.accent, 0.05f, 0.12f, false};
+      break;
+    case 2:
+      look = {{1.0f, 0.5f, 0.15f, 1.0f}, -0.04f, 0.1f, true};
+      break;
+    case 3:
+      look = {{0.8f, 1.0f, 0.4f, 1.0f}, -0.03f, 0.08f, true};
+      break;
+    case 4:
+      look = {kWhite, 0.08f, 0.12f, false};
+      break;
+    case 6:
+      look = {{1.0f, 0.9f, 0.5f, 1.0f}, -0.02f, 0.08f, true};
+      break;
+    default:
+      break;
+  }
+  engine::ParticleSystem* weather = BattleEffects::Weather("weather", root, look.colour, look.fall, look.size);
+  weather->additive = look.glows;
+  weather->transform()->localPosition = OnGround(0.0f, 0.0f, 4.0f);
+  weather->gameObject()->SetActive(false);
+  return weather->gameObject();
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> ArenaScenery::StillMesh(const ArenaTheme& theme) {
@@ -435,78 +517,28 @@ ArenaScenery::Parts ArenaScenery::Add(const ArenaTheme& theme, GameObject* root)
 void ArenaScenery::AddMoving(const ArenaTheme& t, GameObject* root, Parts& parts) {
   GameObject* centre = GameObject::Create("Centre", root);
   centre->transform()->localPosition = OnGround(0.0f, 0.0f);
-  GameObject* weather = nullptr;
   switch (t.id) {
     case 1:
       Clouds(root, centre, 5, 9.0f, {1.0f, 0.93f, 0.97f, 1.0f});
       FloatingStones(root, centre, t, 3, 5.5f);
-      weather = BattleEffects::Weather("weather", root, t.accent, 0.05f, 0.12f)->gameObject();
       break;
-    case 2: {
-      // Lava runs down the volcano towards every stage and pools in the crater.
-      auto stream = Strip(0.7f, 4.4f);
-      for (int i = 0; i < ArenaLayout::kStages; ++i)
-        Flow("Lava", root, stream, OnGround(60.0f * float(i), 2.45f, 2.0f), {33.0f, -60.0f * float(i), 0.0f},
-             {1.0f, 0.4f, 0.06f, 1.0f}, {1.0f, 0.85f, 0.3f, 1.0f}, -0.5f);
-      Flow("LavaPool", root, Strip(1.9f, 1.9f), OnGround(0.0f, 0.0f, 3.72f), {90.0f, 0.0f, 0.0f},
-           {1.0f, 0.45f, 0.1f, 1.0f}, {1.0f, 0.8f, 0.2f, 1.0f}, 0.3f);
-      GameObject* sky = GameObject::Create("MeteoriteManager", root);
-      sky->transform()->localPosition = OnGround(0.0f, 0.0f);
-      sky->AddComponent<MeteoriteManager>();
-      PoolTemplates::Get(kMeteoritePath, PoolManager::SceneryPool);
-      weather = BattleEffects::Weather("weather", root, {1.0f, 0.5f, 0.15f, 1.0f}, -0.04f, 0.1f)->gameObject();
-      weather->GetComponent<engine::ParticleSystem>()->additive = true;
+    case 2:
+      LavaAndMeteorites(root);
       break;
-    }
-    case 3: {
-      auto fall = Strip(0.8f, 2.8f);
-      for (int i = 0; i < 3; ++i)
-        Flow("Waterfall", root, fall, OnGround(120.0f * float(i), 1.32f, 1.4f), {5.0f, -120.0f * float(i), 0.0f},
-             {0.35f, 0.62f, 0.66f, 1.0f}, {0.85f, 1.0f, 0.95f, 0.8f}, -1.2f);
-      Flow("Pond", root, MeshKit::Share(Primitives::Cylinder(2.9f, 0.04f, 14)), OnGround(0.0f, 0.0f, 0.03f), {},
-           {0.22f, 0.42f, 0.38f, 1.0f}, {0.4f, 0.62f, 0.5f, 0.6f}, 0.15f);
-      GameObject* storm = GameObject::Create("Bolt", root);
-      storm->transform()->localPosition = OnGround(0.0f, 6.0f, 12.0f);
-      auto* bolt = storm->AddComponent<class Bolt>();
-      bolt->particle = BattleEffects::Flash("Lightning", storm, {0.8f, 0.9f, 1.0f, 1.0f});
-      for (int i = 0; i < 3; ++i) {
-        engine::ParticleSystem* bubbles = BattleEffects::Bubbles("lavy", root, {0.55f, 1.0f, 0.45f, 0.8f});
-        bubbles->transform()->localPosition = OnGround(120.0f * float(i), 2.0f, 0.1f);
-        bubbles->gameObject()->SetActive(false);
-        parts.lavy.push_back(bubbles->gameObject());
-      }
-      weather = BattleEffects::Weather("weather", root, {0.8f, 1.0f, 0.4f, 1.0f}, -0.03f, 0.08f)->gameObject();
-      weather->GetComponent<engine::ParticleSystem>()->additive = true;
+    case 3:
+      SwampWaters(root, parts.lavy);
       break;
-    }
-    case 4: {
+    case 4:
       FloatingStones(root, centre, t, 4, 4.5f);
-      auto crystal = MeshKit::Share([&] {
-        Mesh m;
-        Gem(m, {0.0f, 0.0f, 0.0f}, 1.6f, t.accent, {});
-        Gem(m, {0.9f, 0.0f, 0.2f}, 1.0f, Shade(t.accent, 0.85f), {0.0f, 0.0f, -22.0f});
-        Gem(m, {-0.8f, 0.0f, -0.3f}, 1.1f, Shade(t.accent, 1.1f), {0.0f, 30.0f, 20.0f});
-        return m;
-      }());
-      engine::Material ice = engine::Material::Lit(glm::vec4(1.0f));
-      ice.emission = {0.1f, 0.2f, 0.3f, 0.0f};
-      Moving("Crystal", root, crystal, OnGround(0.0f, 0.0f), ice)->AddComponent<ScaleObj>();
-      weather = BattleEffects::Weather("weather", root, kWhite, 0.08f, 0.12f)->gameObject();
+      PulsingCrystal(root, t);
       break;
-    }
     case 6:
       LightRings(root, {1.0f, 0.85f, 0.45f, 1.0f}, 4.3f, false);
-      weather = BattleEffects::Weather("weather", root, {1.0f, 0.9f, 0.5f, 1.0f}, -0.02f, 0.08f)->gameObject();
-      weather->GetComponent<engine::ParticleSystem>()->additive = true;
       break;
     default:
       Clouds(root, centre, 6, 10.0f, kWhite);
       LightRings(root, t.accent, 5.6f, true);
-      weather = BattleEffects::Weather("weather", root, t.accent, 0.02f, 0.09f)->gameObject();
-      weather->GetComponent<engine::ParticleSystem>()->additive = true;
       break;
   }
-  weather->transform()->localPosition = OnGround(0.0f, 0.0f, 4.0f);
-  weather->SetActive(false);
-  parts.weather = weather;
+  parts.weather = WeatherOf(t, root);
 }
