@@ -97,7 +97,8 @@ class Battle {
     arena->curBatch = arena->sumBatch - 1;
     DynamicData::Instance().isBegain = true;
     for (int step = 0; step < arena->curBatch * 60; ++step)
-      MainCameraManager::Instance()->transform()->RotateAround(arena->transform()->position(), {0.0f, -1.0f, 0.0f}, 1.0f);
+      MainCameraManager::Instance()->transform()->RotateAround(arena->transform()->position(), {0.0f, -1.0f, 0.0f},
+                                                               1.0f);
   }
 
   int SkillKnives() const {

@@ -31,7 +31,8 @@ Json KnifeOnStand(const TargetManager& level) {
   Knife* knife = level.GetKnife();
   if (!knife) return nullptr;
   glm::vec3 tip = knife->topKnife ? knife->topKnife->position() : knife->transform()->position();
-  return {{"id", knife->id}, {"angle", knife->angle()}, {"flying", knife->isLaunching}, {"tip", BattleState::World(tip)}};
+  return {
+      {"id", knife->id}, {"angle", knife->angle()}, {"flying", knife->isLaunching}, {"tip", BattleState::World(tip)}};
 }
 
 Json Aim(const TargetManager& level) {
@@ -50,8 +51,8 @@ Json StandingTargets(const TargetManager& level) {
     Target* target = unit->GetComponentInChildren<Target>();
     if (!target) continue;
     glm::vec3 at = target->transform()->position();
-    targets.push_back({{"name", target->gameObject()->name}, {"world", BattleState::World(at)},
-                       {"screen", BattleState::Screen(at)}});
+    targets.push_back(
+        {{"name", target->gameObject()->name}, {"world", BattleState::World(at)}, {"screen", BattleState::Screen(at)}});
   }
   return targets;
 }

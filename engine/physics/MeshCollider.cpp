@@ -59,7 +59,8 @@ glm::vec3 MeshCollider::ClosestPoint(const glm::vec3& point) const {
 Bounds MeshCollider::bounds() const {
   std::vector<glm::vec3> corners;
   if (sharedMesh)
-    for (const Vertex& vertex : sharedMesh->vertices()) corners.push_back(transform()->TransformPoint(vertex.position + center));
+    for (const Vertex& vertex : sharedMesh->vertices())
+      corners.push_back(transform()->TransformPoint(vertex.position + center));
   if (corners.empty()) return {worldCenter(), glm::vec3(0.0f)};
   return Bounds::Around(corners);
 }

@@ -150,7 +150,7 @@ engine::Routine BatchItem::Placement(bool oneSided, int dir) {
     co_await Frame();
   }
   if (int(curBacthTargets.size()) < count_)
-    engine::Log::Error("BatchItem: only " + std::to_string(curBacthTargets.size()) + " of " +
-                       std::to_string(count_) + " targets fit on " + gameObject()->name);
+    engine::Log::Error("BatchItem: only " + std::to_string(curBacthTargets.size()) + " of " + std::to_string(count_) +
+                       " targets fit on " + gameObject()->name);
   placing_ = false;
 }

@@ -29,7 +29,8 @@ bool KnifeShock::CastAim(engine::RaycastHit& out) const {
 // Targets already hit (falling with a knife, or broken) are passed over: a throw cannot hit them.
 std::string KnifeShock::AimName() const {
   engine::Transform* blade = transform();
-  for (const engine::RaycastHit& now : engine::Physics::RaycastAll(blade->position(), -blade->up(), kAimLength, kAimMask)) {
+  for (const engine::RaycastHit& now :
+       engine::Physics::RaycastAll(blade->position(), -blade->up(), kAimLength, kAimMask)) {
     engine::GameObject* object = now.collider->gameObject();
     if (auto* target = object->GetComponent<Target>(); target && (target->isTrigger || target->isBeAttack)) continue;
     // Every part of a boss answers to the boss's own name.
@@ -39,9 +40,7 @@ std::string KnifeShock::AimName() const {
   return {};
 }
 
-void KnifeShock::PauseShock() {
-  StartCoroutine(IPauseKinematic());
-}
+void KnifeShock::PauseShock() { StartCoroutine(IPauseKinematic()); }
 
 engine::Routine KnifeShock::IPauseKinematic() {
   co_await engine::WaitForSeconds{kFreezeSeconds};

@@ -29,9 +29,7 @@ int LevelShape::TargetCount(int curLevel, bool easy) {
   return std::min(drawn, TargetCountCap(easy));
 }
 
-float LevelShape::Scale(int curLevel) {
-  return std::clamp(-0.1f * float(curLevel / 10) + 1.2f, 0.7f, 1.2f);
-}
+float LevelShape::Scale(int curLevel) { return std::clamp(-0.1f * float(curLevel / 10) + 1.2f, 0.7f, 1.2f); }
 
 int LevelShape::TiltLimit(int curLevel) {
   if (curLevel < 4) return 0;

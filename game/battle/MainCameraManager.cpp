@@ -64,7 +64,10 @@ void MainCameraManager::TweenFieldOfView(float to, float duration, float delay) 
   engine::Ref<engine::Camera> camera = mainCamera;
   if (!camera) return;
   engine::Tween::To([camera] { return camera ? camera->fieldOfView : 0.0f; },
-                    [camera](float v) { if (camera) camera->fieldOfView = v; }, to, duration)
+                    [camera](float v) {
+                      if (camera) camera->fieldOfView = v;
+                    },
+                    to, duration)
       .SetDelay(delay)
       .SetTarget(camera.get());
 }
@@ -123,7 +126,10 @@ void MainCameraManager::PrepareTurn() {
   if (tutorial && level && level->curBatch == 1 && mainLight) {
     engine::Ref<engine::Light> light = mainLight;
     engine::Tween::To([light] { return light ? light->intensity : 0.0f; },
-                      [light](float v) { if (light) light->intensity = v; }, kDimmedLight, 1.0f)
+                      [light](float v) {
+                        if (light) light->intensity = v;
+                      },
+                      kDimmedLight, 1.0f)
         .SetTarget(light.get());
   }
   if (MainLayer* main = MainLayer::Get()) main->HideRedKnife();

@@ -11,6 +11,4 @@ float SkillFan::Angle(int i) {
   return sign * float(k) * kStep;
 }
 
-int SkillFan::Count(bool isRelive, int curMaxKnifeLevel) {
-  return isRelive ? kReliveCount : curMaxKnifeLevel;
-}
+int SkillFan::Count(bool isRelive, int curMaxKnifeLevel) { return isRelive ? kReliveCount : curMaxKnifeLevel; }

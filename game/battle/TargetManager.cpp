@@ -38,11 +38,15 @@ void DestroyChildren(engine::GameObject* holder) {
 
 }  // namespace
 
-const std::vector<glm::vec3> TargetManager::rightV = {{-0.8f, -0.64f, -9.74f}, {8.04f, -0.64f, -5.56f},
-                                                      {8.84f, -0.64f, 4.18f},  {0.8f, -0.64f, 9.74f},
+const std::vector<glm::vec3> TargetManager::rightV = {{-0.8f, -0.64f, -9.74f},
+                                                      {8.04f, -0.64f, -5.56f},
+                                                      {8.84f, -0.64f, 4.18f},
+                                                      {0.8f, -0.64f, 9.74f},
                                                       {-8.04f, -0.64f, 5.56f}};
-const std::vector<glm::vec3> TargetManager::leftV = {{0.8f, -0.64f, -9.74f}, {8.84f, -0.64f, -4.18f},
-                                                     {8.04f, -0.64f, 5.56f}, {-0.8f, -0.64f, 9.74f},
+const std::vector<glm::vec3> TargetManager::leftV = {{0.8f, -0.64f, -9.74f},
+                                                     {8.84f, -0.64f, -4.18f},
+                                                     {8.04f, -0.64f, 5.56f},
+                                                     {-0.8f, -0.64f, 9.74f},
                                                      {-8.84f, -0.64f, 4.18f}};
 
 TargetManager* TargetManager::Instance() { return current.get(); }
@@ -109,9 +113,7 @@ void TargetManager::PlaceBatch(int index) {
       if (stageNode && index < int(leftV.size())) stageNode->localPosition = leftV[size_t(index)];
       batch->Init(0);
       break;
-    case LevelShape::Layout::Both:
-      batch->Init();
-      break;
+    case LevelShape::Layout::Both: batch->Init(); break;
   }
 }
 

@@ -47,8 +47,7 @@ void PlayOn(engine::GameObject* object, const std::string& state) {
 }
 
 int ThemeId() {
-  if (PlaneManager* planes = PlaneManager::Instance(); planes && planes->GetPlaneID() != 0)
-    return planes->GetPlaneID();
+  if (PlaneManager* planes = PlaneManager::Instance(); planes && planes->GetPlaneID() != 0) return planes->GetPlaneID();
   TargetManager* level = TargetManager::Instance();
   return level ? level->id : 0;
 }

@@ -48,8 +48,9 @@ TEST(BattleFlowTest, TheBotClearsEveryTargetBatchOfLevelOneAndReachesTheBoss) {
   // Two turns of 1.5 s and 60 frames each.
   EXPECT_GE(turningFrames, 2 * (90 + 60) - 4);
   EXPECT_EQ(player.Dynamic()["miss"], 0);
-  EXPECT_EQ(player.Attributes("gt_start_play"),
-            (std::vector<std::string>{StartPlay(1, 1, "普通关"), StartPlay(1, 2, "普通关"), StartPlay(1, 3, "boss战")}));
+  EXPECT_EQ(
+      player.Attributes("gt_start_play"),
+      (std::vector<std::string>{StartPlay(1, 1, "普通关"), StartPlay(1, 2, "普通关"), StartPlay(1, 3, "boss战")}));
   EXPECT_TRUE(player.Shown("BattlePanel/content/Batch4/Cur"));
   EXPECT_TRUE(player.Shown("BattlePanel/content/Batch5/Cur"));
   EXPECT_TRUE(player.Shown("bossTip"));
@@ -64,9 +65,11 @@ TEST(BattleFlowTest, TheFourthHitOfAStreakSmashesItsTargetAndTheKnifeFliesOn) {
   player.Tap("StartBtn");
   auto streak = [](int n) { return [n](const Json& state) { return state["dynamic"]["hitFire"] == n; }; };
   ASSERT_TRUE(player.PlayUntil(streak(3), BattlePlayer::Aimed));
-  ASSERT_TRUE(player.PlayUntil([](const Json& state) { return state["battle"]["knife"].is_object() &&
-                                                              !state["battle"]["isRotaing"].get<bool>(); },
-                               [](const Json&) { return false; }));
+  ASSERT_TRUE(player.PlayUntil(
+      [](const Json& state) {
+        return state["battle"]["knife"].is_object() && !state["battle"]["isRotaing"].get<bool>();
+      },
+      [](const Json&) { return false; }));
   int standing = int(player.Battle()["targets"].size());
   ASSERT_TRUE(player.PlayUntil(streak(4), BattlePlayer::Aimed));
   Json battle = player.Battle();
@@ -99,12 +102,12 @@ TEST(BattleFlowTest, TheSkillChargesOnTheNinthHitAndItsFanClearsABatchWithoutANe
   int thrown = battle["knife"]["id"];
   player.Send({{"cmd", "press"}});
   bool knifeBack = false;
-  bool cleared = player.PlayUntil(
-      [&](const Json& state) { return state["battle"]["curBatch"] == batch + 1; },
-      [](const Json&) { return false; }, 600, [&](const Json& state) {
-        const Json& knife = state["battle"]["knife"];
-        if (knife.is_object() && knife["id"] != thrown) knifeBack = true;
-      });
+  bool cleared = player.PlayUntil([&](const Json& state) { return state["battle"]["curBatch"] == batch + 1; },
+                                  [](const Json&) { return false; }, 600,
+                                  [&](const Json& state) {
+                                    const Json& knife = state["battle"]["knife"];
+                                    if (knife.is_object() && knife["id"] != thrown) knifeBack = true;
+                                  });
   EXPECT_TRUE(cleared);
   EXPECT_FALSE(knifeBack) << "no knife was put on the stand before the batch was cleared";
   EXPECT_EQ(player.Dynamic()["skillRate"], 0.0);
@@ -113,7 +116,8 @@ TEST(BattleFlowTest, TheSkillChargesOnTheNinthHitAndItsFanClearsABatchWithoutANe
 TEST(BattleFlowTest, FiveMissesOfferTheReviveWhoseAdvertGoesOnWithFiveKnivesAndASecondLossFails) {
   BattlePlayer player(1);
   player.Tap("StartBtn");
-  ASSERT_TRUE(player.PlayUntil([](const Json& state) { return state["dynamic"]["miss"] == 2; }, BattlePlayer::AimingAtNothing));
+  ASSERT_TRUE(
+      player.PlayUntil([](const Json& state) { return state["dynamic"]["miss"] == 2; }, BattlePlayer::AimingAtNothing));
   // Each miss lights one more knife mark.
   EXPECT_TRUE(player.Shown("knifes/Knife0/Red"));
   EXPECT_TRUE(player.Shown("knifes/Knife1/Red"));
@@ -132,11 +136,13 @@ TEST(BattleFlowTest, FiveMissesOfferTheReviveWhoseAdvertGoesOnWithFiveKnivesAndA
   EXPECT_TRUE(run["isBegain"].get<bool>());
   EXPECT_TRUE(player.Battle()["knife"].is_object());
   EXPECT_FALSE(player.Shown("knifes/Knife0/Red"));
-  EXPECT_EQ(player.Attributes("gt_revive"),
-            std::vector<std::string>{R"({"ectype_type":"普通模式","ectype_id":1,"ectype_num":1,"ectype_mode":"普通关","method":"观看视频"})"});
+  EXPECT_EQ(
+      player.Attributes("gt_revive"),
+      std::vector<std::string>{
+          R"({"ectype_type":"普通模式","ectype_id":1,"ectype_num":1,"ectype_mode":"普通关","method":"观看视频"})"});
 
-  ASSERT_TRUE(player.PlayUntil([](const Json& state) { return DialogShown(state, "FailDlg"); },
-                               BattlePlayer::AimingAtNothing));
+  ASSERT_TRUE(
+      player.PlayUntil([](const Json& state) { return DialogShown(state, "FailDlg"); }, BattlePlayer::AimingAtNothing));
   EXPECT_EQ(player.Tap("HideBtn"), "HideBtn");
   player.Frames(5);
   Json state = player.State();
@@ -144,7 +150,9 @@ TEST(BattleFlowTest, FiveMissesOfferTheReviveWhoseAdvertGoesOnWithFiveKnivesAndA
   EXPECT_EQ(state["appData"]["curLevel"], 1);
   std::vector<std::string> ends = player.Attributes("gt_end_play");
   ASSERT_EQ(ends.size(), 1u);
-  EXPECT_EQ(ends[0].rfind(R"({"ectype_type":"普通模式","ectype_id":1,"ectype_num":1,"ectype_mode":"普通关","result":"fail",)", 0), 0u)
+  EXPECT_EQ(ends[0].rfind(
+                R"({"ectype_type":"普通模式","ectype_id":1,"ectype_num":1,"ectype_mode":"普通关","result":"fail",)", 0),
+            0u)
       << ends[0];
   EXPECT_NE(ends[0].find(R"("miss":10})"), std::string::npos) << ends[0];
 }
@@ -195,7 +203,8 @@ TEST(BattleFlowTest, PauseAndResumeKeepTheRun) {
   EXPECT_EQ(after["dynamic"]["curKnifeCount"], before["dynamic"]["curKnifeCount"]);
   EXPECT_TRUE(after["battle"]["knife"].is_object());
   EXPECT_EQ(player.Attributes("gt_start_play").size(), 1u) << "a resume is not a new battle";
-  EXPECT_TRUE(player.PlayUntil([](const Json& state) { return state["battle"]["curBatch"] == 1; }, BattlePlayer::Aimed));
+  EXPECT_TRUE(
+      player.PlayUntil([](const Json& state) { return state["battle"]["curBatch"] == 1; }, BattlePlayer::Aimed));
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ class BattlePlayer {
   }
 
   Json Send(const Json& command) { return game_->Send(command); }
-  Json Set(const std::string& path, const Json& value) { return Send({{"cmd", "set"}, {"path", path}, {"value", value}}); }
+  Json Set(const std::string& path, const Json& value) {
+    return Send({{"cmd", "set"}, {"path", path}, {"value", value}});
+  }
   Json State() { return Send({{"cmd", "state"}}); }
   Json Battle() { return State()["battle"]; }
   Json Dynamic() { return State()["dynamic"]; }
@@ -62,7 +64,8 @@ class BattlePlayer {
   }
 
   static bool Aimed(const Json& battle) {
-    if (!battle["aim"].is_string() || !battle["knife"].is_object() || battle["knife"]["flying"].get<bool>()) return false;
+    if (!battle["aim"].is_string() || !battle["knife"].is_object() || battle["knife"]["flying"].get<bool>())
+      return false;
     std::string aim = battle["aim"];
     return aim == "Target" || aim == "Boss";
   }

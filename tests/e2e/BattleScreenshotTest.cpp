@@ -21,7 +21,8 @@ int Colours(const std::string& name) {
   unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
   if (!pixels) return 0;
   std::set<int> colours;
-  for (int i = 0; i < width * height; i += 7) colours.insert(pixels[i * 3] << 16 | pixels[i * 3 + 1] << 8 | pixels[i * 3 + 2]);
+  for (int i = 0; i < width * height; i += 7)
+    colours.insert(pixels[i * 3] << 16 | pixels[i * 3 + 1] << 8 | pixels[i * 3 + 2]);
   stbi_image_free(pixels);
   return int(colours.size());
 }
@@ -40,17 +41,22 @@ TEST(BattleScreenshotTest, FirstStageKnifeInFlightSmashAndBossStage) {
                                [](const Json&) { return false; }, 120));
   player.Frames(20);
   player.Screenshot("BattleFirstStage");
-  ASSERT_TRUE(player.PlayUntil([](const Json& state) { return state["battle"]["knife"].is_object() &&
-                                                              state["battle"]["knife"]["flying"].get<bool>(); },
-                               BattlePlayer::Aimed, 600));
+  ASSERT_TRUE(player.PlayUntil(
+      [](const Json& state) {
+        return state["battle"]["knife"].is_object() && state["battle"]["knife"]["flying"].get<bool>();
+      },
+      BattlePlayer::Aimed, 600));
   player.Screenshot("BattleKnifeFlight");
-  ASSERT_TRUE(player.PlayUntil([](const Json& state) { return state["dynamic"]["hitFire"] == 4; }, BattlePlayer::Aimed));
+  ASSERT_TRUE(
+      player.PlayUntil([](const Json& state) { return state["dynamic"]["hitFire"] == 4; }, BattlePlayer::Aimed));
   player.Frames(4);
   player.Screenshot("BattleSmash");
-  ASSERT_TRUE(player.PlayUntil([](const Json& state) { return state["battle"]["curBatch"] == 2 &&
-                                                              !state["battle"]["isRotaing"].get<bool>() &&
-                                                              state["battle"]["knife"].is_object(); },
-                               BattlePlayer::Aimed));
+  ASSERT_TRUE(player.PlayUntil(
+      [](const Json& state) {
+        return state["battle"]["curBatch"] == 2 && !state["battle"]["isRotaing"].get<bool>() &&
+               state["battle"]["knife"].is_object();
+      },
+      BattlePlayer::Aimed));
   player.Frames(30);
   player.Screenshot("BattleBossStage");
   for (const char* name : {"BattleFirstStage", "BattleKnifeFlight", "BattleSmash", "BattleBossStage"})
@@ -63,11 +69,13 @@ TEST(BattleScreenshotTest, TheReviveOfferInBothLanguages) {
     BattlePlayer player(1, language, BattlePlayer::Display::Offscreen);
     if (!Offscreen(player)) GTEST_SKIP() << "no offscreen display here";
     player.Tap("StartBtn");
-    ASSERT_TRUE(player.PlayUntil([](const Json& state) {
-      for (const Json& dialog : state["dialogs"])
-        if (dialog == "ReliveDlg") return true;
-      return false;
-    }, BattlePlayer::AimingAtNothing));
+    ASSERT_TRUE(player.PlayUntil(
+        [](const Json& state) {
+          for (const Json& dialog : state["dialogs"])
+            if (dialog == "ReliveDlg") return true;
+          return false;
+        },
+        BattlePlayer::AimingAtNothing));
     player.Advance(2.5);
     std::string name = std::string("ReliveDlg_") + language;
     player.Screenshot(name);

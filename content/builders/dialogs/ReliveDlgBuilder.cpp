@@ -45,8 +45,8 @@ GameObject* BuildReliveDlg(GameObject* parent) {
   dlg->knifeName = DialogKit::Label("knifeName", inset->gameObject(), "", {600.0f, 60.0f}, {0.0f, -170.0f});
   CountdownRing(dlg, inset->gameObject());
 
-  dlg->tip = DialogKit::Label("tip", panel, "#30% to pass the Stage#", {760.0f, 120.0f}, {0.0f, -130.0f},
-                              UiStyle::kBodySize);
+  dlg->tip =
+      DialogKit::Label("tip", panel, "#30% to pass the Stage#", {760.0f, 120.0f}, {0.0f, -130.0f}, UiStyle::kBodySize);
   DialogKit::AdvertButton("AdReceiveBtn", panel, "#Revive#", {0.0f, kAdvertY}, kAdvertSize);
   engine::Button* skip = DialogKit::SecondaryButton("HideBtn", panel, "#No Thanks#", {0.0f, kNoThanksY}, kNoThanksSize);
   dlg->backTip = skip->gameObject();

@@ -42,7 +42,8 @@ constexpr float kTipSeconds = 2.0f;
 void AddPop(GameObject* object, const std::string& state, float seconds) {
   auto* animator = object->AddComponent<engine::Animator>();
   animator->AddState(state)
-      .Scale("", {{0.0f, glm::vec3(0.4f)}, {0.12f, glm::vec3(1.15f)}, {0.22f, glm::vec3(1.0f)}, {seconds, glm::vec3(1.0f)}})
+      .Scale("",
+             {{0.0f, glm::vec3(0.4f)}, {0.12f, glm::vec3(1.15f)}, {0.22f, glm::vec3(1.0f)}, {seconds, glm::vec3(1.0f)}})
       .Active("", {{0.0f, true}, {seconds, false}});
 }
 
@@ -57,16 +58,16 @@ void TouchArea(MainLayer* main, GameObject* panel) {
 // Six slots on a line; a level uses the last sumBatch of them. The first child of each lights up when the
 // batch is reached; the last slot is the boss.
 void BatchMarkers(BattleHud* hud, GameObject* panel) {
-  engine::RectTransform* row = DialogKit::Node("content", panel, {kMarkerGap * kMarkerSlots, kMarkerSize + 20.0f},
-                                               {0.0f, kMarkersY});
+  engine::RectTransform* row =
+      DialogKit::Node("content", panel, {kMarkerGap * kMarkerSlots, kMarkerSize + 20.0f}, {0.0f, kMarkersY});
   hud->content = row->gameObject();
   auto dim = engine::SpriteFactory::Circle(int(kMarkerSize), HexColor(0x2b3a66, 0.85f), HexColor(0xffffff, 0.8f), 4.0f);
   auto lit = engine::SpriteFactory::Circle(int(kMarkerSize), HexColor(0x8be04e), HexColor(0xffffff), 4.0f);
   auto boss = engine::SpriteFactory::Circle(int(kMarkerSize), HexColor(0xff4040), HexColor(0xffffff), 4.0f);
   for (int i = 0; i < kMarkerSlots; ++i) {
     float x = (float(i) - (kMarkerSlots - 1) * 0.5f) * kMarkerGap;
-    engine::Image* slot = DialogKit::Picture("Batch" + std::to_string(i), row->gameObject(), dim,
-                                             glm::vec2(kMarkerSize), {x, 0.0f});
+    engine::Image* slot =
+        DialogKit::Picture("Batch" + std::to_string(i), row->gameObject(), dim, glm::vec2(kMarkerSize), {x, 0.0f});
     slot->raycastTarget = false;
     bool last = i == kMarkerSlots - 1;
     engine::Image* cur = DialogKit::Picture("Cur", slot->gameObject(), last ? boss : lit, glm::vec2(kMarkerSize));
@@ -78,11 +79,13 @@ void BatchMarkers(BattleHud* hud, GameObject* panel) {
 
 // Five knives; each miss lights one red.
 void KnifeMarks(BattleHud* hud, GameObject* panel) {
-  engine::RectTransform* row = DialogKit::Node("knifes", panel, {kKnifeMarkGap * kKnifeMarks, 90.0f}, {0.0f, kKnifeMarksY});
+  engine::RectTransform* row =
+      DialogKit::Node("knifes", panel, {kKnifeMarkGap * kKnifeMarks, 90.0f}, {0.0f, kKnifeMarksY});
   auto knife = engine::SpriteLibrary::Get("KnifeUI/Knife01");
   for (int i = 0; i < kKnifeMarks; ++i) {
     float x = (float(i) - (kKnifeMarks - 1) * 0.5f) * kKnifeMarkGap;
-    engine::Image* base = DialogKit::Picture("Knife" + std::to_string(i), row->gameObject(), knife, kKnifeMarkSize, {x, 0.0f});
+    engine::Image* base =
+        DialogKit::Picture("Knife" + std::to_string(i), row->gameObject(), knife, kKnifeMarkSize, {x, 0.0f});
     base->raycastTarget = false;
     base->preserveAspect = true;
     engine::Image* red = DialogKit::Picture("Red", base->gameObject(), knife, kKnifeMarkSize);
@@ -97,8 +100,9 @@ void KnifeMarks(BattleHud* hud, GameObject* panel) {
 // The gauge fills with the charge; the animator two levels above it glows when the skill is ready.
 void SkillGauge(MainLayer* main, BattleHud* hud, GameObject* panel) {
   engine::RectTransform* holder = DialogKit::Node("SkillGauge", panel, kGaugeSize + glm::vec2(40.0f), kGaugeAt);
-  auto track = engine::SpriteFactory::RoundedRect(int(kGaugeSize.x), int(kGaugeSize.y), kGaugeSize.y * 0.5f,
-                                                  HexColor(0x1d2a4e), HexColor(0x142040), HexColor(0xffffff, 0.7f), 4.0f);
+  auto track =
+      engine::SpriteFactory::RoundedRect(int(kGaugeSize.x), int(kGaugeSize.y), kGaugeSize.y * 0.5f, HexColor(0x1d2a4e),
+                                         HexColor(0x142040), HexColor(0xffffff, 0.7f), 4.0f);
   engine::Image* back = DialogKit::Picture("SkillTrack", holder->gameObject(), track, kGaugeSize);
   back->raycastTarget = false;
   auto fill = engine::SpriteFactory::RoundedRect(int(kGaugeSize.x), int(kGaugeSize.y), kGaugeSize.y * 0.5f,
@@ -119,15 +123,16 @@ void SkillGauge(MainLayer* main, BattleHud* hud, GameObject* panel) {
 }
 
 void PopUps(BattleHud* hud, GameObject* panel) {
-  engine::Image* missed = DialogKit::Picture("missed", panel, engine::SpriteLibrary::Get("UI/Missed"), {360.0f, 140.0f}, kPopAt);
+  engine::Image* missed =
+      DialogKit::Picture("missed", panel, engine::SpriteLibrary::Get("UI/Missed"), {360.0f, 140.0f}, kPopAt);
   missed->raycastTarget = false;
   hud->missed = missed;
   hud->eMissed = engine::SpriteLibrary::Get("UI/eMissed");
   AddPop(missed->gameObject(), "Missed", kPopSeconds);
   missed->gameObject()->SetActive(false);
 
-  engine::Image* praise = DialogKit::Picture("praise", panel, engine::SpriteLibrary::Get("UI/Praise0"), {460.0f, 150.0f},
-                                             kPopAt + glm::vec2(0.0f, 140.0f));
+  engine::Image* praise = DialogKit::Picture("praise", panel, engine::SpriteLibrary::Get("UI/Praise0"),
+                                             {460.0f, 150.0f}, kPopAt + glm::vec2(0.0f, 140.0f));
   praise->raycastTarget = false;
   hud->praise = praise;
   for (int i = 0; i < 4; ++i) hud->praises.push_back(engine::SpriteLibrary::Get("UI/Praise" + std::to_string(i)));
@@ -138,7 +143,8 @@ void PopUps(BattleHud* hud, GameObject* panel) {
                                             {460.0f, 150.0f}, kPopAt + glm::vec2(0.0f, 280.0f));
   skill->raycastTarget = false;
   hud->praiseSkill = skill;
-  for (int i = 0; i < 3; ++i) hud->praiseSkills.push_back(engine::SpriteLibrary::Get("UI/PraiseSkill" + std::to_string(i)));
+  for (int i = 0; i < 3; ++i)
+    hud->praiseSkills.push_back(engine::SpriteLibrary::Get("UI/PraiseSkill" + std::to_string(i)));
   AddPop(skill->gameObject(), "Missed", kPopSeconds);
   skill->gameObject()->SetActive(false);
 }
@@ -161,7 +167,8 @@ void ScoreText(BattleHud* hud, GameObject* panel) {
   hud->adScore = score;
 }
 
-GameObject* Banner(const std::string& name, GameObject* panel, const std::string& text, glm::vec4 top, glm::vec4 bottom) {
+GameObject* Banner(const std::string& name, GameObject* panel, const std::string& text, glm::vec4 top,
+                   glm::vec4 bottom) {
   auto sprite = engine::SpriteFactory::RoundedRect(int(kTipSize.x), int(kTipSize.y), 40.0f, top, bottom,
                                                    HexColor(0xffffff), 6.0f);
   engine::Image* banner = DialogKit::Picture(name, panel, sprite, kTipSize, kTipAt);

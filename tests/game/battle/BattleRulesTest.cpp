@@ -17,8 +17,8 @@ TEST(LevelShapeTest, BatchCountScaleAndTiltByLevel) {
     float scale;
     int tiltLimit;
   };
-  const Case cases[] = {{1, 3, 1.2f, 0},  {3, 3, 1.2f, 0},  {4, 3, 1.2f, 1},   {5, 4, 1.2f, 2},  {9, 4, 1.2f, 6},
-                        {10, 5, 1.1f, 7}, {14, 5, 1.1f, 11}, {15, 6, 1.1f, 12}, {20, 6, 1.0f, 17}, {30, 6, 0.9f, 27},
+  const Case cases[] = {{1, 3, 1.2f, 0},   {3, 3, 1.2f, 0},   {4, 3, 1.2f, 1},   {5, 4, 1.2f, 2},   {9, 4, 1.2f, 6},
+                        {10, 5, 1.1f, 7},  {14, 5, 1.1f, 11}, {15, 6, 1.1f, 12}, {20, 6, 1.0f, 17}, {30, 6, 0.9f, 27},
                         {49, 6, 0.8f, 46}, {50, 6, 0.7f, 47}, {60, 6, 0.7f, 57}};
   for (const Case& c : cases) {
     EXPECT_EQ(LevelShape::SumBatch(c.level), c.batches) << c.level;
@@ -33,7 +33,7 @@ TEST(LevelShapeTest, TargetCountRangesAndCaps) {
     bool easy;
     int min, max, cap;
   };
-  const Case cases[] = {{1, true, 2, 3, 5},    {1, false, 3, 4, 7},   {10, true, 2, 5, 5},
+  const Case cases[] = {{1, true, 2, 3, 5},   {1, false, 3, 4, 7},  {10, true, 2, 5, 5},
                         {10, false, 3, 6, 7}, {40, true, 2, 11, 5}, {40, false, 5, 12, 7}};
   for (const Case& c : cases) {
     EXPECT_EQ(LevelShape::TargetCountMin(c.level, c.easy), c.min) << c.level;

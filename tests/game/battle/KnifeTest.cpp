@@ -53,7 +53,8 @@ TEST_F(KnifeTest, AThrowIsAMissOnlyWhenItHitNothingAndFiredNoSkill) {
     bool skill;
     int misses;
   };
-  const Case cases[] = {{"a plain miss", false, false, 1}, {"after a smash", true, false, 0}, {"the skill throw", false, true, 0}};
+  const Case cases[] = {
+      {"a plain miss", false, false, 1}, {"after a smash", true, false, 0}, {"the skill throw", false, true, 0}};
   for (const Case& c : cases) {
     Knife* knife = KnifeAt(270.0f);
     ASSERT_TRUE(knife) << c.what;

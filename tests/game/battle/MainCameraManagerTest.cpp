@@ -44,8 +44,8 @@ TEST_F(MainCameraManagerTest, TheStageTurnGivesTheKnifeOnlyAtArrivalAndShowsTheS
   EXPECT_NE(arena->GetKnife(), nullptr);
   EXPECT_EQ(arena->GetKnifeManager(), arena->stages[1].get());
   glm::vec3 centre = planeManager->plane()->position();
-  glm::vec2 a(from.x - centre.x, from.z - centre.z), b(rig->transform()->position().x - centre.x,
-                                                       rig->transform()->position().z - centre.z);
+  glm::vec2 a(from.x - centre.x, from.z - centre.z),
+      b(rig->transform()->position().x - centre.x, rig->transform()->position().z - centre.z);
   EXPECT_NEAR(glm::degrees(std::acos(glm::dot(glm::normalize(a), glm::normalize(b)))), 60.0f, 0.1f);
   EXPECT_EQ(run.curKnifeCount, 5);
   for (const auto& effect : rig->lavy) EXPECT_TRUE(effect->activeSelf());

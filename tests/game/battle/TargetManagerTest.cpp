@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/physics/SphereCollider.h"
 #include "engine/assets/Prefab.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/assets/UnitPool.h"
 #include "game/battle/BaseTarget.h"
-#include "game/battle/Target.h"
 #include "game/battle/BatchItem.h"
 #include "game/battle/KnifeManager.h"
 #include "game/battle/LevelShape.h"
+#include "game/battle/Target.h"
 #include "support/BattleFixture.h"
 
 namespace {
