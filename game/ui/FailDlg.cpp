@@ -18,8 +18,6 @@ void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
 
 }  // namespace
 
-void FailDlg::Awake() {}
-
 void FailDlg::OnShow(const std::any& obj) {
   BaseDlg::OnShow(obj);
   int level = AppData::Instance().curLevel;

@@ -13,7 +13,6 @@ class FailDlg : public BaseDlg {
   engine::Ref<engine::Text> ChangeText;
   engine::Ref<engine::Text> ReturnText;
 
-  void Awake() override;
   void OnShow(const std::any& obj = {}) override;
   void OnBtnListener(const std::string& name);
 };

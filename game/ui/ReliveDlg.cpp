@@ -44,8 +44,6 @@ Analytics::Battle CurrentBattle() {
 
 }  // namespace
 
-void ReliveDlg::Awake() {}
-
 void ReliveDlg::OnShow(const std::any& obj) {
   BaseDlg::OnShow(obj);
   isAd = false;

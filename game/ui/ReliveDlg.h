@@ -24,7 +24,6 @@ class ReliveDlg : public BaseDlg {
   bool isAd = false;
   engine::RoutineHandle timeCor;
 
-  void Awake() override;
   void OnShow(const std::any& obj = {}) override;
   void OnHide() override;
   void OnBtnListener(const std::string& name);
