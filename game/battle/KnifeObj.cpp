@@ -69,12 +69,12 @@ void KnifeObj::Skill(int id) {
 
 void KnifeObj::MakeFan(int count, int id) {
   for (int i = 0; i < count; ++i) {
-    engine::GameObject* knife = MakeSkillKnife(i, id);
+    engine::GameObject* knife = MakeSkillKnife(id);
     if (knife && i > 0) knife->transform()->localRotation = engine::Transform::Euler({0.0f, 0.0f, SkillFan::Angle(i)});
   }
 }
 
-engine::GameObject* KnifeObj::MakeSkillKnife(int /*index*/, int id) {
+engine::GameObject* KnifeObj::MakeSkillKnife(int id) {
   if (!knifeSkill || !skillPoint) {
     engine::Log::Error("KnifeObj: no skill knife template or fan point");
     return nullptr;
@@ -102,7 +102,7 @@ engine::Routine KnifeObj::ISkill() {
   bool slow = run.isFireSkill;
   if (slow) engine::Time::timeScale = 0.0f;
   for (int i = 0; i < SkillFan::kReliveCount; ++i) {
-    engine::GameObject* knife = MakeSkillKnife(i, 0);
+    engine::GameObject* knife = MakeSkillKnife(0);
     if (!knife || i == 0) continue;
     float angle = SkillFan::Angle(i);
     if (slow)

@@ -29,7 +29,7 @@ class KnifeObj : public engine::Component {
   static constexpr float kFanHoldSeconds = 0.5f;
 
   void MakeFan(int count, int id);
-  engine::GameObject* MakeSkillKnife(int index, int id);
+  engine::GameObject* MakeSkillKnife(int id);
   void LeaveSkillPoint();
   engine::Routine IRotate();
   engine::Routine ISkill();
