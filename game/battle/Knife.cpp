@@ -1,6 +1,7 @@
 #include "game/battle/Knife.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -49,7 +50,7 @@ int ThemeId() {
   return level ? level->id : 0;
 }
 
-SoundId BossMissSound(int themeId) {
+std::optional<SoundId> BossMissSound(int themeId) {
   switch (themeId) {
     case 1: return BossMiss2;
     case 2: return BossMiss1;
@@ -57,7 +58,7 @@ SoundId BossMissSound(int themeId) {
     case 4: return BossMiss4;
     case 5: return BossMiss5;
     case 6: return BossMiss6;
-    default: return SoundId(-1);
+    default: return std::nullopt;
   }
 }
 
@@ -196,8 +197,7 @@ void Knife::PlayMissSound() const {
   DynamicData& run = DynamicData::Instance();
   TargetManager* level = TargetManager::Instance();
   if (level && level->curBatch == run.sumBatch && run.isHitBossing) {
-    SoundId sound = BossMissSound(ThemeId());
-    if (sound != SoundId(-1)) SoundManager::PlaySound(sound);
+    if (auto sound = BossMissSound(ThemeId())) SoundManager::PlaySound(*sound);
     return;
   }
   SoundManager::PlaySound(NoTarget);
