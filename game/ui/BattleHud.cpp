@@ -112,6 +112,7 @@ void BattleHud::StartBattle() {
   BatchesShow();
   ShowCurBatch();
   run.isBegain = true;
+  inBattle = true;
   StopCoroutine(createKnife_);
   createKnife_ = StartCoroutine(ICreateKnife());
   MainCameraManager::SendStartPlay();
@@ -385,6 +386,8 @@ void BattleHud::DragTo(const glm::vec2& screen) {
 
 void BattleHud::Update() {
   coinTime -= engine::Time::deltaTime;
+  SetShown(pauseBtn, inBattle);
+  SetShown(synthesisBtn, !inBattle);
   ReadKeys();
   UpdateCoinHints();
 }

@@ -55,6 +55,7 @@ class BattleHud : public engine::Component,
   engine::Ref<engine::GameObject> guideArea;
   engine::Ref<engine::GameObject> coinlevelTip;
   engine::Ref<engine::GameObject> pauseBtn;
+  engine::Ref<engine::GameObject> synthesisBtn;
   engine::Ref<engine::GameObject> coinPoint;
   engine::Ref<engine::GameObject> effectPoint;
   // The animator two levels above the skill gauge.
@@ -66,6 +67,9 @@ class BattleHud : public engine::Component,
   float offsetTime = 0.05f;
   float coinTime = 0.0f;
   bool isTouching = false;
+  // From the start button until the workshop is shown other than by the pause: the pause button shows then,
+  // the way back to the workshop otherwise.
+  bool inBattle = false;
 
   void Awake() override;
   void Update() override;

@@ -228,6 +228,7 @@ void MainLayer::ShowWorkshopStage(bool shown) {
 }
 
 void MainLayer::ShowAirportManager() {
+  if (battleHud && !DynamicData::Instance().isPause) battleHud->inBattle = false;
   RefreshStageLabel();
   SetPanel(airportManager.get(), true);
   SetPanel(BattlePanel.get(), false);

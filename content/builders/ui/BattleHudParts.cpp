@@ -242,6 +242,10 @@ void BattleHudParts::Build(MainLayer* main, GameObject* panel) {
   Tips(hud, panel);
   CoinLevel(hud, panel);
   ReliveCountdown(hud, panel);
+  // One corner, two buttons: back to the workshop before the battle starts, the pause while it runs.
+  engine::Button* back = MainLayerParts::IconButton("SynthesisBtn", panel, UiStyle::kSecondary, kPauseSize, kPauseAt,
+                                                    "KnifeUI/Knife05", "#Workshop#");
+  hud->synthesisBtn = back->gameObject();
   engine::Button* pause = MainLayerParts::IconButton("PauseBtn", panel, UiStyle::kSecondary, kPauseSize, kPauseAt,
                                                      "KnifeUI/Knife05", "#Workshop#");
   hud->pauseBtn = pause->gameObject();
