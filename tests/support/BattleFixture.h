@@ -1,5 +1,6 @@
 #pragma once
-#include "content/builders/battle/ArenaBuilder.h"
+#include <string>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -14,7 +15,8 @@
 #include "support/RecordFixture.h"
 
 // A battle without the interface: the pools, the event bus, the camera rig with its camera, and the arenas
-// of the game; ShowLevel builds the arena of a level past the tutorial and runs its placement.
+// of the game (their templates, registered by the content the test runner links, by path); ShowLevel builds
+// the arena of a level past the tutorial and runs its placement.
 class BattleFixture : public RecordFixture {
  protected:
   void SetUp() override {
@@ -39,8 +41,8 @@ class BattleFixture : public RecordFixture {
     planeManager = planes->AddComponent<PlaneManager>();
     planeManager->_isDestory = true;
     for (int theme = 1; theme <= PlaneManager::kThemes; ++theme)
-      planeManager->planes.push_back(engine::Resources::Load(ArenaBuilder::Path(theme)));
-    planeManager->planeGuide = engine::Resources::Load(ArenaBuilder::GuidePath());
+      planeManager->planes.push_back(engine::Resources::Load("Prefabs/Planes/Plane" + std::to_string(theme)));
+    planeManager->planeGuide = engine::Resources::Load("Prefabs/Planes/PlaneGuide");
     planes->SetActive(true);
   }
   void TearDown() override {
