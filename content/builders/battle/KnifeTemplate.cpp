@@ -103,6 +103,7 @@ GameObject* BuildKnife(int level, GameObject* parent) {
   auto* knifeObj = visual->AddComponent<KnifeObj>();
 
   GameObject* blade = GameObject::Create("knife", visual);
+  blade->tag = "Player";  // a thrown coin knife breaks the coin pigs it passes through
   blade->AddComponent<engine::MeshRenderer>(KnifeTemplate::HangingMesh(level), KnifeLook());
   BladeBox(blade, true);
   auto* bladeBody = blade->AddComponent<engine::Rigidbody>();
