@@ -48,8 +48,11 @@ void CoinMove::Update() {
   Knife* flying = level ? level->GetKnife() : nullptr;
   if (!flying || isTrigger) return;
   knife = flying;
-  if (!Touches(flying) || !flying->_isLaunching()) return;
+  if (Touches(flying) && flying->_isLaunching()) HitBy(flying);
+}
 
+// A knife in flight broke the pig: it flies on, and the hit counts for the streak and the skill.
+void CoinMove::HitBy(Knife* flying) {
   flying->DesTarget();
   Break();
   DynamicData& run = DynamicData::Instance();
@@ -96,15 +99,17 @@ void CoinMove::AddIncome() const {
   score = income > room ? std::numeric_limits<int64_t>::max() : score + income;
 }
 
-// A "Player" object is the blade of a thrown coin knife: that knife (the one that touched, which has left the
-// stand, rather than the last one seen waiting on it) flies on.
+// The blade of a thrown knife carries the tag "Player": the knife that touched (it has left the stand, so the
+// frame's test, which looks at the stand's knife, cannot see it) hits as a knife does. Any other "Player"
+// object breaks the pig as the rule has it, the last knife seen flying on.
 void CoinMove::OnTriggerEnter(engine::Collider* other) {
   if (isTrigger || !other) return;
   const std::string& tag = other->gameObject()->tag;
   if (tag != "Skill" && tag != "Player") return;
   const bool player = tag == "Player";
   if (player)
-    if (Knife* thrown = other->gameObject()->GetComponentInParent<Knife>()) knife = thrown;
+    if (Knife* thrown = other->gameObject()->GetComponentInParent<Knife>(); thrown && thrown->_isLaunching())
+      return HitBy(thrown);
   if (player && knife) knife->DesTarget();
   Break();
   if (player)

@@ -40,6 +40,7 @@ class CoinMove : public engine::Component {
 
  private:
   bool Touches(Knife* flying);
+  void HitBy(Knife* flying);
   void Break();
   void AddIncome() const;
   engine::Routine IVanish();
