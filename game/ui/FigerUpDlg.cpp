@@ -86,11 +86,14 @@ void FigerUpDlg::OnHide() {
   LandAll();
 }
 
+// Whatever order the components hear of it in, the record saved holds the money still in the air.
 void FigerUpDlg::OnApplicationFocus(bool hasFocus) {
-  if (!hasFocus) LandAll();
+  if (hasFocus || (flights_.empty() && owed_[BaseCoin::kCoin] == 0 && owed_[BaseCoin::kDiamond] == 0)) return;
+  LandAll();
+  AppData::Instance().SaveData();
 }
 
-void FigerUpDlg::OnApplicationQuit() { LandAll(); }
+void FigerUpDlg::OnApplicationQuit() { OnApplicationFocus(false); }
 
 void FigerUpDlg::OnBtnListener(const std::string& name) {
   DlgActions::PlayClick();

@@ -48,7 +48,7 @@ class FigerUpDlg : public BaseDlg {
 
   void OnShow(const std::any& obj = {}) override;
   void OnHide() override;
-  // Icons still flying are credited before the record is saved.
+  // Icons still flying are credited and the record saved again.
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
   void OnBtnListener(const std::string& name);
