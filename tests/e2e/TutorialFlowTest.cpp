@@ -61,10 +61,10 @@ class TutorialFlow : public ::testing::Test {
       } else if (!state["battle"].is_object() || !state["dynamic"]["isBegain"].get<bool>()) {
         if (!state["dynamic"]["isBegain"].get<bool>() && state["dynamic"]["isAirportManager"].get<bool>()) return;
         Frames(3);
+      } else if (Shown("skillBtn")) {  // the skill step shows over tap-to-shoot when both are due
+        Tap("skillBtn");
       } else if (Shown("ShootArea")) {
         Tap("ShootArea");
-      } else if (Shown("skillBtn")) {
-        Tap("skillBtn");
       } else if (state["dynamic"]["isCoinLevel"].get<bool>()) {
         Send({{"cmd", "swipe"}, {"dx", sweepLeft ? 300 : -300}});
         sweepLeft = !sweepLeft;
