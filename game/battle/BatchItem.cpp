@@ -34,7 +34,6 @@ void BatchItem::Restart(engine::Routine routine) {
   StopCoroutine(createCor);
   ClearTarget();
   placing_ = true;
-  frames_ = 0;
   createCor = StartCoroutine(std::move(routine));
 }
 
@@ -112,42 +111,37 @@ void BatchItem::Accept(engine::GameObject* unit) {
   curBacthTargets.emplace_back(unit);
 }
 
-engine::Routine BatchItem::RandomTarget() { co_await Placement(false, 0); }
+engine::Routine BatchItem::RandomTarget() { return Placement(false, 0); }
 
-engine::Routine BatchItem::RandomTarget(int dir) { co_await Placement(true, dir); }
-
-engine::Routine BatchItem::Frame() {
-  ++frames_;
-  co_await engine::NextFrame{};
-}
+engine::Routine BatchItem::RandomTarget(int dir) { return Placement(true, dir); }
 
 // One slot per pass: place a unit, test it against the accepted ones, and either accept it or give it back
 // and draw the slot again a frame later. One-sided layouts place and test in two frames.
 engine::Routine BatchItem::Placement(bool oneSided, int dir) {
-  co_await Frame();
+  co_await engine::NextFrame{};
   SetUp(oneSided, dir);
-  co_await Frame();
+  co_await engine::NextFrame{};
   int attempts = 0;
   while (int(curBacthTargets.size()) < count_) {
     UnitPool* taken = TakeUnit();
     if (!taken) break;
     engine::Ref<engine::GameObject> unit(taken->gameObject());
     PlaceUnit(unit.get());
-    if (oneSided) co_await Frame();
+    if (oneSided) co_await engine::NextFrame{};
     if (!unit) continue;
     FaceOrigin(unit.get());
     bool fits = !Overlaps(unit.get());
     if (!fits) PoolManager::Instance()->SetUnit(unit->GetComponent<UnitPool>());
-    co_await Frame();
+    co_await engine::NextFrame{};
     if (!fits) {
       if (++attempts >= kMaxAttemptsPerSlot) break;
-      co_await Frame();
+      co_await engine::NextFrame{};
       continue;
     }
     attempts = 0;
     if (!unit) continue;
     Accept(unit.get());
-    co_await Frame();
+    co_await engine::NextFrame{};
   }
   if (int(curBacthTargets.size()) < count_)
     engine::Log::Error("BatchItem: only " + std::to_string(curBacthTargets.size()) + " of " + std::to_string(count_) +

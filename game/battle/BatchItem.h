@@ -36,8 +36,6 @@ class BatchItem : public engine::Component {
 
   // True while the placement routine runs.
   bool placing() const { return placing_; }
-  // Frames the last placement took (attempts included), for the level-build guard.
-  int placementFrames() const { return frames_; }
   // The count drawn for the running or last placement.
   int targetCount() const { return count_; }
 
@@ -53,9 +51,7 @@ class BatchItem : public engine::Component {
   engine::Routine RandomTarget();
   engine::Routine RandomTarget(int dir);
   engine::Routine Placement(bool oneSided, int dir);
-  engine::Routine Frame();
 
   bool placing_ = false;
-  int frames_ = 0;
   int count_ = 0;
 };
