@@ -134,7 +134,15 @@ Json Quit(const Json&) {
   return kOk;
 }
 
+// The window's close button: the game may ask first (during a battle), then it runs on.
+Json Close(const Json&) {
+  engine::Application::RequestQuit();
+  ScriptDriver::RunFrames(1);
+  return {{"ok", true}, {"quitting", engine::Application::isQuitRequested()}};
+}
+
 DriverCommand advance("advance", Advance);
+DriverCommand close("close", Close);
 DriverCommand frames("frames", Frames);
 DriverCommand store("store", Store);
 DriverCommand set("set", Set);

@@ -61,6 +61,7 @@ struct AppState {
   SystemLanguage language = SystemLanguage::Unknown;
   bool languageSet = false;
   bool quitRequested = false;
+  std::function<bool()> quitHandler;
   bool focused = true;
   std::vector<bool> focusQueue;
 };
@@ -125,6 +126,10 @@ void Application::DeliverFocusChanges() {
 }
 
 void Application::Quit() { State().quitRequested = true; }
+void Application::RequestQuit() {
+  if (!State().quitHandler || State().quitHandler()) Quit();
+}
+void Application::SetQuitHandler(std::function<bool()> handler) { State().quitHandler = std::move(handler); }
 bool Application::isQuitRequested() { return State().quitRequested; }
 bool Application::isFocused() { return State().focused; }
 

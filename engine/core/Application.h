@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/SystemLanguage.h"
@@ -30,6 +31,10 @@ class Application {
   // Focus and quit as the platform reports them; delivered to components at the next frame's input step.
   static void SendFocus(bool hasFocus);
   static void Quit();
+  // The user asks to close the application (the window's close button): the handler set here may keep it
+  // running by answering false (to ask first); without a handler, or when it answers true, it quits.
+  static void RequestQuit();
+  static void SetQuitHandler(std::function<bool()> handler);
   static bool isQuitRequested();
   static bool isFocused();
 

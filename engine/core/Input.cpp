@@ -5,11 +5,13 @@
 namespace engine {
 namespace {
 
-constexpr size_t kKeyCount = 3;
+constexpr size_t kKeyCount = 5;
 
 struct InputState {
   std::bitset<kKeyCount> queuedKeys;
   std::bitset<kKeyCount> downKeys;
+  std::bitset<kKeyCount> queuedUps;
+  std::bitset<kKeyCount> heldKeys;
   std::vector<PointerEvent> queuedPointers;
   std::vector<PointerEvent> pointers;
   bool pressed = false;
@@ -74,6 +76,8 @@ void UpdateTouch(InputState& s) {
 
 bool Input::GetKeyDown(KeyCode key) { return State().downKeys[size_t(key)]; }
 void Input::QueueKeyDown(KeyCode key) { State().queuedKeys[size_t(key)] = true; }
+bool Input::GetKey(KeyCode key) { return State().heldKeys[size_t(key)]; }
+void Input::QueueKeyUp(KeyCode key) { State().queuedUps[size_t(key)] = true; }
 
 void Input::QueuePointer(const PointerEvent& event) { State().queuedPointers.push_back(event); }
 const std::vector<PointerEvent>& Input::pointerEvents() { return State().pointers; }
@@ -86,6 +90,9 @@ glm::vec2 Input::mousePosition() { return State().mouse; }
 void Input::BeginFrame() {
   InputState& s = State();
   s.downKeys = s.queuedKeys;
+  s.heldKeys = (s.heldKeys & ~s.queuedUps) | s.queuedKeys;
+  // A key pressed and released within one frame is held for that frame and let go in the next.
+  s.queuedUps &= s.queuedKeys;
   s.queuedKeys.reset();
   s.pointers.clear();
   s.pointers.swap(s.queuedPointers);
@@ -93,6 +100,7 @@ void Input::BeginFrame() {
     s.capture(s.pointers);
     s.pointers.clear();
     s.downKeys.reset();
+    s.heldKeys.reset();
   }
   UpdateTouch(s);
 }

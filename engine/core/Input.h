@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class KeyCode { Escape, Space, Return };
+enum class KeyCode { Escape, Space, Return, LeftArrow, RightArrow };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -32,6 +32,9 @@ class Input {
  public:
   static bool GetKeyDown(KeyCode key);
   static void QueueKeyDown(KeyCode key);
+  // Held from its key-down until its key-up (the arrows that sweep the stand); a capture releases them.
+  static bool GetKey(KeyCode key);
+  static void QueueKeyUp(KeyCode key);
 
   // Pointer events of this frame in order (the interface's event system routes them).
   static void QueuePointer(const PointerEvent& event);

@@ -77,7 +77,7 @@ NativeBridge::Value HostStandIn::Invoke(const std::string& method, const Args& a
          Application::Quit();
          return NativeBridge::Value();
        }},
-      {"isVideo", Returns(true)}, {"getIsNetwork", [](HostStandIn& h, const Args&) { return NativeBridge::Value(h.network_); }}, {"isExit", Returns(false)},
+      {"isVideo", Returns(true)}, {"getIsNetwork", [](HostStandIn& h, const Args&) { return NativeBridge::Value(h.network_); }}, {"isExit", [](HostStandIn& h, const Args&) { return NativeBridge::Value(h.asksBeforeExit_); }},
       {"isBanner", Returns(false)}, {"isInterstitial", Returns(false)}, {"isScreenVideo", Returns(false)},
       {"isFPS", Returns(false)}, {"getAppVersion", Returns(Application::version())},
       // The desktop has no banners, store, web view or vibration, and no other analytics services.

@@ -43,6 +43,8 @@ class HostStandIn : public NativeBridge::Class {
   void SetAdResult(bool success) { adResult_ = success; }
   // Whether the host reports a network connection (it does unless told otherwise).
   void SetNetwork(bool connected) { network_ = connected; }
+  // Whether the game should ask before it is left (the desktop's answer is yes).
+  void SetAsksBeforeExit(bool asks) { asksBeforeExit_ = asks; }
   // Every analytics call and level statistic so far, in order.
   const std::vector<Event>& events() const { return events_; }
   const HostStandInOverlay& overlay() const { return overlay_; }
@@ -58,6 +60,7 @@ class HostStandIn : public NativeBridge::Class {
 
   std::optional<bool> adResult_;
   bool network_ = true;
+  bool asksBeforeExit_ = true;
   std::optional<bool> pendingAnswer_;  // headless: the answer of the last request
   long long requestFrame_ = 0;
   HostStandInOverlay overlay_;

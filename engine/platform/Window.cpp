@@ -251,12 +251,14 @@ void Window::HandleKey(const SDL_Event& event) {
   if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::QueueKeyDown(KeyCode::Escape);
   if (key == SDLK_SPACE) Input::QueueKeyDown(KeyCode::Space);
   if (key == SDLK_RETURN) Input::QueueKeyDown(KeyCode::Return);
+  if (key == SDLK_LEFT) Input::QueueKeyDown(KeyCode::LeftArrow);
+  if (key == SDLK_RIGHT) Input::QueueKeyDown(KeyCode::RightArrow);
 }
 
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      Application::Quit();
+      Application::RequestQuit();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) QueuePointer(PointerEvent::Type::Down, event.button.x, event.button.y);
@@ -274,6 +276,10 @@ void Window::Handle(const SDL_Event& event) {
     }
     case SDL_KEYDOWN:
       if (!event.key.repeat) HandleKey(event);
+      break;
+    case SDL_KEYUP:
+      if (event.key.keysym.sym == SDLK_LEFT) Input::QueueKeyUp(KeyCode::LeftArrow);
+      if (event.key.keysym.sym == SDLK_RIGHT) Input::QueueKeyUp(KeyCode::RightArrow);
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 namespace engine {
@@ -14,6 +15,11 @@ struct Material {
   Shading shading = Shading::Lit;
   bool transparent = false;
   bool fog = true;  // takes the scene's distance fog
+  // Bands across the mesh's own y axis (bands per unit; 0 draws none) blended in patternColor by its
+  // alpha and shifted by mainTextureOffset: flowing water or lava that scrolls without a picture.
+  float pattern = 0.0f;
+  glm::vec4 patternColor{1.0f};
+  glm::vec2 mainTextureOffset{0.0f};
 
   static Material Lit(const glm::vec4& color) { return {color}; }
   static Material Unlit(const glm::vec4& color) { return {color, glm::vec4(0.0f), Shading::Unlit}; }

@@ -33,7 +33,9 @@ uniform mat4 uProjection;
 out vec3 vNormal;
 out vec4 vColor;
 out float vDepth;
+out vec2 vLocal;
 void main() {
+  vLocal = aPosition.xy;
   vec4 eye = uView * (uModel * vec4(aPosition, 1.0));
   vDepth = -eye.z;
   vNormal = uNormalMatrix * aNormal;
@@ -46,6 +48,7 @@ const char* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
 in float vDepth;
+in vec2 vLocal;
 uniform vec4 uColor;
 uniform vec4 uEmission;
 uniform int uLit;
@@ -56,9 +59,17 @@ uniform vec3 uAmbient;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform float uPattern;
+uniform vec4 uPatternColor;
+uniform vec2 uTextureOffset;
 out vec4 fragColor;
 void main() {
   vec4 base = uColor * vColor;
+  if (uPattern > 0.0) {
+    float band = fract((vLocal.y + uTextureOffset.y) * uPattern + (vLocal.x + uTextureOffset.x) * 0.35 * uPattern);
+    float crest = smoothstep(0.0, 0.15, band) * (1.0 - smoothstep(0.35, 0.5, band));
+    base.rgb = mix(base.rgb, uPatternColor.rgb, crest * uPatternColor.a);
+  }
   vec3 color = base.rgb;
   if (uLit == 1) {
     vec3 n = normalize(vNormal);
@@ -301,7 +312,15 @@ void WorldRenderer::DrawMesh(MeshRenderer& renderer) {
   meshShader_.Set("uEmission", m.emission);
   meshShader_.Set("uLit", m.shading == Material::Shading::Lit ? 1 : 0);
   meshShader_.Set("uFog", m.fog && RenderSettings::fog ? 1 : 0);
+  SetPattern(m);
   renderer.mesh->buffer().Draw(*renderer.mesh);
+}
+
+void WorldRenderer::SetPattern(const Material& material) {
+  meshShader_.Set("uPattern", material.pattern);
+  if (material.pattern <= 0.0f) return;
+  meshShader_.Set("uPatternColor", material.patternColor);
+  meshShader_.Set("uTextureOffset", material.mainTextureOffset);
 }
 
 void WorldRenderer::DrawSky(const View& view) {
@@ -360,6 +379,7 @@ void WorldRenderer::DrawParticles(const View& view, const ParticleSystem& system
   meshShader_.Set("uColor", glm::vec4(1.0f));
   meshShader_.Set("uEmission", glm::vec4(0.0f));
   meshShader_.Set("uFog", RenderSettings::fog ? 1 : 0);
+  meshShader_.Set("uPattern", 0.0f);
   if (system.particleMesh) {
     particleScratch_.Clear();
     for (const ParticleSystem::Particle& p : system.particles()) {

@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuffer.h"
 #include "engine/render/RenderPasses.h"
@@ -58,6 +59,7 @@ class WorldRenderer {
   void CollectMeshes(const View& view);
   void PrepareMeshShader(const View& view);
   void DrawMesh(MeshRenderer& renderer);
+  void SetPattern(const Material& material);
   void DrawSky(const View& view);
   void DrawSkyTriangle(const SkyMaterial& sky, const glm::mat4& inverseViewProjection);
   void WarmUp();

@@ -13,8 +13,10 @@
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/AppDataNotice.h"
+#include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
 #include "game/rewards/DlgActions.h"
+#include "game/sdk/AndroidSDKControll.h"
 #include "game/sdk/SDKTool.h"
 #include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
@@ -27,6 +29,20 @@ void App::Awake() {
   MonoSingleton<App>::Awake();
   if (!isInstance()) return;
   engine::Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity);
+  if (Instance() == this) engine::Application::SetQuitHandler(&App::WantsToQuit);
+}
+
+void App::OnDestroy() {
+  if (!Instance() || Instance() == this) engine::Application::SetQuitHandler(nullptr);
+}
+
+bool App::WantsToQuit() {
+  UIMgr* ui = UIMgr::Instance();
+  const bool inBattle = MainLayer::Get() && !DynamicData::Instance().isAirportManager;
+  const BaseDlg* asking = ui ? ui->GetDlg<BaseDlg>(DlgExit, true) : nullptr;
+  if (!ui || !inBattle || (asking && asking->gameObject()->activeInHierarchy())) return true;
+  ui->ShowDlg(DlgExit);
+  return false;
 }
 
 void App::OnApplicationFocus(bool hasFocus) {
@@ -87,8 +103,17 @@ void App::HandleBackKey() {
   if (!ui) return;
   if (ui->IsShowDlg())
     ui->DelDlg(DlgNone);
-  else if (SDKTool* sdk = SDKTool::Instance(); sdk && sdk->isExit)
+  else if (AsksBeforeExit())
     ui->ShowDlg(DlgExit);
+}
+
+// The host says whether the game asks before it is left (the desktop's does); the bridge's answer is kept in
+// SDKTool.isExit.
+bool App::AsksBeforeExit() {
+  SDKTool* sdk = SDKTool::Instance();
+  if (!sdk) return false;
+  SDK::AndroidSDKControll::Ins().IsExit();
+  return sdk->isExit;
 }
 
 void App::CountDownSpeedUp() {

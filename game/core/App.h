@@ -20,16 +20,20 @@ class App : public MonoSingleton<App> {
   static void Initialize();
 
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
 
  private:
+  // Closing the window during a battle opens the exit dialog first; a second close quits.
+  static bool WantsToQuit();
   void LoseFocus();
   void RegainFocus();
   // Adds to unsimulatedAway_ what the device clock moved with no frame running since it was last seen.
   void NoteClock();
   void HandleBackKey();
+  static bool AsksBeforeExit();
   void CountDownSpeedUp();
   void DailyReset();
   void ShowSaveNotice();

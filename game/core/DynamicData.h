@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SystemLanguage.h"
@@ -15,7 +17,7 @@ class DynamicData : public Singleton<DynamicData> {
   engine::SystemLanguage Lanauge = engine::SystemLanguage::English;
   int curKnifeCount = kKnivesPerBattle;
   int targetCount = 0;
-  int hitCount = 0;
+  int64_t hitCount = 0;  // 64 bits: the income added per coin pig grows without bound
   int coin = 0;
   int curLevel = 1;
   int sumBatch = 0;

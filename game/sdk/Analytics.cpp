@@ -25,7 +25,7 @@ std::string Quoted(const std::string& text) {
 }
 
 Member Text(const std::string& key, const std::string& value) { return {Quoted(key) + ":" + Quoted(value)}; }
-Member Int(const std::string& key, int value) { return {Quoted(key) + ":" + std::to_string(value)}; }
+Member Int(const std::string& key, int64_t value) { return {Quoted(key) + ":" + std::to_string(value)}; }
 Member Num(const std::string& key, const Analytics::Number& value) { return {Quoted(key) + ":" + value.json}; }
 
 std::string Object(const Members& members) {
@@ -94,7 +94,7 @@ Analytics::Event Analytics::Guide(int guideId, const std::string& guideName) {
 
 Analytics::Event Analytics::StartPlay(const Battle& battle) { return {"gt_start_play", Object(BattleContext(battle))}; }
 
-Analytics::Event Analytics::EndPlay(const Battle& battle, const std::string& result, double duration, int score,
+Analytics::Event Analytics::EndPlay(const Battle& battle, const std::string& result, double duration, int64_t score,
                                     int miss) {
   return {"gt_end_play", Object(BattleContext(battle) + Members{Text("result", result), Num("duration", Real(duration)),
                                                                 Int("score", score), Int("miss", miss)})};

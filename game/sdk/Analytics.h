@@ -39,7 +39,7 @@ class Analytics {
   static Event Guide(int guideId, const std::string& guideName);
   static Event StartPlay(const Battle& battle);
   // result: kSuccess, kFail or kLeave; duration in seconds of play.
-  static Event EndPlay(const Battle& battle, const std::string& result, double duration, int score, int miss);
+  static Event EndPlay(const Battle& battle, const std::string& result, double duration, int64_t score, int miss);
   // "gt_revive", or "gt_revivey" in the coin level.
   static Event Revive(const Battle& battle);
   static Event GetItem(const std::string& itemType, const std::string& itemName, int itemNum,

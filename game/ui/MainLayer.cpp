@@ -17,12 +17,14 @@
 #include "game/assets/BasePool.h"
 #include "game/assets/PoolManager.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/TargetManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Economy.h"
 #include "game/core/EventManager.h"
 #include "game/core/Utils.h"
+#include "game/scenery/PlaneManager.h"
 #include "game/sdk/AdType.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
@@ -102,10 +104,17 @@ void MainLayer::OnShow(const std::any& obj) {
   if (data.ProfitRateTime > 0.0f) StartProfitRoutine();
   if (AirportManager* grid = AirportManager::Instance()) grid->LoadAirportInfo();
   StartCoroutine(IShowDlgOrder());
+  PrepareBattle();
   SoundManager::PlaySound(MergeMain, true);
   SetActive(leftCenter, true);
   OnRefresh();
   RefreshCurExp();
+}
+
+// The arena and the level of the current level number stand ready for the start button.
+void MainLayer::PrepareBattle() {
+  if (PlaneManager* planes = PlaneManager::Instance()) planes->Init();
+  if (TargetManager* level = TargetManager::Instance()) level->Init();
 }
 
 // The coin pool makes its flying icons from the layer's two template icons.
@@ -150,6 +159,7 @@ void MainLayer::OnRefresh() {
   SetLabel(avProfit.get(), Utils::SetNumGUI(double(data.averageProfit)) + LocalizationManager::GetRunString("/S"));
   SetLabel(nowScore.get(), std::to_string(run.hitCount));
   if (curBuyPlane) curBuyPlane->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(nowPlaneLevel));
+  ShowCurKnife();
   if (skillRate) skillRate->fillAmount = run.skillRate;
 }
 
@@ -230,6 +240,7 @@ void MainLayer::ShowWorkshopStage(bool shown) {
 }
 
 void MainLayer::ShowAirportManager() {
+  if (battleHud && !DynamicData::Instance().isPause) battleHud->inBattle = false;
   RefreshStageLabel();
   SetPanel(airportManager.get(), true);
   SetPanel(BattlePanel.get(), false);
@@ -246,8 +257,7 @@ void MainLayer::HideAirportManager() {
   SetPanel(BattlePanel.get(), true);
   DynamicData::Instance().isAirportManager = false;
   ShowWorkshopStage(false);
-  // The arenas come with the battle; until then the first arena's theme plays.
-  PlayBattleMusic(1);
+  PlayBattleMusic(PlaneManager::Instance() ? PlaneManager::Instance()->GetPlaneID() : 0);
   SetActive(yuanhuan, false);
   RefreshStageLabel();
   SetActive(quickEffect, false);
@@ -273,15 +283,6 @@ void MainLayer::HideTopUI(int value) {
     mainLayer->Play("TopUp");
 }
 
-// The battle itself comes with the battle: the start button opens its panel.
-void MainLayer::StartBattle() {
-  HideAirportManager();
-  ShowBattlePanel();
-  DynamicData::Instance().isPause = false;
-  isAd = false;
-  OnRefresh();
-}
-
 // --- buttons -------------------------------------------------------------------------------------------
 
 void MainLayer::OnBtnListener(const std::string& name) {
@@ -303,8 +304,9 @@ void MainLayer::OnBtnListener(const std::string& name) {
   } else if (name == "LineBtn") {
     run.isGuideLine = !run.isGuideLine;
   } else if (name == "PauseBtn") {
-    run.isPause = true;
-    ShowAirportManager();
+    if (battleHud) battleHud->PauseBtn();
+  } else if (name == "ReStartBtn") {
+    Settment();
   } else if (name == "TimeBtn") {
     run.isTimeScale = !run.isTimeScale;
     run.timeScale = run.isTimeScale ? kFastTimeScale : kSlowTimeScale;
@@ -317,7 +319,7 @@ void MainLayer::OnBtnListener(const std::string& name) {
   } else if (name == "PlaneBtn") {
     BuyPlane();
   } else if (name == "StartBtn") {
-    StartBattle();
+    if (battleHud) battleHud->StartBtn();
   }
 }
 

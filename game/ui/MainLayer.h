@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/config/LocalizationText.h"
+#include "game/ui/BattleHud.h"
 #include "game/ui/BaseLayer.h"
 #include "game/ui/PriceLabel.h"
 
@@ -64,6 +65,8 @@ class MainLayer : public BaseLayer {
   engine::Ref<LocalizationText> StartText;
   engine::Ref<LocalizationText> ShopTip;
   engine::Ref<engine::Animator> mainLayer;
+  // The battle half of the screen (markers, pop-ups, input, count-downs).
+  engine::Ref<BattleHud> battleHud;
 
   // State.
   float airdropTime = kAirdropPeriod;
@@ -120,6 +123,27 @@ class MainLayer : public BaseLayer {
   void QuickRate();
   void ProfitRate();
 
+  // The battle operations, done by the battle half.
+  void BatchesShow() { if (battleHud) battleHud->BatchesShow(); }
+  void ShowCurBatch() { if (battleHud) battleHud->ShowCurBatch(); }
+  void ShowCurKnife() { if (battleHud) battleHud->ShowCurKnife(); }
+  void HideRedKnife() { if (battleHud) battleHud->HideRedKnife(); }
+  void ShowMissed() { if (battleHud) battleHud->ShowMissed(); }
+  void ShowPraise() { if (battleHud) battleHud->ShowPraise(); }
+  void ShowPraise(int i) { if (battleHud) battleHud->ShowPraise(i); }
+  void ShowPraiseSkill() { if (battleHud) battleHud->ShowPraiseSkill(); }
+  void ShowAdScore(int score, const glm::vec3& worldPos) { if (battleHud) battleHud->ShowAdScore(score, worldPos); }
+  void ShowBossTip() { if (battleHud) battleHud->ShowBossTip(); }
+  void ShowSuperAwardTip() { if (battleHud) battleHud->ShowSuperAwardTip(); }
+  void CoinTimeBackPoint() { if (battleHud) battleHud->CoinTimeBackPoint(); }
+  void ChangeMainSound() { if (battleHud) battleHud->ChangeMainSound(); }
+  void Relive() { if (battleHud) battleHud->Relive(); }
+  void OverGame() { if (battleHud) battleHud->OverGame(); }
+  void ShowGameOver() { if (battleHud) battleHud->ShowGameOver(); }
+  void GuidePlayGame() { if (battleHud) battleHud->GuidePlayGame(); }
+  void Settment() { if (battleHud) battleHud->Settment(); }
+  void CreateKnife() { if (battleHud) battleHud->CreateKnife(); }
+
   // Icons flying now.
   int flyingIcons() const { return int(flights_.size()); }
 
@@ -142,7 +166,7 @@ class MainLayer : public BaseLayer {
   void SetLabel(engine::Text* label, const std::string& text);
   void RefreshBalances();
   void RefreshStageLabel();
-  void StartBattle();
+  void PrepareBattle();
   void PlayBattleMusic(int themeId);
   void ShowWorkshopStage(bool shown);
   void BuyPlane();

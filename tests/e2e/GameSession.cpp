@@ -19,7 +19,8 @@ void UseOffscreenScreen() {
 
 }  // namespace
 
-GameSession::GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs, Screen screen) {
+GameSession::GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs, Tutorial tutorial,
+                         Screen screen) {
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
   pid_ = fork();
@@ -44,6 +45,9 @@ GameSession::GameSession(const std::string& dataDir, const std::vector<std::stri
   close(out[1]);
   toGame_ = in[1];
   fromGame_ = fdopen(out[0], "r");
+  // Set before the first frame, so the main screen shows no step of what was played.
+  if (tutorial == Tutorial::Played)
+    Send({{"cmd", "set"}, {"path", "appData.completeGuids"}, {"value", Json::parse("[0,1,2,3,4,5,7]")}});
 }
 
 GameSession::~GameSession() {

@@ -13,6 +13,9 @@ class GameSession {
  public:
   using Json = nlohmann::ordered_json;
 
+  // Who plays: a player who has been through the tutorial's battle and first purchase (the first merge is
+  // still to come, so the workshop keeps its first-run rules), or one who starts the game for the first time.
+  enum class Tutorial { Played, NotStarted };
   // Headless: fixed frames and no window. Offscreen: the same fixed frames drawn in a window on SDL's
   // offscreen video driver, so "screenshot" works (under the sanitizers without the leak check: the
   // system's GL driver leaks by itself at shutdown).
@@ -20,7 +23,7 @@ class GameSession {
 
   // Starts the game with --script - --data-dir dataDir and the extra arguments.
   GameSession(const std::string& dataDir, const std::vector<std::string>& extraArgs = {},
-              Screen screen = Screen::Headless);
+              Tutorial tutorial = Tutorial::Played, Screen screen = Screen::Headless);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;

@@ -165,7 +165,9 @@ TEST(ProgressionFlow, ShopSellsForCoinsDiamondsAndAnAdvertAndDeliversBoxes) {
   EXPECT_EQ(player.Dialogs(), Json::array());
   record = player.Record();
   EXPECT_EQ(record["shopAirdropCount"], 0) << "the advert's knife arrived";
-  EXPECT_EQ(record["scabbardIds"], Json::parse("[1,1,2,2]"));
+  std::vector<int> grid = record["scabbardIds"].get<std::vector<int>>();
+  std::sort(grid.begin(), grid.end());  // past the merge step a knife takes a random empty slot
+  EXPECT_EQ(grid, (std::vector<int>{1, 1, 2, 2}));
 }
 
 TEST(ProgressionFlow, ShopSellsNothingOnAFullGridOrWithoutTheMoney) {
@@ -194,17 +196,29 @@ TEST(ProgressionFlow, ShopSellsNothingOnAFullGridOrWithoutTheMoney) {
   EXPECT_EQ(player.Events("gt_cost_coins").size(), 3u);
 }
 
-// The one empty slot of the grid, or -1.
-int EmptySlot(const Json& record) {
+// The first slot after the first whose content is `id` (-2 empty, -1 a gift box), or -1.
+int SlotWith(const Json& record, int id) {
   const Json& ids = record["scabbardIds"];
-  for (size_t slot = 0; slot < ids.size(); ++slot)
-    if (ids[slot] == -2) return int(slot);
+  for (size_t slot = 1; slot < ids.size(); ++slot)
+    if (ids[slot] == id || (id > 0 && ids[slot].get<int>() > 0)) return int(slot);
+  return -1;
+}
+
+// A free gift box may take the empty slot: sell a knife to make room again (a box opens into one by itself).
+int MakeRoom(Player& player) {
+  for (int tries = 0; tries < 3; ++tries) {
+    const Json record = player.Record();
+    if (int empty = SlotWith(record, -2); empty >= 0) return empty;
+    if (int knife = SlotWith(record, 1); knife >= 0)
+      player.Drag("Box" + std::to_string(knife), "DelArea");
+    player.Advance(5.5);
+  }
   return -1;
 }
 
 // Buys knives (recycling each one) until the buy button makes the advanced offer; returns the slot the
 // bought knife would go to. A player with a knife of level 6 is past the merge step, so a knife takes a
-// random empty slot: the grid is kept full but one slot.
+// random empty slot: the grid is kept full but one slot (the first slot keeps its knife).
 int BuyUntilTheOffer(Player& player) {
   player.Tap("PlaneBtn");  // no offer while the best knife is below level 5
   player.Tap("PlaneBtn");
@@ -212,7 +226,7 @@ int BuyUntilTheOffer(Player& player) {
   player.Set("appData.completeGuids", Json::parse("[0,1,2,3,4,5,6,7]"));
   player.Set("appData.coinCount", 1e9);
   for (int purchase = 0; purchase < 300; ++purchase) {
-    const int slot = EmptySlot(player.Record());
+    const int slot = MakeRoom(player);
     if (slot < 0) break;
     player.Tap("PlaneBtn");
     if (player.Dialogs() == Names({"AdvancedDlg"})) return slot;

@@ -36,10 +36,12 @@ TEST(StartupFlow, LoadingScreenThenMainLayerAndTheBackKeyClosesDialogs) {
   game.Tap("RankBtn");
   EXPECT_EQ(game.State()["dialogs"], GameSession::Names({"RankDlg"}));
   game.Back();
-  game.Back();  // nothing open and the desktop host does not offer leaving: nothing happens
+  game.Back();  // nothing open: the desktop asks before the game is left
   state = game.State();
-  EXPECT_EQ(state["dialogs"], Json::array());
+  EXPECT_EQ(state["dialogs"], GameSession::Names({"ExitDlg"}));
   EXPECT_EQ(state["layer"], "MainLayer");
+  game.Back();  // the back key closes that question too
+  EXPECT_EQ(game.State()["dialogs"], Json::array());
 
   game.Tap("ListingBtn");
   EXPECT_EQ(game.State()["dialogs"], GameSession::Names({"ListingDlg"}));

@@ -46,7 +46,8 @@ bool Green(int r, int g, int b) { return g > 150 && r < 150 && b < 110; }
 bool Shoot(int frames, Picture& picture) {
   TempFolder folder;
   std::string png = folder.path() + "/shot.png";
-  GameSession game(folder.path() + "/data", {"--lang", "en"}, GameSession::Screen::Offscreen);
+  GameSession game(folder.path() + "/data", {"--lang", "en"}, GameSession::Tutorial::NotStarted,
+                   GameSession::Screen::Offscreen);
   game.Send({{"cmd", "frames"}, {"n", frames}});
   GameSession::Json shot = game.Send({{"cmd", "screenshot"}, {"path", png}});
   EXPECT_EQ(game.Quit(), 0);
@@ -69,14 +70,15 @@ TEST(StartupScreenshot, LoadingScreenShowsTheLogoTheBarAndThePercentage) {
   EXPECT_GT(shot.Count(0.81f, 0.85f, Green), 5000) << "the filled bar";
 }
 
-TEST(StartupScreenshot, MainLayerShowsItsButtons) {
+// A new player's first look at the main screen: the start step darkens everything but the start button.
+TEST(StartupScreenshot, ANewPlayerSeesTheStartButtonAloneOverTheDarkenedWorkshop) {
   Picture shot;
   if (!Shoot(220, shot)) GTEST_SKIP() << "no offscreen display here";
   ASSERT_FALSE(shot.rgb.empty());
   EXPECT_GT(shot.Colours(), 100u) << "not a flat frame";
   EXPECT_LT(shot.Count(0.2f, 0.55f, Gold), 2000) << "the loading screen's logo is gone";
-  EXPECT_GT(shot.Count(0.84f, 0.95f, Orange), 5000) << "the shop button";
-  EXPECT_GT(shot.Count(0.87f, 0.92f, White), 100) << "its label";
+  EXPECT_GT(shot.Count(0.84f, 0.95f, Green), 3000) << "the start button, lifted above the darkening";
+  EXPECT_LT(shot.Count(0.84f, 0.95f, Orange), 2500) << "the buy button, under it (lit, it alone is over 5000)";
 }
 
 }  // namespace

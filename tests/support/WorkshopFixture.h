@@ -33,9 +33,13 @@ class WorkshopFixture : public ProgressionFixture {
     ProgressionFixture::TearDown();
   }
 
+  // The workshop's tests leave the tutorial's steps out (they darken a new player's screen); set
+  // withTutorial before Show to keep them.
   void Show() {
     ui->ShowLayer(LayerMain);
     main = ui->GetLayer<MainLayer>(LayerMain);
+    if (engine::GameObject* steps = main->gameObject()->FindDeep("Guides", true); steps && !withTutorial)
+      steps->SetActive(false);
     grid = AirportManager::Instance();
     Frames(2);
   }
@@ -56,6 +60,7 @@ class WorkshopFixture : public ProgressionFixture {
   }
   void Seconds(float seconds) { Frames(int(seconds * 60.0f + 0.5f)); }
 
+  bool withTutorial = false;
   MainLayer* main = nullptr;
   AirportManager* grid = nullptr;
 

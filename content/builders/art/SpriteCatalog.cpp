@@ -5,6 +5,7 @@
 #include "content/builders/art/AvatarArt.h"
 #include "content/builders/art/BoxArt.h"
 #include "content/builders/art/FrameArt.h"
+#include "content/builders/art/GuideArt.h"
 #include "content/builders/art/IconArt.h"
 #include "content/builders/art/KnifeArt.h"
 #include "content/builders/art/LogoArt.h"
@@ -26,6 +27,7 @@ const std::vector<SpriteEntry>& SpriteCatalog::All() {
     SwitchArt::AddTo(all);
     WordArt::AddTo(all);
     LogoArt::AddTo(all);
+    GuideArt::AddTo(all);
     return all;
   }();
   return sprites;

@@ -1,30 +1,84 @@
-// The game scene: the world's camera and sun, and the workshop's knife display, under the interface that
-// came along from the loading scene. The arenas, knives and targets are added by the battle's builders.
+// The game scene: the battle's camera rig with its shakes, the arena light, the arena maker, and the
+// workshop's knife display, under the interface that came along from the loading scene.
+#include "content/builders/battle/ArenaBuilder.h"
 #include "content/builders/workshop/WorkshopStage.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/ui/UiStyle.h"
+#include "game/battle/MainCameraManager.h"
+#include "game/scenery/PlaneManager.h"
 #include "game/ui/SplashLayer.h"
 
 namespace {
 
 using engine::GameObject;
 
-void BuildGameScene() {
-  GameObject* camera = GameObject::Create("Main Camera");
+constexpr glm::vec3 kSunTurn{50.0f, -30.0f, 0.0f};
+constexpr glm::vec4 kSunColour{1.0f, 0.97f, 0.92f, 1.0f};
+constexpr float kSunIntensity = 0.75f;
+
+// A shake: a few quick offsets of the camera that settle back, stronger for bigger blows.
+void AddShake(engine::Animator* anim, int value, float seconds, float amplitude) {
+  const float a = amplitude, t = seconds;
+  anim->AddState("Camera" + std::to_string(value))
+      .Position("", {{0.0f, {0.0f, 0.0f, 0.0f}},
+                     {t * 0.15f, {a, -a * 0.6f, 0.0f}},
+                     {t * 0.35f, {-a * 0.8f, a * 0.5f, 0.0f}},
+                     {t * 0.6f, {a * 0.45f, a * 0.3f, 0.0f}},
+                     {t * 0.8f, {-a * 0.2f, -a * 0.15f, 0.0f}},
+                     {t, {0.0f, 0.0f, 0.0f}}});
+}
+
+engine::Light* AddLight() {
+  GameObject* sun = GameObject::Create("mainLight");
+  sun->transform()->SetLocalEulerAngles(kSunTurn);
+  auto* light = sun->AddComponent<engine::Light>();
+  light->color = kSunColour;
+  light->intensity = kSunIntensity;
+  return light;
+}
+
+void AddCameraRig(engine::Light* light) {
+  GameObject* rig = GameObject::Create("MainCameraManager");
+  rig->SetActive(false);
+  rig->transform()->localPosition = MainCameraManager::RigPosition(0);
+  rig->transform()->SetLocalEulerAngles({MainCameraManager::kRigTilt, 0.0f, 0.0f});
+  auto* director = rig->AddComponent<MainCameraManager>();
+  director->_isDestory = true;
+  director->mainLight = light;
+
+  GameObject* shake = GameObject::Create("Shake", rig);
+  auto* anim = shake->AddComponent<engine::Animator>();
+  AddShake(anim, 1, 0.15f, 0.04f);
+  AddShake(anim, 2, 0.22f, 0.07f);
+  AddShake(anim, 3, 0.3f, 0.12f);
+  AddShake(anim, 4, 0.6f, 0.2f);
+
+  GameObject* camera = GameObject::Create("Main Camera", shake);
   camera->tag = "MainCamera";
-  camera->transform()->localPosition = {0.0f, 3.0f, -10.0f};
-  camera->transform()->SetLocalEulerAngles({12.0f, 0.0f, 0.0f});
   auto* view = camera->AddComponent<engine::Camera>();
-  view->clearFlags = engine::Camera::ClearFlags::SolidColor;
-  view->backgroundColor = engine::UiStyle::kBackgroundBottom;
+  view->fieldOfView = MainCameraManager::kFieldOfView;
+  view->clearFlags = engine::Camera::ClearFlags::Skybox;
+  rig->SetActive(true);
+}
 
-  GameObject* sun = GameObject::Create("Directional Light");
-  sun->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
-  sun->AddComponent<engine::Light>();
+void AddPlaneManager() {
+  GameObject* object = GameObject::Create("PlaneManager");
+  object->SetActive(false);
+  auto* manager = object->AddComponent<PlaneManager>();
+  manager->_isDestory = true;
+  for (int theme = 1; theme <= PlaneManager::kThemes; ++theme)
+    manager->planes.push_back(engine::Resources::Load(ArenaBuilder::Path(theme)));
+  manager->planeGuide = engine::Resources::Load(ArenaBuilder::GuidePath());
+  object->SetActive(true);
+}
 
+void BuildGameScene() {
+  AddCameraRig(AddLight());
+  AddPlaneManager();
   WorkshopStage::Build();
 }
 

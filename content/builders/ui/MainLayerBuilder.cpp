@@ -2,6 +2,7 @@
 // share, and the money flights above them all.
 #include "content/builders/ui/DialogKit.h"
 #include "content/builders/ui/LayerKit.h"
+#include "content/builders/tutorial/GuideParts.h"
 #include "content/builders/ui/MainLayerParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
@@ -32,6 +33,7 @@ GameObject* BuildMainLayer(GameObject* parent) {
   MainLayerParts::Workshop(main, layer);
   MainLayerParts::Battle(main, layer);
   MainLayerParts::FlyLayer(main, layer);
+  GuideParts::Steps(main, layer);
   AddTopBarSlides(layer, main);
   DialogKit::Listen(layer, main);
   layer->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/builders/ui/BattleHudParts.h"
 #include "content/builders/ui/DialogKit.h"
 #include "content/builders/ui/LayerKit.h"
 #include "content/builders/workshop/WorkshopKit.h"
@@ -292,15 +293,13 @@ void MainLayerParts::Workshop(MainLayer* main, GameObject* layer) {
 
 namespace {
 
-constexpr glm::vec2 kBattleStageAt{0.0f, 690.0f};
-constexpr glm::vec2 kRunCoinsAt{0.0f, 600.0f};
+constexpr glm::vec2 kBattleStageAt{0.0f, 702.0f};
+constexpr glm::vec2 kRunCoinsAt{0.0f, 628.0f};
 constexpr glm::vec2 kRunCoinsSize{260.0f, 66.0f};
-constexpr glm::vec2 kBackAt{-380.0f, -800.0f};
-constexpr glm::vec2 kBackSize{250.0f, 200.0f};
 
 }  // namespace
 
-// Only its frame for now: the stage label, the coins of the run and the way back to the workshop.
+// The stage label, the coins of the run, and the battle's heads-up display.
 void MainLayerParts::Battle(MainLayer* main, GameObject* layer) {
   GameObject* panel = LayerKit::FullScreen("BattlePanel", layer)->gameObject();
   auto* group = panel->AddComponent<engine::CanvasGroup>();
@@ -314,5 +313,6 @@ void MainLayerParts::Battle(MainLayer* main, GameObject* layer) {
       LayerKit::Painted("battleCoinImg", "UI/Coin", coins, glm::vec2(64.0f), {-kRunCoinsSize.x * 0.5f + 36.0f, 0.0f})
           ->transform();
   main->tempCoin = WorkshopKit::Number("tempCoin", coins, "0", {170.0f, 58.0f}, {30.0f, 0.0f}, UiStyle::kLabelSize);
-  IconButton("SynthesisBtn", panel, UiStyle::kSecondary, kBackSize, kBackAt, "KnifeUI/Knife05", "#Workshop#");
+  BattleHudParts::Build(main, panel);
+  main->battleHud->coinPoint = coins;
 }

@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Primitives.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -72,6 +75,28 @@ TEST_F(ColliderTest, BoundsContainAndIntersectIncludingTheirFaces) {
   EXPECT_TRUE(a.Intersects({{2.0f, 0.0f, 0.0f}, glm::vec3(1.0f)})) << "touching faces";
   EXPECT_FALSE(a.Intersects({{2.0f, 2.5f, 0.0f}, glm::vec3(1.0f)}));
   ExpectNear(Bounds::FromMinMax({-1.0f, 0.0f, 2.0f}, {1.0f, 4.0f, 3.0f}).center, {0.0f, 2.0f, 2.5f}, "from min max");
+}
+
+TEST_F(ColliderTest, MeshClosestPointLiesOnTheTurnedScaledHull) {
+  // A unit cube scaled to 2, turned 90 degrees about y: the same 2x2x2 block around (10, 0, 0).
+  auto* mesh = Make<MeshCollider>({10.0f, 0.0f, 0.0f}, {0.0f, 90.0f, 0.0f}, glm::vec3(2.0f));
+  mesh->sharedMesh = std::make_shared<Mesh>(Primitives::Box());
+  struct Case {
+    glm::vec3 point, expected;
+    const char* what;
+  };
+  for (const Case& c : {Case{{10.0f, 5.0f, 0.2f}, {10.0f, 1.0f, 0.2f}, "above: onto the top face"},
+                        Case{{20.0f, 9.0f, 0.0f}, {11.0f, 1.0f, 0.0f}, "beyond an edge: onto the edge"},
+                        Case{{13.0f, 3.0f, 3.0f}, {11.0f, 1.0f, 1.0f}, "beyond a corner: the corner"},
+                        Case{{10.5f, 0.5f, -0.5f}, {10.5f, 0.5f, -0.5f}, "inside: the point itself"}})
+    ExpectNear(mesh->ClosestPoint(c.point), c.expected, c.what);
+  Bounds b = mesh->bounds();
+  ExpectNear(b.center, {10.0f, 0.0f, 0.0f}, "bounds centre");
+  ExpectNear(b.extents, glm::vec3(1.0f), "bounds extents");
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({10.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 20.0f, Physics::kAllLayers, hit));
+  EXPECT_EQ(hit.collider, mesh);
+  EXPECT_NEAR(hit.point.y, 1.0f, 0.05f) << "the hull in the physics world";
 }
 
 }  // namespace

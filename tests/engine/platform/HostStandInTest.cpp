@@ -156,7 +156,7 @@ TEST_F(HostStandInTest, AnalyticsAndLevelStatisticsAreJsonLinesInTheDataFolder) 
 TEST_F(HostStandInTest, FlagsVersionAndUnknownMethods) {
   EXPECT_TRUE(host->CallStaticBool("isVideo"));
   EXPECT_TRUE(host->CallStaticBool("getIsNetwork"));
-  EXPECT_FALSE(host->CallStaticBool("isExit"));
+  EXPECT_TRUE(host->CallStaticBool("isExit")) << "the desktop asks before the game is left";
   EXPECT_FALSE(host->CallStaticBool("getAppVersion")) << "a text is not a flag";
   EXPECT_EQ(host->CallStaticString("getAppVersion"), Application::version());
   host->CallStatic("noSuchMethod");

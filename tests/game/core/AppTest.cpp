@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Input.h"
+#include "engine/platform/HostStandIn.h"
+#include "game/sdk/AndroidSDKControll.h"
 #include "game/sdk/SDKTool.h"
 #include "game/ui/UIMgr.h"
 #include "support/RecordFixture.h"
@@ -105,7 +107,11 @@ TEST_F(AppTest, BackKeyClosesTheTopDialogElseOpensTheExitDialogWhenAllowed) {
   ui->_dlgRoot = engine::GameObject::Create("DlgRoot", root);
   root->SetActive(true);
   for (DlgId id : {DlgSign, DlgSet, DlgExit}) ui->_dlgDic[id] = ScreenTemplates::Dlg(id);
-  auto* sdk = engine::GameObject::Create("SDKTool")->AddComponent<SDKTool>();
+  engine::GameObject::Create("SDKTool")->AddComponent<SDKTool>();
+  auto host = std::make_shared<engine::HostStandIn>();
+  host->SetAsksBeforeExit(false);
+  engine::NativeBridge::Register(host);
+  SDK::AndroidSDKControll::Ins().Init();
   auto shown = [&](DlgId id) { return ui->GetDlg<BaseDlg>(id) && ui->GetDlg<BaseDlg>(id)->gameObject()->activeSelf(); };
   auto back = [&] {
     engine::Input::QueueKeyDown(engine::KeyCode::Escape);
@@ -122,9 +128,11 @@ TEST_F(AppTest, BackKeyClosesTheTopDialogElseOpensTheExitDialogWhenAllowed) {
   back();
   EXPECT_FALSE(ui->IsShowDlg()) << "without the exit switch the key does nothing";
 
-  sdk->isExit = true;
+  host->SetAsksBeforeExit(true);
   back();
-  EXPECT_TRUE(shown(DlgExit));
+  EXPECT_TRUE(shown(DlgExit)) << "the host asks before the game is left";
+  engine::NativeBridge::Register(std::make_shared<engine::HostStandIn>());
+  SDK::AndroidSDKControll::Ins().Init();
 }
 
 TEST_F(AppTest, QuitSaves) {

@@ -33,6 +33,8 @@ class MainLayerBuilderTest : public WorkshopFixture {
     data.coinCount = 1234567;
     data.diamonds = 57;
     data.curQuickTime = 600;
+    data.completeGuids = {GuideId::None,       GuideId::StartBtn,  GuideId::PointerTwo, GuideId::Skill,
+                          GuideId::PlayGame,   GuideId::SynthesisBtn, GuideId::Synthesis};
     Show();
     Frames(60);
   }

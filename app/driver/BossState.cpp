@@ -1,0 +1,66 @@
+#include "app/driver/BossState.h"
+
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/battle/CoinMove.h"
+#include "game/battle/TargetManager.h"
+#include "game/bosses/BaseBoss.h"
+#include "game/bosses/Disco.h"
+#include "game/bosses/Khazra.h"
+#include "game/bosses/Lava.h"
+#include "game/bosses/Semicircle.h"
+#include "game/bosses/Witch.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Vector(const glm::vec3& v) { return Json::array({v.x, v.y, v.z}); }
+
+Json Screen(const glm::vec3& world) {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return nullptr;
+  const glm::vec3 p = camera->WorldToScreenPoint(world);
+  return Json::array({p.x, p.y});
+}
+
+std::string Kind(const BaseBoss& boss) {
+  if (dynamic_cast<const Disco*>(&boss)) return "Disco";
+  if (dynamic_cast<const Khazra*>(&boss)) return "Khazra";
+  if (dynamic_cast<const Lava*>(&boss)) return "Lava";
+  if (dynamic_cast<const Semicircle*>(&boss)) return "Semicircle";
+  if (dynamic_cast<const Witch*>(&boss)) return "Witch";
+  return "BaseBoss";
+}
+
+BaseBoss* CurrentBoss() {
+  const TargetManager* level = TargetManager::Instance();
+  if (!level || !level->boss) return nullptr;
+  return level->boss->GetComponentInChildren<BaseBoss>(true);
+}
+
+}  // namespace
+
+Json BossState::Boss() {
+  BaseBoss* boss = CurrentBoss();
+  if (!boss) return nullptr;
+  // Where a knife must go: the hit volume's centre (the animated bosses carry it on a moving part).
+  const glm::vec3 at = boss->bossCollider ? boss->bossCollider->worldCenter() : boss->transform()->position();
+  return {{"name", boss->gameObject()->name}, {"kind", Kind(*boss)}, {"hp", boss->hp()},
+          {"clearing", boss->isClearing()},   {"world", Vector(at)}, {"screen", Screen(at)}};
+}
+
+Json BossState::Pigs() {
+  Json pigs = Json::array();
+  const BaseBoss* boss = CurrentBoss();
+  if (!boss || !boss->coinLevel) return pigs;
+  // The coin level has moved into the stage's leftovers; a pig that is hit leaves it.
+  for (CoinMove* pig : boss->coinLevel->GetComponentsInChildren<CoinMove>()) {
+    if (pig->isTrigger) continue;
+    const glm::vec3 at = pig->transform()->position();
+    pigs.push_back({{"name", pig->gameObject()->name}, {"world", Vector(at)}, {"screen", Screen(at)}});
+  }
+  return pigs;
+}

@@ -1,0 +1,56 @@
+#include "game/battle/KnifeShock.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/battle/Knife.h"
+#include "game/battle/Target.h"
+#include "game/bosses/BaseBoss.h"
+#include "game/core/DynamicData.h"
+#include "game/core/EventManager.h"
+
+void KnifeShock::Update() {
+  Knife* owner = GetComponentInParentKnife();
+  bool thrown = owner && owner->isLaunching;
+  if (lineObj) lineObj->SetActive(!thrown && !DynamicData::Instance().isCoinLevel);
+  if (!CastAim(hit)) return;
+  if (hit.collider->gameObject()->tag != "Core" || isGuide) return;
+  isGuide = true;
+  DynamicData::Instance().isGuideLine = true;
+  if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(EventKey::EventPointTwo);
+}
+
+bool KnifeShock::CastAim(engine::RaycastHit& out) const {
+  engine::Transform* blade = transform();
+  return engine::Physics::Raycast(blade->position(), -blade->up(), kAimLength, kAimMask, out);
+}
+
+// Targets already hit (falling with a knife, or broken) are passed over: a throw cannot hit them.
+std::string KnifeShock::AimName() const {
+  engine::Transform* blade = transform();
+  for (const engine::RaycastHit& now :
+       engine::Physics::RaycastAll(blade->position(), -blade->up(), kAimLength, kAimMask)) {
+    engine::GameObject* object = now.collider->gameObject();
+    if (auto* target = object->GetComponent<Target>(); target && (target->isTrigger || target->isBeAttack)) continue;
+    // Every part of a boss answers to the boss's own name.
+    if (auto* boss = object->GetComponentInParent<BaseBoss>()) return boss->gameObject()->name;
+    return object->name;
+  }
+  return {};
+}
+
+void KnifeShock::PauseShock() { StartCoroutine(IPauseKinematic()); }
+
+engine::Routine KnifeShock::IPauseKinematic() {
+  co_await engine::WaitForSeconds{kFreezeSeconds};
+  PauseKinematic();
+  co_await engine::WaitForSeconds{kRemoveSeconds - kFreezeSeconds};
+  engine::GameObject::Destroy(gameObject());
+}
+
+void KnifeShock::PauseKinematic() {
+  if (auto* body = GetComponent<engine::Rigidbody>()) body->isKinematic = true;
+}
+
+Knife* KnifeShock::GetComponentInParentKnife() const { return gameObject()->GetComponentInParent<Knife>(); }

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/RaycastHit.h"
+
+class Knife;
+
+// On the blade: the aiming line, the aiming ray (layer 13) and the blade's fall after striking the ground.
+class KnifeShock : public engine::Component {
+ public:
+  static constexpr int kAimLayer = 13;
+  static constexpr int kAimMask = 1 << kAimLayer;
+  static constexpr float kAimLength = 10.0f;
+
+  engine::RaycastHit hit;
+  engine::Ref<engine::GameObject> lineObj;
+  engine::Ref<engine::GameObject> knifeObj;
+  bool isGuide = false;
+
+  void Update() override;
+  // Freezes the blade 0.5 s later and removes it 5 s later.
+  void PauseShock();
+  void PauseKinematic();
+
+  // The name of the object the aiming ray meets now, or empty.
+  std::string AimName() const;
+
+ private:
+  static constexpr float kFreezeSeconds = 0.5f;
+  static constexpr float kRemoveSeconds = 5.0f;
+  bool CastAim(engine::RaycastHit& out) const;
+  Knife* GetComponentInParentKnife() const;
+  engine::Routine IPauseKinematic();
+};

@@ -1,0 +1,112 @@
+#include "game/battle/LevelShape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/Random.h"
+
+namespace {
+
+constexpr float kStageHeight = -0.64f;
+constexpr int kOneSidedAbove = 10;
+constexpr int kRightFrom = 86;
+constexpr int kLeftFrom = 61;
+
+}  // namespace
+
+int LevelShape::SumBatch(int curLevel) { return std::clamp(curLevel / 5 + 3, kMinBatches, kMaxBatches); }
+
+int LevelShape::TargetCountMin(int curLevel, bool easy) { return easy ? 2 : curLevel / 20 + 3; }
+
+int LevelShape::TargetCountMax(int curLevel, bool easy) { return easy ? curLevel / 5 + 3 : curLevel / 5 + 4; }
+
+int LevelShape::TargetCountCap(bool easy) { return easy ? 5 : 7; }
+
+int LevelShape::TargetCount(int curLevel, bool easy) {
+  int drawn = engine::Random::Range(TargetCountMin(curLevel, easy), TargetCountMax(curLevel, easy));
+  return std::min(drawn, TargetCountCap(easy));
+}
+
+float LevelShape::Scale(int curLevel) { return std::clamp(-0.1f * float(curLevel / 10) + 1.2f, 0.7f, 1.2f); }
+
+int LevelShape::TiltLimit(int curLevel) {
+  if (curLevel < 4) return 0;
+  return std::min(curLevel - 3, 10 * curLevel - 30);
+}
+
+float LevelShape::Tilt(int curLevel) {
+  int limit = TiltLimit(curLevel);
+  return limit > 0 ? float(engine::Random::Range(0, limit)) : 0.0f;
+}
+
+LevelShape::Arc LevelShape::TwoSided(int curLevel, float rotate) {
+  Arc arc;
+  arc.disOffsetX = 0.5f;
+  arc.disOffsetY = std::clamp(0.1f * float(curLevel) + 0.2f, 0.3f, 0.7f);
+  arc.disX = 1.0f;
+  arc.disY = std::clamp(0.1f * float(curLevel) + 1.7f, 1.8f, 2.8f);
+  arc.rotateOffset = 70.0f;
+  arc.rotate = rotate;
+  return arc;
+}
+
+LevelShape::Arc LevelShape::OneSided(int curLevel, int dir) {
+  Arc arc;
+  arc.disOffsetY = std::clamp(0.1f * float(curLevel) + 0.2f, 0.3f, 0.8f);
+  arc.disY = std::clamp(0.1f * float(curLevel) + 0.8f, 0.9f, 2.2f);
+  arc.disX = 1.3f;
+  arc.disOffsetX = 0.8f;
+  arc.rotateOffset = 35.0f;
+  arc.rotate = dir == 1 ? 55.0f : 125.0f;
+  return arc;
+}
+
+glm::vec3 LevelShape::ArcPoint(const Arc& arc, float u1, float u2, float u3) {
+  float theta = glm::radians(arc.rotate + (2.0f * u3 - 1.0f) * arc.rotateOffset);
+  float x = (arc.disX + (2.0f * u1 - 1.0f) * arc.disOffsetX) * std::cos(theta);
+  float y = (arc.disY + (2.0f * u2 - 1.0f) * arc.disOffsetY) * std::sin(theta);
+  return {x, y, 0.0f};
+}
+
+float LevelShape::FacingAngle(const glm::vec3& local) {
+  glm::vec2 v(-local.x, -local.y);
+  float length = glm::length(v);
+  if (length <= 0.0f) return 0.0f;
+  float angle = glm::degrees(std::acos(std::clamp(v.x / length, -1.0f, 1.0f)));
+  return v.y < 0.0f ? -angle : angle;
+}
+
+std::optional<glm::vec3> LevelShape::BossStage(int sumBatch, int themeId) {
+  struct Row {
+    int sumBatch;
+    glm::vec2 theme1;
+    glm::vec2 theme3;
+  };
+  static constexpr Row kRows[] = {
+      {3, {8.8f, 4.24f}, {8.98f, 3.92f}},
+      {4, {0.72f, 9.65f}, {1.09f, 9.74f}},
+      {5, {-8.06f, 5.51f}, {-7.89f, 5.82f}},
+      {6, {-8.79f, -4.25f}, {-8.96f, -3.96f}},
+  };
+  if (themeId != 1 && themeId != 3) return std::nullopt;
+  for (const Row& row : kRows) {
+    if (row.sumBatch != sumBatch) continue;
+    glm::vec2 xz = themeId == 1 ? row.theme1 : row.theme3;
+    return glm::vec3(xz.x, kStageHeight, xz.y);
+  }
+  return std::nullopt;
+}
+
+LevelShape::Layout LevelShape::LayoutOf(int curLevel, int r) {
+  if (curLevel <= kOneSidedAbove) return Layout::Both;
+  if (r >= kRightFrom) return Layout::Right;
+  if (r >= kLeftFrom) return Layout::Left;
+  return Layout::Both;
+}
+
+int LevelShape::RanBatch(int targetBatches) {
+  if (targetBatches - 1 <= 1) return 1;
+  return engine::Random::Range(1, targetBatches - 1);
+}

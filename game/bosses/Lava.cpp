@@ -1,0 +1,25 @@
+#include "game/bosses/Lava.h"
+
+#include "game/core/DynamicData.h"
+
+void Lava::Update() {
+  if (DynamicData::Instance().isShowBoss && OnBossStage()) ShowBoss();
+  BaseBoss::Update();
+}
+
+void Lava::ShowBoss() {
+  BaseBoss::ShowBoss();
+  if (bossObj) bossObj->SetActive(true);
+  DynamicData::Instance().isShowBoss = false;
+  if (bossAnim) bossAnim->Play(kRiseState);
+  ReliveHp();
+  isPlayAnim = true;
+}
+
+void Lava::HideBoss() {
+  BaseBoss::HideBoss();
+  if (deadEffect) {
+    deadEffect->SetActive(true);
+    MoveInto(deadEffect.get(), TargetPoint());
+  }
+}

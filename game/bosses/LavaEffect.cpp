@@ -1,0 +1,5 @@
+#include "game/bosses/LavaEffect.h"
+
+void LavaEffect::Awake() {
+  RegisterMessage("OnDownPlane", [this](const std::string&) { OnDownPlane(); });
+}

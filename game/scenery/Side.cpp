@@ -1,0 +1,5 @@
+#include "game/scenery/Side.h"
+
+void Side::Update() {
+  if (target) transform()->localRotation = target->localRotation;
+}

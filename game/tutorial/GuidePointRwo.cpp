@@ -1,0 +1,51 @@
+#include "game/tutorial/GuidePointRwo.h"
+
+#include "game/battle/TargetManager.h"
+#include "game/core/DynamicData.h"
+#include "game/tutorial/GuideRecord.h"
+
+namespace {
+
+constexpr glm::vec2 kFingerAt{240.0f, -300.0f};
+constexpr glm::vec2 kTipAt{205.0f, -195.0f};
+constexpr const char* kReportName = "点击射击";
+
+int CurrentBatch() {
+  TargetManager* level = TargetManager::Instance();
+  return level ? level->curBatch : -1;
+}
+
+}  // namespace
+
+// Shown at once, every time the cue comes.
+void GuidePointRwo::ShowGuide() {
+  if (DynamicData::Instance().isGuideLunch || !target) return;
+  Unhook(target.get(), downEntry_);
+  downEntry_ = HookEntry(target.get(), Entry::PointerDown);
+  showing_ = true;
+  Darken(0.0f, 0.0f);
+  target->SetActive(true);
+  LiftTarget();
+  zIndex = lifted_.siblingIndex();
+  PointFinger(target.get(), kFingerAt);
+  ShowTip(kTipAt);
+  Wait();
+}
+
+void GuidePointRwo::OnClickListener() {
+  const bool done = GuideRecord::IsDone(id);
+  const int report = GuideRecord::PointerTwoReport(done, CurrentBatch());
+  if (!done) {
+    GuideRecord::Complete(id, report, kReportName);
+  } else if (report != 0) {
+    GuideRecord::Report(report, kReportName);
+  }
+  Restore();
+}
+
+void GuidePointRwo::Restore() {
+  BaseGuide::Restore();
+  if (!target) return;
+  target->SetActive(false);
+  Unhook(target.get(), downEntry_);
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "game/tutorial/BaseGuide.h"
+
+// Tap to shoot, in the tutorial battle: shown each time the aiming line first meets a target's aim mark. The
+// target is the guide's own touch area, lifted and switched on; a press on it throws (its own entry) and
+// ends the step, which reports 2 the first time, 4 when met again on the second stage, nothing elsewhere.
+class GuidePointRwo : public BaseGuide {
+ public:
+  int zIndex = 0;
+
+  GuidePointRwo() : BaseGuide(EventKey::EventPointTwo) {}
+  void ShowGuide() override;
+  void OnClickListener() override;
+
+ protected:
+  void Restore() override;
+
+ private:
+  int downEntry_ = 0;
+};

@@ -1,0 +1,42 @@
+#include "game/tutorial/GuideSkill.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/DynamicData.h"
+
+namespace {
+
+constexpr float kDarkness = 0.6f;
+constexpr glm::vec2 kFingerAt{0.0f, -407.0f};
+
+}  // namespace
+
+void GuideSkill::ShowGuide() {
+  DynamicData& run = DynamicData::Instance();
+  if (run.isGuideSkilling) {
+    engine::Log::Error("返回");
+    return;
+  }
+  run.isGuideSkilling = true;
+  StartShowing(Show());
+}
+
+// The finger stays under the darkening, only moved to its place over the button.
+engine::Routine GuideSkill::Show() {
+  co_await engine::NextFrame{};
+  Darken(kDarkness, 0.0f);
+  if (backGround) PointFinger(backGround->gameObject(), kFingerAt);
+  Wait();
+  if (!skillBtn) co_return;
+  skillBtn->SetActive(true);
+  if (hooked_) co_return;
+  hooked_ = HookEntry(skillBtn.get(), Entry::PointerDown) != 0;
+  HookEntry(skillBtn.get(), Entry::PointerClick);
+}
+
+void GuideSkill::OnClickListener() { Complete(5, "释放大招"); }
+
+void GuideSkill::Restore() {
+  if (skillBtn) skillBtn->SetActive(false);
+  BaseGuide::Restore();
+}

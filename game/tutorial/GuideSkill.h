@@ -1,0 +1,21 @@
+#pragma once
+#include "game/tutorial/BaseGuide.h"
+
+// The skill, at the tutorial battle's third stage: the screen dims at once and the guide's skill button lights
+// up over the skill gauge; pressing it fires the charged skill with the next throw. One handler hangs on both
+// the pointer-down and the click entry of the button and stays there.
+class GuideSkill : public BaseGuide {
+ public:
+  engine::Ref<engine::GameObject> skillBtn;
+
+  GuideSkill() : BaseGuide(EventKey::GuideSkill) {}
+  void ShowGuide() override;
+  void OnClickListener() override;
+
+ protected:
+  void Restore() override;
+
+ private:
+  engine::Routine Show();
+  bool hooked_ = false;
+};

@@ -1,0 +1,37 @@
+#include "game/ui/BattleResult.h"
+
+#include "game/battle/MainCameraManager.h"
+#include "game/battle/TargetManager.h"
+#include "game/core/AppData.h"
+#include "game/core/DynamicData.h"
+#include "game/scenery/PlaneManager.h"
+#include "game/sdk/Analytics.h"
+#include "game/ui/MainLayer.h"
+
+void BattleResult::SendEndPlay(const std::string& result) {
+  DynamicData& run = DynamicData::Instance();
+  const TargetManager* level = TargetManager::Instance();
+  Analytics::Battle battle{AppData::Instance().curLevel, level ? level->curBatch + 1 : 0, level ? level->sumBatch : 0,
+                           run.isCoinLevel};
+  Analytics::EndPlay(battle, result, run.duration, run.hitCount, run.miss).Send();
+  run.hitCount = 0;
+  run.duration = 0.0f;
+  run.miss = 0;
+}
+
+void BattleResult::GiveUp() {
+  if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
+  if (PlaneManager* planes = PlaneManager::Instance()) {
+    planes->ClearOldPlane();
+    planes->Init();
+  }
+  if (TargetManager* level = TargetManager::Instance()) level->Init();
+  if (MainCameraManager* rig = MainCameraManager::Instance()) rig->ReSetPos();
+  SendEndPlay(Analytics::kFail);
+}
+
+std::string BattleResult::LevelLabel(int level) {
+  if (DynamicData::Instance().Lanauge == engine::SystemLanguage::ChineseSimplified)
+    return "第" + std::to_string(level) + "关";
+  return "#Stage#" + std::to_string(level);
+}

@@ -1,0 +1,307 @@
+#include "game/ui/FigerUpDlg.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Prefab.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "game/assets/BaseCoin.h"
+#include "game/assets/SoundManager.h"
+#include "game/battle/MainCameraManager.h"
+#include "game/battle/TargetManager.h"
+#include "game/bosses/LevelWin.h"
+#include "game/core/AppData.h"
+#include "game/core/DynamicData.h"
+#include "game/core/EventManager.h"
+#include "game/core/Utils.h"
+#include "game/rewards/DlgActions.h"
+#include "game/scenery/PlaneManager.h"
+#include "game/sdk/AdScene.h"
+#include "game/sdk/Analytics.h"
+#include "game/sdk/SDKTool.h"
+#include "game/tutorial/GuideRecord.h"
+#include "game/ui/BattleHud.h"
+#include "game/ui/BattleResult.h"
+#include "game/ui/MainLayer.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Tween;
+
+constexpr const char* kMethod = "挑战胜利";
+constexpr const char* kExitState = "FigerUpDlg_Exit";
+constexpr glm::vec3 kIconLift{0.0f, 0.0f, -50.0f};
+constexpr float kIconPulse = 1.15f;  // 230 over the icon's 200
+constexpr float kIconPulseHalf = 0.5f;
+constexpr float kBurstSeconds = 0.33f;
+constexpr float kLandPulse = 1.5f;
+constexpr float kLandPulseHalf = 0.1f;
+constexpr float kHomeFieldOfView = 60.0f;
+constexpr float kFieldOfViewSeconds = 0.1f;
+
+void SetActive(const engine::Ref<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void FigerUpDlg::OnShow(const DlgArg& obj) {
+  BaseDlg::OnShow(obj);
+  SetActive(balances, true);
+  const AppData& data = AppData::Instance();
+  if (SDKTool* sdk = SDKTool::Instance()) sdk->UMFinishLevel(std::to_string(data.curLevel));
+  if (BattleHud* hud = BattleHud::Get()) SetActive(hud->coinPoint, false);
+  if (tip) tip->SetText("#Challenge Success#");
+  if (getText) getText->SetText("#Claim#");
+  if (doublegetText) doublegetText->SetText("#Double Reward#");
+  if (CurLevelDiamondsCount) CurLevelDiamondsCount->SetText("#Diamond# +" + std::to_string(int(LevelWin::kDiamonds)));
+  if (curLevelCoin) curLevelCoin->SetText("#Coin#" + Utils::SetNumGUI(double(DynamicData::Instance().hitCount)));
+  if (curLevel)
+    curLevel->SetText(GuideRecord::IsDone(GuideId::PlayGame) ? BattleResult::LevelLabel(data.curLevel - 1)
+                                                             : "#Tutorial Stage#");
+  Refresh();
+  isAd = false;
+  isDoubled = false;
+  claimed_ = false;
+  if (hideBtn) hideBtn->raycastTarget = true;
+}
+
+void FigerUpDlg::Refresh() {
+  const AppData& data = AppData::Instance();
+  if (diamonds) diamonds->SetText(Utils::SetNumGUI(data.diamonds));
+  if (curCoin) curCoin->SetText(Utils::SetNumGUI(data.coinCount));
+}
+
+void FigerUpDlg::OnHide() {
+  BaseDlg::OnHide();
+  if (BattleHud* hud = BattleHud::Get()) {
+    SetActive(hud->coinPoint, true);
+    SetActive(hud->pauseBtn, true);
+  }
+  StopAllCoroutines();
+  LandAll();
+}
+
+// Whatever order the components hear of it in, the record saved holds the money still in the air.
+void FigerUpDlg::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus || (flights_.empty() && owed_[BaseCoin::kCoin] == 0 && owed_[BaseCoin::kDiamond] == 0)) return;
+  LandAll();
+  AppData::Instance().SaveData();
+}
+
+void FigerUpDlg::OnApplicationQuit() { OnApplicationFocus(false); }
+
+void FigerUpDlg::OnBtnListener(const std::string& name) {
+  DlgActions::PlayClick();
+  if (name == "HideBtn") Claim();
+  if (name == "AdBtn") AskForDouble();
+}
+
+// The reward is taken once per showing, by the claim or by a watched advert, whichever comes first.
+void FigerUpDlg::Claim() {
+  if (claimed_) return;
+  claimed_ = true;
+  if (hideBtn) hideBtn->raycastTarget = false;
+  showWin_ = StartCoroutine(ShowWin());
+}
+
+// A failed advert pays nothing extra and asks for no second one; the plain claim still works.
+void FigerUpDlg::AskForDouble() {
+  if (isAd || claimed_) return;
+  isAd = true;
+  engine::Ref<FigerUpDlg> self(this);
+  DlgActions::ShowVideo(AdScene::kLevelWin, [self] {
+    if (!self || self->claimed_ || !self->gameObject()->activeInHierarchy()) return;
+    self->isDoubled = true;
+    self->Claim();
+  });
+}
+
+engine::Routine FigerUpDlg::ShowWin() {
+  co_await engine::NextFrame{};
+  AppData& data = AppData::Instance();
+  const LevelWin::Reward full = LevelWin::Full(isDoubled);
+  const LevelWin::Reward owed = LevelWin::Instance().Claim(isDoubled);
+  Analytics::GetCoins(Analytics::kDiamonds, Analytics::Real(full.diamonds), kMethod, Analytics::Real(data.diamonds)).Send();
+  Analytics::GetCoins(Analytics::kCoins, Analytics::Real(full.coins), kMethod, Analytics::Real(data.coinCount)).Send();
+  CollectCoin(diamondObj.get(), diamondsImg.get(), kFlightIcons, owed.diamonds, BaseCoin::kDiamond);
+  CollectCoin(coinObj.get(), coinImg.get(), kFlightIcons, owed.coins, BaseCoin::kCoin);
+
+  co_await engine::WaitForSeconds{kExitDelay};
+  if (anim && anim->HasState(kExitState)) anim->Play(kExitState);
+
+  if (!GuideRecord::IsDone(GuideId::PlayGame)) {
+    FinishTutorial();
+    co_return;
+  }
+  if (data.curLevel % 2 == 0) {
+    ReturnHome();
+    co_return;
+  }
+  PlayOn();
+  co_await engine::WaitForSeconds{kNextLevelSeconds};
+  if (PlaneManager* planes = PlaneManager::Instance()) planes->ClearOldPlane();
+  DynamicData::Instance().isBegain = true;
+  if (TargetManager* level = TargetManager::Instance()) level->ShowKnife();
+  OnHide();
+}
+
+// The first battle was the tutorial's: the workshop follows with its merge tutorial, at level 1.
+void FigerUpDlg::FinishTutorial() {
+  BattleResult::SendEndPlay(Analytics::kLeave);
+  AppData& data = AppData::Instance();
+  data.completeGuids.push_back(GuideId::PlayGame);
+  data.curLevel = 1;
+  DynamicData::Instance().isBegain = false;
+  if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
+  if (MainCameraManager* rig = MainCameraManager::Instance(); rig && rig->mainCamera) {
+    engine::Ref<engine::Camera> camera = rig->mainCamera;
+    Tween::To([camera] { return camera ? camera->fieldOfView : kHomeFieldOfView; },
+              [camera](float v) {
+                if (camera) camera->fieldOfView = v;
+              },
+              kHomeFieldOfView, kFieldOfViewSeconds)
+        .SetTarget(camera.get());
+  }
+  if (PlaneManager* planes = PlaneManager::Instance()) {
+    planes->ClearPlane();
+    planes->Init();
+  }
+  if (TargetManager* level = TargetManager::Instance()) level->Init();
+  if (MainCameraManager* rig = MainCameraManager::Instance()) rig->ReSetPos();
+  if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(EventKey::GuideSynthesisBtn);
+  OnHide();
+}
+
+void FigerUpDlg::ReturnHome() {
+  BattleResult::SendEndPlay(Analytics::kLeave);
+  if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
+  if (PlaneManager* planes = PlaneManager::Instance()) {
+    planes->ClearOldPlane();
+    planes->Init();
+  }
+  if (TargetManager* level = TargetManager::Instance()) level->Init();
+  if (MainCameraManager* rig = MainCameraManager::Instance()) rig->ReSetPos();
+  OnHide();
+}
+
+// The next level follows on the spot: the camera flies to the arena the clearance has built.
+void FigerUpDlg::PlayOn() {
+  BattleResult::SendEndPlay(Analytics::kSuccess);
+  const int levelIndex = AppData::Instance().curLevel - 1;
+  if (MainCameraManager* rig = MainCameraManager::Instance()) rig->MoveCamera(levelIndex);
+  BattleHud* hud = BattleHud::Get();
+  if (hud) hud->ChangeMainSound();
+  if (TargetManager* level = TargetManager::Instance()) {
+    level->ClearTarget();
+    level->Init();
+  }
+  DynamicData& run = DynamicData::Instance();
+  run.isShowBoss = false;
+  run.isPause = false;
+  run.reliveCount = 0;
+  run.isRelive = false;
+  run.hitCount = 0;
+  run.coin = 0;
+  run.duration = 0;
+  run.curKnifeCount = kKnivesPerLevel;
+  run.pigShowTime = 15.0f;
+  run.miss = 0;
+  if (hud) {
+    hud->BatchesShow();
+    hud->ShowCurBatch();
+  }
+  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+}
+
+void FigerUpDlg::CollectCoin(GameObject* start, engine::Transform* end, int count, double amount, int type) {
+  owed_[type] += amount;
+  if (count <= 0 || !start || !end) return Credit(owed_[type], type);
+  amount_[type] = amount;
+  count_[type] = count;
+  landed_[type] = 0;
+  const float step = 2.0f * float(M_PI) / float(count);
+  for (int i = 0; i < count; ++i) FlyIcon(start, end, float(i) * step, type);
+}
+
+void FigerUpDlg::FlyIcon(GameObject* model, engine::Transform* end, float angle, int type) {
+  GameObject* icon = engine::Prefab::Instantiate(*model, model->parent());
+  if (!icon) return;
+  icon->SetActive(true);
+  engine::Transform* t = icon->transform();
+  const glm::vec3 scale = model->transform()->localScale;
+  t->localPosition = model->transform()->localPosition + kIconLift;
+  flights_.push_back({icon, type});
+
+  const float r = engine::Random::Range(0.5f, 1.2f);
+  engine::Sequence::Create()
+      .Append(Tween::Scale(t, scale * kIconPulse, kIconPulseHalf))
+      .Append(Tween::Scale(t, scale, kIconPulseHalf))
+      .SetTarget(t);
+  Tween::LocalRotate(t, {0.0f, 180.0f, 0.0f}, engine::Random::Range(0.25f, 0.35f)).SetLoops(-1);
+  const glm::vec3 burst = t->position() + glm::vec3(r * std::sin(angle), r * std::cos(angle), 0.0f);
+  engine::Ref<FigerUpDlg> self(this);
+  engine::Ref<GameObject> flying(icon);
+  engine::Ref<engine::Transform> target(end);
+  engine::Sequence::Create()
+      .Append(Tween::Move(t, burst, kBurstSeconds))
+      .Append(Tween::Move(t, end->position(), engine::Random::Range(0.55f, 1.05f)).SetEase(engine::Ease::InSine))
+      .SetTarget(t)
+      .OnComplete([self, flying, target] {
+        if (self) self->Land(flying, target);
+      });
+}
+
+void FigerUpDlg::Land(engine::Ref<GameObject> icon, engine::Ref<engine::Transform> end) {
+  auto it = std::find_if(flights_.begin(), flights_.end(), [&](const Flight& f) { return f.icon == icon; });
+  if (it == flights_.end()) return;
+  const int type = it->type;
+  flights_.erase(it);
+  const bool last = std::none_of(flights_.begin(), flights_.end(), [type](const Flight& f) { return f.type == type; });
+  Credit(last ? owed_[type] : NextShare(type), type);
+  if (icon) GameObject::Destroy(icon.get());
+  if (end && !isScaleCoin) {
+    isScaleCoin = true;
+    engine::Ref<FigerUpDlg> self(this);
+    engine::Sequence::Create()
+        .Append(Tween::Scale(end.get(), kLandPulse, kLandPulseHalf))
+        .Append(Tween::Scale(end.get(), 1.0f, kLandPulseHalf))
+        .SetTarget(end.get())
+        .OnComplete([self] {
+          if (self) self->isScaleCoin = false;
+        });
+  }
+  SoundManager::PlaySound(Coin);
+}
+
+double FigerUpDlg::NextShare(int type) {
+  const double total = amount_[type];
+  const int count = std::max(1, count_[type]);
+  const int i = ++landed_[type];
+  const double share =
+      total == std::floor(total) ? std::floor(total * i / count) - std::floor(total * (i - 1) / count) : total / count;
+  return std::min(share, owed_[type]);
+}
+
+void FigerUpDlg::Credit(double amount, int type) {
+  owed_[type] -= amount;
+  AppData& data = AppData::Instance();
+  if (type == BaseCoin::kDiamond)
+    data.diamonds += amount;
+  else
+    data.coinCount += amount;
+  Refresh();
+}
+
+// Everything still on its way is credited at once.
+void FigerUpDlg::LandAll() {
+  for (const Flight& flight : flights_)
+    if (flight.icon) GameObject::Destroy(flight.icon.get());
+  flights_.clear();
+  for (int type : {BaseCoin::kCoin, BaseCoin::kDiamond})
+    if (owed_[type] != 0) Credit(owed_[type], type);
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include <any>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
+#include "game/config/LocalizationText.h"
+#include "game/ui/BaseDlg.h"
+
+// The level is won: the battle's coins and 2 diamonds, or twice both after an advert, fly to the dialog's own
+// counters; then the game returns to the workshop (the new level number is even, or the tutorial battle was
+// won) or flies straight on to the next level (odd). Opened by the boss's clearance with no argument, after
+// the level number has grown. The reward is the pending LevelWin's, so it is paid once whatever happens.
+class FigerUpDlg : public BaseDlg {
+ public:
+  static constexpr int kFlightIcons = 20;
+  static constexpr float kExitDelay = 1.5f;
+  static constexpr float kNextLevelSeconds = 5.5f;
+  static constexpr int kKnivesPerLevel = 5;
+
+  engine::Ref<LocalizationText> curLevel;
+  engine::Ref<LocalizationText> diamonds;
+  engine::Ref<engine::Transform> diamondsImg;
+  engine::Ref<engine::GameObject> coinObj;
+  engine::Ref<engine::GameObject> diamondObj;
+  engine::Ref<engine::Transform> coinImg;
+  engine::Ref<LocalizationText> curCoin;
+  engine::Ref<LocalizationText> curLevelCoin;
+  engine::Ref<LocalizationText> tip;
+  engine::Ref<LocalizationText> getText;
+  engine::Ref<LocalizationText> doublegetText;
+  engine::Ref<LocalizationText> CurLevelDiamondsCount;
+  engine::Ref<engine::Image> hideBtn;
+  engine::Ref<engine::Animator> anim;
+  // The balances the icons fly to; the exit animation hides them, showing the dialog brings them back.
+  engine::Ref<engine::GameObject> balances;
+  bool isScaleCoin = false;
+  // The doubling advert was asked for (no second request while set).
+  bool isAd = false;
+  // The advert was watched: only then is the reward doubled.
+  bool isDoubled = false;
+
+  void OnShow(const DlgArg& obj = {}) override;
+  void OnHide() override;
+  // Icons still flying are credited and the record saved again.
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationQuit() override;
+  void OnBtnListener(const std::string& name);
+
+  // Flies count icons of type (BaseCoin::kCoin or kDiamond) from start to end, crediting amount in all as
+  // they land: whole shares for a whole amount (the i-th icon brings floor(amount·i/count) less what came
+  // before) and the last one what is left, so the balance grows by exactly amount.
+  void CollectCoin(engine::GameObject* start, engine::Transform* end, int count, double amount, int type);
+  int flyingIcons() const { return int(flights_.size()); }
+
+ private:
+  struct Flight {
+    engine::Ref<engine::GameObject> icon;
+    int type = 0;
+  };
+
+  void Refresh();
+  void Claim();
+  void AskForDouble();
+  void FlyIcon(engine::GameObject* model, engine::Transform* end, float angle, int type);
+  void Land(engine::Ref<engine::GameObject> icon, engine::Ref<engine::Transform> end);
+  void Credit(double amount, int type);
+  double NextShare(int type);
+  void LandAll();
+  void FinishTutorial();
+  void ReturnHome();
+  void PlayOn();
+  engine::Routine ShowWin();
+
+  std::vector<Flight> flights_;
+  // By type: still to be credited by the flights, the amount of the flight, its icons and those landed.
+  double owed_[2] = {0, 0};
+  double amount_[2] = {0, 0};
+  int count_[2] = {0, 0};
+  int landed_[2] = {0, 0};
+  bool claimed_ = false;
+  engine::RoutineHandle showWin_;
+};

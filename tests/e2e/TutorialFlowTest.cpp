@@ -1,0 +1,126 @@
+// The first run through the real binary, from an empty data folder: the start step, the tutorial battle to
+// its win (tap-to-shoot, the tip dialog, the skill step, the coin level), back home to the buy step and the
+// first merge; every tutorial report in order, and a second run that shows no step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameSession.h"
+#include "TempFolder.h"
+
+namespace {
+
+using Json = GameSession::Json;
+
+class TutorialFlow : public ::testing::Test {
+ protected:
+  TutorialFlow() : dir(folder.path()) {}
+
+  void Start() {
+    game = std::make_unique<GameSession>(dir, std::vector<std::string>{"--lang", "en", "--seed", "5"},
+                                         GameSession::Tutorial::NotStarted);
+    Advance(3.5);
+  }
+  Json Send(const Json& command) { return game->Send(command); }
+  Json Advance(double seconds) { return Send({{"cmd", "advance"}, {"seconds", seconds}}); }
+  Json Frames(int n) { return Send({{"cmd", "frames"}, {"n", n}}); }
+  Json State() { return Send({{"cmd", "state"}}); }
+  bool Shown(const std::string& name) { return Send({{"cmd", "find"}, {"name", name}}).value("active", false); }
+  std::string Tap(const std::string& name) {
+    Json answer = Send({{"cmd", "tap"}, {"name", name}});
+    return answer["hit"].is_string() ? answer["hit"].get<std::string>() : answer.dump();
+  }
+  static bool Has(const Json& list, const std::string& name) {
+    for (const Json& item : list)
+      if (item == name) return true;
+    return false;
+  }
+  std::vector<std::pair<int, std::string>> Reports() {
+    std::vector<std::pair<int, std::string>> out;
+    for (const Json& e : game->Events("gt_guide")) {
+      EXPECT_EQ(e["guide_type"], "新手引导");
+      out.emplace_back(e["guide_id"].get<int>(), e["guide_name"].get<std::string>());
+    }
+    return out;
+  }
+
+  // Plays the tutorial battle as a player who follows every step: the lit control when a step shows, the
+  // tip dialog's button, a throw whenever the knife aims at something, sweeps in the coin level, and the
+  // win dialog's claim. Returns once the game is back in the workshop.
+  void PlayTheTutorialBattle() {
+    bool sweepLeft = true;
+    for (int turn = 0; turn < 6000; ++turn) {
+      const Json state = State();
+      const Json& dialogs = state["dialogs"];
+      ASSERT_FALSE(Has(dialogs, "ReliveDlg")) << "the tutorial's hundred knives never run out";
+      if (Has(dialogs, "GuideTipDlg")) {
+        Tap("GuideTipDlg/HideBtn");
+      } else if (Has(dialogs, "FigerUpDlg")) {
+        Tap("FigerUpDlg/HideBtn");
+        Advance(3.0);
+      } else if (!state["battle"].is_object() || !state["dynamic"]["isBegain"].get<bool>()) {
+        if (!state["dynamic"]["isBegain"].get<bool>() && state["dynamic"]["isAirportManager"].get<bool>()) return;
+        Frames(3);
+      } else if (Shown("skillBtn")) {  // the skill step shows over tap-to-shoot when both are due
+        Tap("skillBtn");
+      } else if (Shown("ShootArea")) {
+        Tap("ShootArea");
+      } else if (state["dynamic"]["isCoinLevel"].get<bool>()) {
+        Send({{"cmd", "swipe"}, {"dx", sweepLeft ? 300 : -300}});
+        sweepLeft = !sweepLeft;
+      } else if (state["battle"]["aim"].is_string() && !state["battle"]["knife"]["flying"].get<bool>()) {
+        Send({{"cmd", "press"}});
+        Frames(2);
+      } else {
+        Frames(1);
+      }
+    }
+    FAIL() << "the tutorial battle did not end";
+  }
+
+  TempFolder folder;  // before the game, which runs in it
+  std::string dir;
+  std::unique_ptr<GameSession> game;
+};
+
+TEST_F(TutorialFlow, ANewPlayerIsLedFromTheStartButtonToTheFirstMerge) {
+  Start();
+  ASSERT_TRUE(Shown("GuideStartBtn/backGround")) << "the start step waits on the main screen";
+  EXPECT_EQ(Tap("PlaneBtn"), "backGround") << "nothing else takes a press";
+  EXPECT_EQ(Tap("StartBtn"), "StartBtn");
+  Frames(10);
+  EXPECT_EQ(State()["dynamic"]["curKnifeCount"], 100) << "the tutorial battle has a hundred knives";
+
+  PlayTheTutorialBattle();
+  Json record = State()["appData"];
+  EXPECT_EQ(record["curLevel"], 1) << "the first win returns home with level 1";
+
+  Advance(1.5);
+  ASSERT_TRUE(Shown("GuideSynthesisBtn/backGround")) << "the buy step";
+  EXPECT_EQ(Tap("PlaneBtn"), "PlaneBtn");
+  Advance(1.5);
+  ASSERT_TRUE(Shown("GuideSynthesisPlane/backGround")) << "the merge step";
+  Send({{"cmd", "drag"}, {"from", "Box0"}, {"to", "Box1"}});
+  Frames(3);
+  EXPECT_FALSE(Shown("GuideSynthesisPlane/backGround"));
+
+  // Tap-to-shoot shows for every knife that aims at an aim mark: reported 2 the first time, then 4 for each of
+  // the three targets of the second stage, and nothing elsewhere.
+  using Report = std::pair<int, std::string>;
+  EXPECT_EQ(Reports(), (std::vector<Report>{{1, "开始游戏"}, {2, "点击射击"}, {3, "立即体验"}, {4, "点击射击"},
+                                            {4, "点击射击"}, {4, "点击射击"}, {5, "释放大招"}, {6, "滑动射击"},
+                                            {7, "购买飞刀"}, {8, "合成飞刀"}}));
+  EXPECT_EQ(State()["appData"]["completeGuids"], Json::parse("[0,1,3,7,4,5,6]"));
+  EXPECT_EQ(game->Quit(), 0);
+
+  Start();
+  if (Shown("OfflineDlg")) Tap("OfflineDlg/HideBtn");
+  Advance(1.5);
+  EXPECT_FALSE(Shown("GuideStartBtn/backGround")) << "a second run shows no step";
+  EXPECT_TRUE(Reports().empty());
+  EXPECT_EQ(Tap("PlaneBtn"), "PlaneBtn");
+  EXPECT_EQ(game->Quit(), 0);
+}
+
+}  // namespace

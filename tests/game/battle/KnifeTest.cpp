@@ -1,0 +1,91 @@
+#include "game/battle/Knife.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "game/battle/KnifeManager.h"
+#include "game/battle/KnifeObj.h"
+#include "support/BattleFixture.h"
+
+namespace {
+
+class KnifeTest : public BattleFixture {
+ protected:
+  // Level 1's first stage with its targets placed, the battle running, a knife on the stand at `angle`.
+  Knife* KnifeAt(float angle) {
+    TargetManager* arena = ShowLevel(1);
+    EXPECT_TRUE(arena);
+    Frames(30);
+    DynamicData& run = DynamicData::Instance();
+    run.isBegain = true;
+    run.curKnifeCount = 5;
+    run.curKnifeAngle = angle;
+    arena->ChangeKnife();
+    Frames(1);
+    return arena->GetKnife();
+  }
+  // Frames until the knife is gone from the stand (it never takes a second).
+  void UntilGone(int knifeId) {
+    for (int frame = 0; frame < 120; ++frame) {
+      Knife* now = TargetManager::Instance()->GetKnife();
+      if (!now || now->id != knifeId) return;
+      Frames(1);
+    }
+    ADD_FAILURE() << "knife " << knifeId << " never left";
+  }
+};
+
+// Each physics step turns an aiming knife by 250 x step time degrees.
+TEST_F(KnifeTest, AnAimingKnifeTurnsFiveDegreesAStep) {
+  Knife* knife = KnifeAt(90.0f);
+  ASSERT_TRUE(knife);
+  float before = knife->angle();
+  knife->FixedUpdate();
+  EXPECT_NEAR(std::abs(knife->angle() - before), 250.0f * engine::Time::fixedDeltaTime, 1e-3f);
+}
+
+// A knife thrown straight down, away from every target, ends on the floor or out of sight: what that costs
+// depends on what it did before.
+TEST_F(KnifeTest, AThrowIsAMissOnlyWhenItHitNothingAndFiredNoSkill) {
+  struct Case {
+    const char* what;
+    bool hitBefore;
+    bool skill;
+    int misses;
+  };
+  const Case cases[] = {
+      {"a plain miss", false, false, 1}, {"after a smash", true, false, 0}, {"the skill throw", false, true, 0}};
+  for (const Case& c : cases) {
+    Knife* knife = KnifeAt(270.0f);
+    ASSERT_TRUE(knife) << c.what;
+    DynamicData& run = DynamicData::Instance();
+    run.miss = 0;
+    run.hitFire = 2;
+    knife->hitFire = c.hitBefore;
+    knife->isKnifeSkill = c.skill;
+    int id = knife->id;
+    knife->LaunchKnife();
+    UntilGone(id);
+    EXPECT_EQ(run.miss, c.misses) << c.what;
+    EXPECT_EQ(run.curKnifeCount, 5 - c.misses) << c.what;
+    EXPECT_EQ(run.hitFire, c.misses ? 0 : 2) << c.what << ": a miss breaks the streak";
+    planeManager->ClearPlane();
+    Frames(1);
+  }
+}
+
+TEST_F(KnifeTest, EveryNewKnifeHasALargerIdAndTheLastKnifeOpensTheReviveOffer) {
+  Knife* first = KnifeAt(90.0f);
+  ASSERT_TRUE(first);
+  int firstId = first->id;
+  TargetManager::Instance()->ChangeKnife();
+  Frames(1);
+  EXPECT_GT(TargetManager::Instance()->GetKnife()->id, firstId);
+  DynamicData::Instance().curKnifeCount = 0;
+  TargetManager::Instance()->ClearKnife();
+  TargetManager::Instance()->ShowKnife();
+  EXPECT_FALSE(DynamicData::Instance().isBegain) << "out of knives ends the throwing";
+  EXPECT_EQ(TargetManager::Instance()->GetKnife(), nullptr);
+}
+
+}  // namespace
