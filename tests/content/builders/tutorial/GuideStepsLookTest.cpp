@@ -23,6 +23,7 @@ class GuideStepsLookTest : public WorkshopFixture, public testing::WithParamInte
     window = OpenOffscreenWindow(&whyNot);
     if (!window) GTEST_SKIP() << whyNot;
     WorkshopFixture::SetUp();
+    AppData::Instance().completeGuids = {GuideId::None};  // a new player, who meets every step
     engine::Screen::SetSize(engine::Window::kDefaultWidth, engine::Window::kDefaultHeight);
     engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetLocalEulerAngles({50, -30, 0});
     WorkshopStage::Build();
