@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/KnifeSkillMove.h"
@@ -24,6 +25,7 @@ constexpr float kPopTo = 2.0f;
 constexpr float kPopSeconds = 0.1f;
 constexpr int kSkillPraise = 3;
 constexpr float kTutorialFanSpeed = 360.0f;  // degrees per real second as the fan opens
+constexpr const char* kTutorialFanHolder = "tutorial fan";
 
 }  // namespace
 
@@ -100,7 +102,7 @@ engine::Routine KnifeObj::ISkill() {
   co_await engine::NextFrame{};
   DynamicData& run = DynamicData::Instance();
   bool slow = run.isFireSkill;
-  if (slow) engine::Time::timeScale = 0.0f;
+  if (slow) engine::TimeScale::Request(kTutorialFanHolder, 0.0f);
   for (int i = 0; i < SkillFan::kReliveCount; ++i) {
     engine::GameObject* knife = MakeSkillKnife(0);
     if (!knife || i == 0) continue;
@@ -113,6 +115,9 @@ engine::Routine KnifeObj::ISkill() {
   }
   LeaveSkillPoint();
   co_await engine::WaitForSecondsRealtime{kFanHoldSeconds};
-  engine::Time::timeScale = 1.0f;
+  engine::TimeScale::Release(kTutorialFanHolder);
   run.isFireSkill = false;
 }
+
+// A knife that goes while its fan holds the game's time gives the time back.
+void KnifeObj::OnDisable() { engine::TimeScale::Release(kTutorialFanHolder); }

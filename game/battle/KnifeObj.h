@@ -17,6 +17,7 @@ class KnifeObj : public engine::Component {
   engine::RoutineHandle skillCor;
 
   void Start() override;
+  void OnDisable() override;
 
   // Pops the visual knife in: 0.5, to 2.3, then 2.
   void Scale();

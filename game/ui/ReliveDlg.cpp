@@ -6,6 +6,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "game/battle/TargetManager.h"
 #include "game/config/ConfigManager.h"
+#include "game/config/LocalizationManager.h"
 #include "game/config/LocalizationText.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
@@ -52,7 +53,7 @@ void ReliveDlg::OnShow(const DlgArg& obj) {
   backTipCor_ = StartCoroutine(IShowBackTip());
   ConfigManager* configs = ConfigManager::Instance();
   const KnifeInfo* knife = configs ? configs->knifeConfig.GetTankInfo(AppData::Instance().curKnife) : nullptr;
-  SetLabel(knifeName, knife ? knife->name : std::string());
+  SetLabel(knifeName, knife ? LocalizationManager::KnifeName(*knife) : std::string());
   SetLabel(tip, "#30% to pass the Stage#");
   if (knifeImg) knifeImg->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(kReviveKnife));
   StopCoroutine(timeCor);

@@ -19,10 +19,6 @@ class WorkshopFixture : public ProgressionFixture {
  protected:
   void SetUp() override {
     ProgressionFixture::SetUp();
-    // A player past the tutorial's battle and first purchase, as the end-to-end players are: the tutorial's
-    // darkening would take every tap and drag of a fresh record. The first merge is still to come.
-    AppData::Instance().completeGuids = {GuideId::None,     GuideId::StartBtn,     GuideId::PointerOne, GuideId::PointerTwo,
-                                         GuideId::PlayGame, GuideId::SynthesisBtn, GuideId::Skill};
     engine::Screen::SetSize(1080, 1920);
     engine::EventSystem::Reset();
     engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
