@@ -111,7 +111,8 @@ void GameRunner::LoadFirstScene() {
 void GameRunner::RunHeadless() {
   // A counted run goes as fast as it can; an open-ended one keeps real time.
   int frame = 0;
-  engine::FrameLoop::RunHeadless(!cl_.frames, [&] { return !StopRequested() && (!cl_.frames || ++frame < *cl_.frames); });
+  engine::FrameLoop::RunHeadless(!cl_.frames,
+                                 [&] { return !StopRequested() && (!cl_.frames || ++frame < *cl_.frames); });
 }
 
 void GameRunner::ShutDown() {

@@ -67,9 +67,8 @@ void ScriptDriver::Run(std::istream& in, std::ostream& out) {
   while (!engine::Application::isQuitRequested() && !StopSignal::Requested() &&
          DriverInput::ReadLine(in, line, tooLong)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    const Json answer = tooLong ? Error("a command line is longer than " +
-                                        std::to_string(DriverInput::kMaxLineBytes) + " bytes: " +
-                                        DriverInput::Quote(line))
+    const Json answer = tooLong ? Error("a command line is longer than " + std::to_string(DriverInput::kMaxLineBytes) +
+                                        " bytes: " + DriverInput::Quote(line))
                                 : Execute(line);
     out << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
   }

@@ -9,7 +9,6 @@ struct BenchBudget {
   BenchBudget(const std::string& benchmark, const std::string& counter, double ceiling);
 };
 
-#define KW_BENCH_BUDGET(bench, nanoseconds) \
-  static BenchBudget kw_budget_##bench(#bench, nanoseconds)
+#define KW_BENCH_BUDGET(bench, nanoseconds) static BenchBudget kw_budget_##bench(#bench, nanoseconds)
 #define KW_BENCH_COUNTER_BUDGET(bench, counter, ceiling) \
   static BenchBudget kw_budget_##bench##_##counter(#bench, #counter, ceiling)

@@ -57,17 +57,19 @@ void BuildArena() {
   sun->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
   sun->AddComponent<Light>();
 
-  Place(std::make_shared<Mesh>(Primitives::Cylinder(30.0f, 1.0f, 24)), Material::Lit({0.55f, 0.8f, 0.45f, 1}), {0, -1.5f, 8});
+  Place(std::make_shared<Mesh>(Primitives::Cylinder(30.0f, 1.0f, 24)), Material::Lit({0.55f, 0.8f, 0.45f, 1}),
+        {0, -1.5f, 8});
   auto target = std::make_shared<Mesh>(Primitives::Cylinder(0.6f, 0.3f, 16));
-  auto knife = std::make_shared<Mesh>(
-      Primitives::Extrude({{0, 0}, {0.12f, 0.1f}, {0.1f, 1.0f}, {0, 1.3f}, {-0.1f, 1.0f}, {-0.12f, 0.1f}}, 0.06f, 0.03f));
+  auto knife = std::make_shared<Mesh>(Primitives::Extrude(
+      {{0, 0}, {0.12f, 0.1f}, {0.1f, 1.0f}, {0, 1.3f}, {-0.1f, 1.0f}, {-0.12f, 0.1f}}, 0.06f, 0.03f));
   auto rock = std::make_shared<Mesh>(Primitives::Sphere(0.8f, 8, 5));
   auto crystal = std::make_shared<Mesh>(Primitives::Cone(0.4f, 1.5f, 6));
   auto post = std::make_shared<Mesh>(Primitives::Box({0.3f, 2.0f, 0.3f}));
   for (int i = 0; i < 8; ++i)
-    Place(target, Material::Lit({0.76f, 0.52f, 0.3f, 1}), {-3.0f + float(i % 4) * 2.0f, 1.0f + float(i / 4) * 2.0f, 6.0f},
-          {90.0f, 0.0f, 0.0f});
-  for (int i = 0; i < 10; ++i) Place(knife, Material::Lit({0.8f, 0.82f, 0.86f, 1}), {-2.0f + float(i) * 0.45f, -0.5f, 1.0f});
+    Place(target, Material::Lit({0.76f, 0.52f, 0.3f, 1}),
+          {-3.0f + float(i % 4) * 2.0f, 1.0f + float(i / 4) * 2.0f, 6.0f}, {90.0f, 0.0f, 0.0f});
+  for (int i = 0; i < 10; ++i)
+    Place(knife, Material::Lit({0.8f, 0.82f, 0.86f, 1}), {-2.0f + float(i) * 0.45f, -0.5f, 1.0f});
   for (int i = 0; i < 16; ++i) {
     float a = glm::radians(float(i) * 22.5f);
     Place(rock, Material::Lit({0.6f, 0.55f, 0.6f, 1}), {std::sin(a) * 14.0f, -0.8f, 8.0f + std::cos(a) * 14.0f});

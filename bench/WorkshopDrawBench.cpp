@@ -25,9 +25,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Window.h"
-#include "engine/storage/SettingsStore.h"
 #include "engine/render/RenderPasses.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/core/App.h"
 #include "game/core/AppData.h"
@@ -85,7 +85,8 @@ class PassClock {
  public:
   explicit PassClock(int order)
       : before_(engine::RenderPasses::Add(order - 1, [this](const engine::RenderTarget&) { start_ = Now(); })),
-        after_(engine::RenderPasses::Add(order + 1, [this](const engine::RenderTarget&) { total_ += Now() - start_; })) {}
+        after_(
+            engine::RenderPasses::Add(order + 1, [this](const engine::RenderTarget&) { total_ += Now() - start_; })) {}
   ~PassClock() {
     engine::RenderPasses::Remove(before_);
     engine::RenderPasses::Remove(after_);

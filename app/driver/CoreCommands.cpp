@@ -83,7 +83,8 @@ Json Set(const Json& c) {
     if (!AppDataJson::Write(AppData::Instance()).contains(member))
       throw DriverError("the record has no member " + DriverInput::Quote(member));
     const Json change = {{member, c["value"]}};
-    Apply(path, [&](AppData& record) { return AppDataJson::Read(change, record).empty(); }, member);
+    Apply(
+        path, [&](AppData& record) { return AppDataJson::Read(change, record).empty(); }, member);
     return kOk;
   }
   if (path.starts_with(mapPrefix)) {
@@ -92,7 +93,8 @@ Json Set(const Json& c) {
     if (dot == std::string::npos) throw DriverError("a map path is maps.<key>.<entry>");
     const nlohmann::json change = {{rest.substr(dot + 1), c["value"]}};
     const std::string key = rest.substr(0, dot);
-    Apply(path, [&](AppData& record) { return AppDataJson::ReadMap(key, change, record).empty(); }, rest);
+    Apply(
+        path, [&](AppData& record) { return AppDataJson::ReadMap(key, change, record).empty(); }, rest);
     return kOk;
   }
   throw DriverError("set takes appData.<member> or maps.<key>.<entry>");

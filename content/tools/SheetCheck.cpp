@@ -30,9 +30,8 @@ bool EveryLevelBatchExists(const LevelConfig& levels, const BatchConfig& batches
   for (const LevelInfo& level : levels.infos) {
     for (size_t i = 0; i < level.batchIds.size(); ++i) {
       if (level.GetBatchInfo(batches, int(i))) continue;
-      engine::Log::Error(std::string(LevelConfig::kSheet) + ": level " + std::to_string(level.lv) +
-                         " names batch " + std::to_string(level.batchIds[i]) + ", which " +
-                         BatchConfig::kSheet + " does not have");
+      engine::Log::Error(std::string(LevelConfig::kSheet) + ": level " + std::to_string(level.lv) + " names batch " +
+                         std::to_string(level.batchIds[i]) + ", which " + BatchConfig::kSheet + " does not have");
       ok = false;
     }
   }

@@ -44,22 +44,40 @@ void AddPads(const MusicStyle& style, const Timing& time, std::vector<Layer>& ou
     for (int third = 0; third < 3; ++third) {
       float hz = NoteHz(StepNote(style, chord + 2 * third));
       for (float detune : {0.997f, 1.003f})
-        out.push_back({.wave = Wave::Saw, .start = bar * time.bar, .length = time.bar + 0.3f, .from = hz * detune,
-                       .to = hz * detune, .filter = Filter::LowPass, .cutFrom = 900.0f, .cutTo = 700.0f,
-                       .gain = 0.035f, .attack = 0.35f, .decay = 6.0f, .release = 0.35f});
+        out.push_back({.wave = Wave::Saw,
+                       .start = bar * time.bar,
+                       .length = time.bar + 0.3f,
+                       .from = hz * detune,
+                       .to = hz * detune,
+                       .filter = Filter::LowPass,
+                       .cutFrom = 900.0f,
+                       .cutTo = 700.0f,
+                       .gain = 0.035f,
+                       .attack = 0.35f,
+                       .decay = 6.0f,
+                       .release = 0.35f});
     }
   }
 }
 
 void AddBass(const MusicStyle& style, const Timing& time, std::vector<Layer>& out) {
-  const std::vector<float> beats = style.drums == Drums::Driving ? std::vector<float>{0.0f, 1.5f, 2.0f, 3.5f}
-                                                                 : std::vector<float>{0.0f, 2.0f};
+  const std::vector<float> beats =
+      style.drums == Drums::Driving ? std::vector<float>{0.0f, 1.5f, 2.0f, 3.5f} : std::vector<float>{0.0f, 2.0f};
   for (int bar = 0; bar < style.bars; ++bar) {
     float hz = NoteHz(StepNote(style, ChordOf(style, bar) - 7));
     for (float beat : beats)
-      out.push_back({.wave = Wave::Triangle, .start = bar * time.bar + beat * time.beat, .length = time.beat * 0.9f,
-                     .from = hz, .to = hz, .filter = Filter::LowPass, .cutFrom = 700.0f, .cutTo = 400.0f,
-                     .gain = 0.3f, .attack = 0.005f, .decay = time.beat * 0.6f, .release = 0.04f});
+      out.push_back({.wave = Wave::Triangle,
+                     .start = bar * time.bar + beat * time.beat,
+                     .length = time.beat * 0.9f,
+                     .from = hz,
+                     .to = hz,
+                     .filter = Filter::LowPass,
+                     .cutFrom = 700.0f,
+                     .cutTo = 400.0f,
+                     .gain = 0.3f,
+                     .attack = 0.005f,
+                     .decay = time.beat * 0.6f,
+                     .release = 0.04f});
   }
 }
 
@@ -90,13 +108,27 @@ void AddPhrase(const MusicStyle& style, const Timing& time, int firstBar, bool l
       }
       float hz = NoteHz(StepNote(style, degree));
       float seconds = time.step * float(length);
-      out.push_back({.wave = style.lead, .start = bar * time.bar + step * time.step, .length = seconds * 0.95f,
-                     .from = hz, .to = hz, .filter = Filter::LowPass, .cutFrom = 3200.0f, .cutTo = 1600.0f,
-                     .gain = 0.16f, .attack = 0.01f, .decay = 0.35f, .release = 0.05f,
+      out.push_back({.wave = style.lead,
+                     .start = bar * time.bar + step * time.step,
+                     .length = seconds * 0.95f,
+                     .from = hz,
+                     .to = hz,
+                     .filter = Filter::LowPass,
+                     .cutFrom = 3200.0f,
+                     .cutTo = 1600.0f,
+                     .gain = 0.16f,
+                     .attack = 0.01f,
+                     .decay = 0.35f,
+                     .release = 0.05f,
                      .vibrato = length > 1 ? 0.1f : 0.0f});
       // A soft bell an octave up gives the tune a shine.
-      out.push_back({.start = bar * time.bar + step * time.step, .length = 0.4f, .from = hz * 2.0f, .to = hz * 2.0f,
-                     .gain = 0.04f, .attack = 0.002f, .decay = 0.12f});
+      out.push_back({.start = bar * time.bar + step * time.step,
+                     .length = 0.4f,
+                     .from = hz * 2.0f,
+                     .to = hz * 2.0f,
+                     .gain = 0.04f,
+                     .attack = 0.002f,
+                     .decay = 0.12f});
       step += length;
     }
   }
@@ -110,17 +142,36 @@ void AddDrums(const MusicStyle& style, const Timing& time, std::vector<Layer>& o
     for (int beat = 0; beat < kBeatsPerBar; ++beat) {
       float t = at + beat * time.beat;
       if (beat % 2 == 0 || driving)
-        out.push_back({.start = t, .length = 0.25f, .from = 150.0f, .to = 45.0f, .gain = driving ? 0.5f : 0.35f,
-                       .attack = 0.001f, .decay = 0.08f});
+        out.push_back({.start = t,
+                       .length = 0.25f,
+                       .from = 150.0f,
+                       .to = 45.0f,
+                       .gain = driving ? 0.5f : 0.35f,
+                       .attack = 0.001f,
+                       .decay = 0.08f});
       if (driving && beat % 2 == 1)
-        out.push_back({.wave = Wave::Noise, .start = t, .length = 0.18f, .filter = Filter::BandPass,
-                       .cutFrom = 1900.0f, .cutTo = 1500.0f, .resonance = 0.8f, .gain = 0.3f, .attack = 0.001f,
+        out.push_back({.wave = Wave::Noise,
+                       .start = t,
+                       .length = 0.18f,
+                       .filter = Filter::BandPass,
+                       .cutFrom = 1900.0f,
+                       .cutTo = 1500.0f,
+                       .resonance = 0.8f,
+                       .gain = 0.3f,
+                       .attack = 0.001f,
                        .decay = 0.05f});
     }
     for (int step = 0; step < kStepsPerBar; ++step)
-      out.push_back({.wave = Wave::Noise, .start = at + step * time.step, .length = 0.04f,
-                     .filter = Filter::HighPass, .cutFrom = 7000.0f, .cutTo = 7000.0f,
-                     .gain = step % 2 ? 0.05f : 0.09f, .attack = 0.0005f, .decay = 0.012f, .release = 0.01f});
+      out.push_back({.wave = Wave::Noise,
+                     .start = at + step * time.step,
+                     .length = 0.04f,
+                     .filter = Filter::HighPass,
+                     .cutFrom = 7000.0f,
+                     .cutTo = 7000.0f,
+                     .gain = step % 2 ? 0.05f : 0.09f,
+                     .attack = 0.0005f,
+                     .decay = 0.012f,
+                     .release = 0.01f});
   }
 }
 

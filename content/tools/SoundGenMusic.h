@@ -13,8 +13,8 @@ enum class Drums { None, Soft, Driving };
 // tune and its drums. The tune itself is composed from the seed.
 struct MusicStyle {
   float bpm;
-  int bars;  // of four beats; the loop is exactly this long
-  int root;  // MIDI note of the key
+  int bars;                 // of four beats; the loop is exactly this long
+  int root;                 // MIDI note of the key
   std::vector<int> scale;   // semitones above the root of each step of the mode
   std::vector<int> chords;  // the scale step each bar's chord is built on, repeating
   Wave lead;

@@ -23,10 +23,10 @@ struct Layer {
   float cutTo = 8000.0f;
   float resonance = 0.7f;  // filter Q
   float gain = 0.5f;
-  float attack = 0.003f;   // seconds to full level
-  float decay = 10.0f;     // time constant of the fall after the attack, seconds
-  float release = 0.01f;   // fade over the layer's last seconds, so it never clicks off
-  float vibrato = 0.0f;    // depth in semitones, at a gentle 5.5 Hz
+  float attack = 0.003f;  // seconds to full level
+  float decay = 10.0f;    // time constant of the fall after the attack, seconds
+  float release = 0.01f;  // fade over the layer's last seconds, so it never clicks off
+  float vibrato = 0.0f;   // depth in semitones, at a gentle 5.5 Hz
 };
 
 // Mixes the layers into a clip of `seconds`. With `wrap`, sound running past the end continues at the

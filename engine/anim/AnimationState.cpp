@@ -75,8 +75,8 @@ AnimationState& AnimationState::Active(std::string path, const std::vector<Keyfr
 
 AnimationState& AnimationState::AddEvent(float time, std::string message, std::string argument) {
   Event event{std::max(0.0f, time), std::move(message), std::move(argument)};
-  auto where = std::upper_bound(events_.begin(), events_.end(), event.time,
-                                [](float t, const Event& e) { return t < e.time; });
+  auto where =
+      std::upper_bound(events_.begin(), events_.end(), event.time, [](float t, const Event& e) { return t < e.time; });
   events_.insert(where, std::move(event));
   return *this;
 }

@@ -21,8 +21,7 @@ constexpr const char* kGameFolder = "knifeworkshop";
 
 std::string DefaultDataPath() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + kGameFolder;
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::string(home) + "/.local/share/" + kGameFolder;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/" + kGameFolder;
   return std::string("./") + kGameFolder;
 }
 

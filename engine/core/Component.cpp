@@ -20,9 +20,7 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return live_; }
 
-RoutineHandle Component::StartCoroutine(Routine routine) {
-  return World::Get().StartRoutine(this, std::move(routine));
-}
+RoutineHandle Component::StartCoroutine(Routine routine) { return World::Get().StartRoutine(this, std::move(routine)); }
 
 void Component::StopCoroutine(RoutineHandle& handle) { World::Get().StopRoutine(handle); }
 

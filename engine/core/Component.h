@@ -79,7 +79,7 @@ class Component : public Object {
   bool live_ = false;  // OnEnable has run and OnDisable not yet
   Phases phases_ = 0;
   std::array<int32_t, kPhaseCount> phaseSlots_ = {-1, -1, -1, -1, -1};  // places in the world's lists
-  int routineCount_ = 0;  // routines of this component still running
+  int routineCount_ = 0;                                                // routines of this component still running
   std::map<std::string, std::function<void(const std::string&)>> messages_;
 };
 

@@ -26,8 +26,7 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
                        std::chrono::day{static_cast<unsigned>(day)}}
                   .time_since_epoch()
                   .count();
-  return FromMilliseconds(int64_t(days) * kMsPerDay + ((hour * 60LL + minute) * 60LL + second) * 1000LL +
-                          millisecond);
+  return FromMilliseconds(int64_t(days) * kMsPerDay + ((hour * 60LL + minute) * 60LL + second) * 1000LL + millisecond);
 }
 
 std::optional<DateTime> DateTime::Parse(const std::string& text) {
@@ -39,8 +38,7 @@ std::optional<DateTime> DateTime::Parse(const std::string& text) {
   using namespace std::chrono;
   year_month_day ymd{std::chrono::year{y} / std::chrono::month{static_cast<unsigned>(mo)} /
                      std::chrono::day{static_cast<unsigned>(d)}};
-  if (!ymd.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59 || ms < 0 || ms > 999)
-    return std::nullopt;
+  if (!ymd.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59 || ms < 0 || ms > 999) return std::nullopt;
   return FromCivil(y, mo, d, h, mi, s, ms);
 }
 
@@ -73,8 +71,7 @@ DateTime DateTime::AddSeconds(double seconds) const {
 
 std::string DateTime::ToString() const {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year(), month(), day(), hour(), minute(),
-                second());
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year(), month(), day(), hour(), minute(), second());
   return buf;
 }
 

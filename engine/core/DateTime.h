@@ -13,7 +13,11 @@ class DateTime {
   DateTime() = default;
   static DateTime MinValue();
   static DateTime MaxValue();
-  static DateTime FromMilliseconds(int64_t ms) { DateTime d; d.ms_ = ms; return d; }
+  static DateTime FromMilliseconds(int64_t ms) {
+    DateTime d;
+    d.ms_ = ms;
+    return d;
+  }
   static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                             int millisecond = 0);
   // "2026-12-24T09:00:00" (a space instead of the T, and a ".mmm" fraction, are accepted).
@@ -21,8 +25,8 @@ class DateTime {
 
   int64_t milliseconds() const { return ms_; }
   int year() const;
-  int month() const;   // 1..12
-  int day() const;     // 1..31
+  int month() const;      // 1..12
+  int day() const;        // 1..31
   int dayOfYear() const;  // 1..366
   int hour() const;
   int minute() const;

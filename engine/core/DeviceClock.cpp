@@ -14,9 +14,7 @@ struct ClockState {
   double carriedMs = 0;  // the part of the advances not yet a whole millisecond
 };
 
-DateTime Clamped(const DateTime& time) {
-  return std::clamp(time, DeviceClock::Earliest(), DeviceClock::Latest());
-}
+DateTime Clamped(const DateTime& time) { return std::clamp(time, DeviceClock::Earliest(), DeviceClock::Latest()); }
 
 ClockState& State() {
   static ClockState state;

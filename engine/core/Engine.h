@@ -12,8 +12,8 @@ enum class EnginePhase {
   Web,          // finished web requests reach their routines
   PhysicsStep,  // one physics step, after each FixedUpdate
   Tweens,
-  Layout,       // interface layout, current for the drawing and for the scripted driver
-  Render,       // the window draws the frame
+  Layout,  // interface layout, current for the drawing and for the scripted driver
+  Render,  // the window draws the frame
   Reset,
 };
 

@@ -66,8 +66,7 @@ void UpdateTouch(InputState& s) {
         s.touch.position = e.position;
         s.touch.phase = TouchPhase::Ended;
         break;
-      case PointerEvent::Type::Scroll:
-        break;  // the wheel is no finger
+      case PointerEvent::Type::Scroll: break;  // the wheel is no finger
     }
   }
 }

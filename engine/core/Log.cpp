@@ -49,7 +49,8 @@ void Rotate(LogState& s) {
   s.file.close();
   std::error_code ec;
   std::filesystem::remove(Numbered(s.path, Log::kKeptFiles - 1), ec);
-  for (int n = Log::kKeptFiles - 1; n > 1; --n) std::filesystem::rename(Numbered(s.path, n - 1), Numbered(s.path, n), ec);
+  for (int n = Log::kKeptFiles - 1; n > 1; --n)
+    std::filesystem::rename(Numbered(s.path, n - 1), Numbered(s.path, n), ec);
   std::filesystem::rename(s.path, Numbered(s.path, 1), ec);
   OpenFile(s);
 }

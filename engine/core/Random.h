@@ -7,7 +7,7 @@ namespace engine {
 class Random {
  public:
   static void Seed(uint32_t seed);
-  static float value();                      // uniform in [0, 1]
+  static float value();                                  // uniform in [0, 1]
   static int Range(int minInclusive, int maxExclusive);  // returns min when max <= min
   static float Range(float minInclusive, float maxInclusive);
 };

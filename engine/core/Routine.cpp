@@ -92,8 +92,6 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
   h.promise().wait = {RoutineWait::Kind::RealUntil, Time::unscaledTime + seconds, {}};
 }
 
-void WaitUntil::await_suspend(Routine::Handle h) const {
-  h.promise().wait = {RoutineWait::Kind::Condition, 0, *this};
-}
+void WaitUntil::await_suspend(Routine::Handle h) const { h.promise().wait = {RoutineWait::Kind::Condition, 0, *this}; }
 
 }  // namespace engine

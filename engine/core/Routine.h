@@ -98,8 +98,7 @@ class WaitUntil {
   static constexpr size_t kCaptureBytes = 32;
 
   template <class F>
-    requires std::is_invocable_r_v<bool, const F&>
-  WaitUntil(F condition) {
+  requires std::is_invocable_r_v<bool, const F&> WaitUntil(F condition) {
     static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,
                   "a wait's condition captures only plain values and pointers (this, a local's address)");
     static_assert(sizeof(F) <= kCaptureBytes && alignof(F) <= alignof(std::max_align_t),

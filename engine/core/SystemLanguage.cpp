@@ -7,11 +7,12 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, 43> kNames = {
-    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish",
-    "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek", "Hebrew", "Hungarian",
-    "Icelandic", "Indonesian", "Italian", "Japanese", "Korean", "Latvian", "Lithuanian", "Norwegian",
-    "Polish", "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak", "Slovenian", "Spanish",
-    "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese", "ChineseSimplified", "ChineseTraditional",
+    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
+    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
+    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
+    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
+    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
     "Unknown"};
 
 struct LocalePrefix {
@@ -20,17 +21,28 @@ struct LocalePrefix {
 };
 
 constexpr std::array<LocalePrefix, 22> kLocales = {{
-    {"zh_TW", SystemLanguage::ChineseTraditional}, {"zh_HK", SystemLanguage::ChineseTraditional},
-    {"zh", SystemLanguage::ChineseSimplified},     {"en", SystemLanguage::English},
-    {"fr", SystemLanguage::French},                {"de", SystemLanguage::German},
-    {"es", SystemLanguage::Spanish},               {"it", SystemLanguage::Italian},
-    {"ja", SystemLanguage::Japanese},              {"ko", SystemLanguage::Korean},
-    {"ru", SystemLanguage::Russian},               {"pt", SystemLanguage::Portuguese},
-    {"nl", SystemLanguage::Dutch},                 {"pl", SystemLanguage::Polish},
-    {"tr", SystemLanguage::Turkish},               {"sv", SystemLanguage::Swedish},
-    {"th", SystemLanguage::Thai},                  {"vi", SystemLanguage::Vietnamese},
-    {"ar", SystemLanguage::Arabic},                {"uk", SystemLanguage::Ukrainian},
-    {"id", SystemLanguage::Indonesian},            {"he", SystemLanguage::Hebrew},
+    {"zh_TW", SystemLanguage::ChineseTraditional},
+    {"zh_HK", SystemLanguage::ChineseTraditional},
+    {"zh", SystemLanguage::ChineseSimplified},
+    {"en", SystemLanguage::English},
+    {"fr", SystemLanguage::French},
+    {"de", SystemLanguage::German},
+    {"es", SystemLanguage::Spanish},
+    {"it", SystemLanguage::Italian},
+    {"ja", SystemLanguage::Japanese},
+    {"ko", SystemLanguage::Korean},
+    {"ru", SystemLanguage::Russian},
+    {"pt", SystemLanguage::Portuguese},
+    {"nl", SystemLanguage::Dutch},
+    {"pl", SystemLanguage::Polish},
+    {"tr", SystemLanguage::Turkish},
+    {"sv", SystemLanguage::Swedish},
+    {"th", SystemLanguage::Thai},
+    {"vi", SystemLanguage::Vietnamese},
+    {"ar", SystemLanguage::Arabic},
+    {"uk", SystemLanguage::Ukrainian},
+    {"id", SystemLanguage::Indonesian},
+    {"he", SystemLanguage::Hebrew},
 }};
 
 }  // namespace

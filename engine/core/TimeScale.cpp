@@ -18,9 +18,9 @@ std::map<std::string, float>& Holders() {
 void Apply() {
   float scale = kNormalScale;
   if (!Holders().empty())
-    scale = std::min_element(Holders().begin(), Holders().end(),
-                             [](const auto& a, const auto& b) { return a.second < b.second; })
-                ->second;
+    scale = std::min_element(Holders().begin(), Holders().end(), [](const auto& a, const auto& b) {
+              return a.second < b.second;
+            })->second;
   Time::timeScale = scale;
 }
 

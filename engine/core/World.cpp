@@ -101,7 +101,8 @@ void World::RunLateUpdate() {
 }
 
 void World::BroadcastFocus(bool hasFocus) {
-  ForEachLive(Component::kFocus, [&](Component* c) { Guarded("OnApplicationFocus", c, [&] { c->OnApplicationFocus(hasFocus); }); });
+  ForEachLive(Component::kFocus,
+              [&](Component* c) { Guarded("OnApplicationFocus", c, [&] { c->OnApplicationFocus(hasFocus); }); });
 }
 
 void World::BroadcastQuit() {
@@ -116,7 +117,8 @@ RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
                std::string(owner ? " of " + owner->gameObject()->name : ""));
     return {};
   }
-  auto entry = std::make_unique<RoutineEntry>(RoutineEntry{nextRoutineId_++, Ref<Component>(owner), std::move(routine)});
+  auto entry =
+      std::make_unique<RoutineEntry>(RoutineEntry{nextRoutineId_++, Ref<Component>(owner), std::move(routine)});
   RoutineEntry* raw = entry.get();
   routines_.push_back(std::move(entry));
   ++owner->routineCount_;

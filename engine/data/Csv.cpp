@@ -19,11 +19,16 @@ class CsvParser {
   std::vector<Csv::Row> Run() {
     while (pos_ < text_.size()) {
       char c = text_[pos_++];
-      if (c == '"' && cell_.empty() && !quotedCell_) ReadQuoted();
-      else if (c == ',') EndCell();
-      else if (c == '\n') EndRow();
-      else if (c == '\r' && Peek() == '\n') continue;  // the LF that follows ends the row
-      else cell_ += c;
+      if (c == '"' && cell_.empty() && !quotedCell_)
+        ReadQuoted();
+      else if (c == ',')
+        EndCell();
+      else if (c == '\n')
+        EndRow();
+      else if (c == '\r' && Peek() == '\n')
+        continue;  // the LF that follows ends the row
+      else
+        cell_ += c;
     }
     // A last row without a line break still counts; the break after the last row adds no empty row.
     if (!cell_.empty() || quotedCell_ || !row_.empty()) EndRow();

@@ -29,9 +29,7 @@ Bounds BoxCollider::bounds() const {
   return {worldCenter(), extents};
 }
 
-Collider::ShapeSize BoxCollider::worldSize() const {
-  return {glm::abs(size * transform()->lossyScale()) * 0.5f, 0.0f};
-}
+Collider::ShapeSize BoxCollider::worldSize() const { return {glm::abs(size * transform()->lossyScale()) * 0.5f, 0.0f}; }
 
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const ShapeSize& half) const {
   auto box = std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));

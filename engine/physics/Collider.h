@@ -3,8 +3,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/Component.h"
 
 class btCollisionShape;
 
@@ -48,7 +48,7 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  bool registered_ = false;           // listed by the physics world (enabled and active)
+  bool registered_ = false;            // listed by the physics world (enabled and active)
   std::unique_ptr<PhysicsBody> body_;  // owned here, built, placed and stepped by the physics world
 };
 

@@ -112,15 +112,13 @@ void ContactReporter::ReportEnter(const Contact& c) const {
     return;
   }
   auto collision = [&](Collider* other, glm::vec3 normal, glm::vec3 selfVelocity, glm::vec3 otherVelocity) {
-    return Collision{other, other->gameObject(), other->attachedRigidbody(), c.point, normal,
-                     otherVelocity - selfVelocity};
+    return Collision{other,  other->gameObject(),         other->attachedRigidbody(), c.point,
+                     normal, otherVelocity - selfVelocity};
   };
-  Notify(c.a, c.b, [&](Component* receiver) {
-    receiver->OnCollisionEnter(collision(c.b, c.normal, c.velocityA, c.velocityB));
-  });
-  Notify(c.b, c.a, [&](Component* receiver) {
-    receiver->OnCollisionEnter(collision(c.a, -c.normal, c.velocityB, c.velocityA));
-  });
+  Notify(c.a, c.b,
+         [&](Component* receiver) { receiver->OnCollisionEnter(collision(c.b, c.normal, c.velocityA, c.velocityB)); });
+  Notify(c.b, c.a,
+         [&](Component* receiver) { receiver->OnCollisionEnter(collision(c.a, -c.normal, c.velocityB, c.velocityA)); });
 }
 
 void ContactReporter::ReportExit(const Contact& c) const {

@@ -34,8 +34,8 @@ class LayerRayCallback : public btCollisionWorld::AllHitsRayResultCallback {
 
 }  // namespace
 
-std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                            float maxDistance, int layerMask) {
+std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                            int layerMask) {
   std::vector<RaycastHit> hits;
   float length = glm::length(direction);
   if (length <= 0.0f || !(maxDistance > 0.0f)) return hits;
@@ -47,10 +47,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
   LayerRayCallback callback(from, to, layerMask);
   world.collisionWorld().rayTest(from, to, callback);
   for (int i = 0; i < callback.m_collisionObjects.size(); ++i)
-    hits.push_back({PhysicsBody::Of(callback.m_collisionObjects[i])->collider,
-                    ToGlm(callback.m_hitPointWorld[i]), ToGlm(callback.m_hitNormalWorld[i]),
-                    callback.m_hitFractions[i] * reach});
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    hits.push_back({PhysicsBody::Of(callback.m_collisionObjects[i])->collider, ToGlm(callback.m_hitPointWorld[i]),
+                    ToGlm(callback.m_hitNormalWorld[i]), callback.m_hitFractions[i] * reach});
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
 }
 

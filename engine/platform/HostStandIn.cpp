@@ -77,13 +77,25 @@ NativeBridge::Value HostStandIn::Invoke(const std::string& method, const Args& a
          Application::Quit();
          return NativeBridge::Value();
        }},
-      {"isVideo", Returns(true)}, {"getIsNetwork", [](HostStandIn& h, const Args&) { return NativeBridge::Value(h.network_); }}, {"isExit", [](HostStandIn& h, const Args&) { return NativeBridge::Value(h.asksBeforeExit_); }},
-      {"isBanner", Returns(false)}, {"isInterstitial", Returns(false)}, {"isScreenVideo", Returns(false)},
-      {"isFPS", Returns(false)}, {"getAppVersion", Returns(Application::version())},
+      {"isVideo", Returns(true)},
+      {"getIsNetwork", [](HostStandIn& h, const Args&) { return NativeBridge::Value(h.network_); }},
+      {"isExit", [](HostStandIn& h, const Args&) { return NativeBridge::Value(h.asksBeforeExit_); }},
+      {"isBanner", Returns(false)},
+      {"isInterstitial", Returns(false)},
+      {"isScreenVideo", Returns(false)},
+      {"isFPS", Returns(false)},
+      {"getAppVersion", Returns(Application::version())},
       // The desktop has no banners, store, web view or vibration, and no other analytics services.
-      {"hideAd", Returns({})}, {"jumpApk", Returns({})}, {"jumpWebView", Returns({})}, {"jumpShop", Returns({})},
-      {"getVibrations", Returns({})}, {"uMStatistics", Returns({})}, {"firebaseStatistics", Returns({})},
-      {"fBStatistics", Returns({})}, {"trackStatistics", Returns({})}, {"adjustStatistics", Returns({})},
+      {"hideAd", Returns({})},
+      {"jumpApk", Returns({})},
+      {"jumpWebView", Returns({})},
+      {"jumpShop", Returns({})},
+      {"getVibrations", Returns({})},
+      {"uMStatistics", Returns({})},
+      {"firebaseStatistics", Returns({})},
+      {"fBStatistics", Returns({})},
+      {"trackStatistics", Returns({})},
+      {"adjustStatistics", Returns({})},
   };
   auto it = methods.find(method);
   if (it == methods.end()) {

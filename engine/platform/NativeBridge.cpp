@@ -15,9 +15,7 @@ std::map<std::string, std::shared_ptr<NativeBridge::Class>>& Classes() {
 
 }  // namespace
 
-void NativeBridge::Class::CallStatic(const std::string& method, const std::vector<Arg>& args) {
-  Invoke(method, args);
-}
+void NativeBridge::Class::CallStatic(const std::string& method, const std::vector<Arg>& args) { Invoke(method, args); }
 
 bool NativeBridge::Class::CallStaticBool(const std::string& method, const std::vector<Arg>& args) {
   Value answer = Invoke(method, args);

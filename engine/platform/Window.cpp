@@ -44,7 +44,8 @@ glm::ivec2 FitToDisplay(glm::ivec2 size) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
   float shrink = std::min({1.0f, float(usable.w) / float(size.x), float(usable.h) / float(size.y)});
-  return glm::max(glm::ivec2(glm::vec2(size) * shrink), glm::ivec2(WindowSettings::kMinWidth, WindowSettings::kMinHeight));
+  return glm::max(glm::ivec2(glm::vec2(size) * shrink),
+                  glm::ivec2(WindowSettings::kMinWidth, WindowSettings::kMinHeight));
 }
 
 // A remembered place only while the window's middle is still on some display.
@@ -257,18 +258,15 @@ void Window::HandleKey(const SDL_Event& event) {
 
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      Application::RequestQuit();
-      break;
+    case SDL_QUIT: Application::RequestQuit(); break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) QueuePointer(PointerEvent::Type::Down, event.button.x, event.button.y);
+      if (event.button.button == SDL_BUTTON_LEFT)
+        QueuePointer(PointerEvent::Type::Down, event.button.x, event.button.y);
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) QueuePointer(PointerEvent::Type::Up, event.button.x, event.button.y);
       break;
-    case SDL_MOUSEMOTION:
-      QueuePointer(PointerEvent::Type::Move, event.motion.x, event.motion.y);
-      break;
+    case SDL_MOUSEMOTION: QueuePointer(PointerEvent::Type::Move, event.motion.x, event.motion.y); break;
     case SDL_MOUSEWHEEL: {
       const int flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
       QueueScroll(event.wheel.x * flip, event.wheel.y * flip);
@@ -287,17 +285,13 @@ void Window::Handle(const SDL_Event& event) {
           UpdateSize();
           RememberPlace();
           break;
-        case SDL_WINDOWEVENT_MOVED:
-          RememberPlace();
-          break;
+        case SDL_WINDOWEVENT_MOVED: RememberPlace(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // A finger cannot stay down in a window that lost focus.
           if (pressed_) QueuePointer(PointerEvent::Type::Up, lastMouse_.x, lastMouse_.y);
           Application::SendFocus(false);
           break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          Application::SendFocus(true);
-          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SendFocus(true); break;
       }
       break;
   }

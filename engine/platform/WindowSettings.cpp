@@ -38,7 +38,8 @@ WindowSettings WindowSettings::Load(const std::string& path) {
     settings.x = x;
     settings.y = y;
   }
-  if (auto full = json.find("fullscreen"); full != json.end() && full->is_boolean()) settings.fullscreen = full->get<bool>();
+  if (auto full = json.find("fullscreen"); full != json.end() && full->is_boolean())
+    settings.fullscreen = full->get<bool>();
   if (auto samples = number("samples"); samples && IsPowerOfTwoOrZero(*samples) && *samples <= kMaxSamples)
     settings.samples = *samples;
   return settings;

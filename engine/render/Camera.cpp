@@ -44,9 +44,7 @@ void Camera::AllCameras(std::vector<Camera*>& into) {
   }
 }
 
-float Camera::aspect() const {
-  return Screen::height() > 0 ? float(Screen::width()) / float(Screen::height()) : 1.0f;
-}
+float Camera::aspect() const { return Screen::height() > 0 ? float(Screen::width()) / float(Screen::height()) : 1.0f; }
 
 glm::mat4 Camera::projectionMatrix() const {
   return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
@@ -54,7 +52,8 @@ glm::mat4 Camera::projectionMatrix() const {
 
 glm::mat4 Camera::worldToCameraMatrix() const {
   // The world is left-handed (z forward); the projection looks down -z, so z is turned over.
-  glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), transform()->position()) * glm::mat4_cast(transform()->rotation());
+  glm::mat4 cameraToWorld =
+      glm::translate(glm::mat4(1.0f), transform()->position()) * glm::mat4_cast(transform()->rotation());
   return glm::scale(glm::mat4(1.0f), {1.0f, 1.0f, -1.0f}) * glm::inverse(cameraToWorld);
 }
 
@@ -72,8 +71,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 
 glm::vec3 Camera::ViewportToLocal(const glm::vec3& viewport) const {
   float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-  return {(viewport.x * 2.0f - 1.0f) * tanHalf * aspect() * viewport.z, (viewport.y * 2.0f - 1.0f) * tanHalf * viewport.z,
-          viewport.z};
+  return {(viewport.x * 2.0f - 1.0f) * tanHalf * aspect() * viewport.z,
+          (viewport.y * 2.0f - 1.0f) * tanHalf * viewport.z, viewport.z};
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {

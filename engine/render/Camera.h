@@ -26,8 +26,8 @@ class Camera : public Component {
   glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
   // The sky a Skybox camera shows; null: the scene's (RenderSettings::skybox).
   std::shared_ptr<SkyMaterial> skybox;
-  float depth = 0.0f;           // cameras draw in rising depth
-  unsigned cullingMask = ~0u;   // bit n: draws objects of layer n
+  float depth = 0.0f;          // cameras draw in rising depth
+  unsigned cullingMask = ~0u;  // bit n: draws objects of layer n
 
   // The first enabled camera tagged "MainCamera", else the first enabled camera, else null.
   static Camera* main();

@@ -52,8 +52,8 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform, const glm::vec4
   bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0f;
   size_t start = vertices_.size();
   for (const Vertex& v : other.vertices_)
-    vertices_.push_back({glm::vec3(transform * glm::vec4(v.position, 1.0f)), glm::normalize(normalMatrix * v.normal),
-                         v.color * color});
+    vertices_.push_back(
+        {glm::vec3(transform * glm::vec4(v.position, 1.0f)), glm::normalize(normalMatrix * v.normal), v.color * color});
   // A mirroring transform turns the winding over; swap two corners so the front stays the front.
   if (mirrored)
     for (size_t i = start; i + 2 < vertices_.size(); i += 3) std::swap(vertices_[i + 1], vertices_[i + 2]);

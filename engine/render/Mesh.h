@@ -17,7 +17,6 @@ struct Vertex {
   glm::vec4 color{1.0f};
 };
 
-
 // A triangle list on the CPU: every three vertices are one triangle, wound clockwise as seen from the
 // side its normal points to (the left-handed world's front faces). Each triangle carries its own face
 // normal, which is what makes the low-poly look flat-shaded. The GPU copy is made on first draw and
@@ -35,10 +34,12 @@ class Mesh {
   Bounds bounds() const;  // kept until the vertices change
 
   // Adds one triangle with its face normal taken from the winding.
-  void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& color = glm::vec4(1.0f));
+  void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                   const glm::vec4& color = glm::vec4(1.0f));
   // Adds another mesh moved by transform and tinted by color: how a knife is put together from a blade,
   // a guard and a handle into one draw.
-  void Append(const Mesh& other, const glm::mat4& transform = glm::mat4(1.0f), const glm::vec4& color = glm::vec4(1.0f));
+  void Append(const Mesh& other, const glm::mat4& transform = glm::mat4(1.0f),
+              const glm::vec4& color = glm::vec4(1.0f));
   void Clear();
 
   // Bumped on every change so the GPU copy knows when to refresh.

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/tween/ColorTarget.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/tween/ColorTarget.h"
 
 namespace engine {
 

@@ -52,11 +52,11 @@ class ParticleSystem : public Component {
   glm::vec4 startColorMin{1.0f};  // each particle's colour is drawn between these
   glm::vec4 startColorMax{1.0f};
   Range startSpin{0.0f, 0.0f};
-  float gravityModifier = 0.0f;   // times 9.81 units/s² downwards
-  float drag = 0.0f;              // share of speed lost per second
+  float gravityModifier = 0.0f;  // times 9.81 units/s² downwards
+  float drag = 0.0f;             // share of speed lost per second
   int maxParticles = 200;
-  bool worldSpace = true;         // particles stay where they were born when the object moves
-  bool useUnscaledTime = false;   // keeps running while the game's time is frozen
+  bool worldSpace = true;        // particles stay where they were born when the object moves
+  bool useUnscaledTime = false;  // keeps running while the game's time is frozen
 
   // Emission.
   float rateOverTime = 0.0f;  // particles per second while playing

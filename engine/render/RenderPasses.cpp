@@ -29,7 +29,8 @@ int RenderPasses::Add(int order, Pass pass) {
   PassState& s = State();
   int id = s.nextId++;
   s.passes.push_back({id, order, std::move(pass)});
-  std::stable_sort(s.passes.begin(), s.passes.end(), [](const PassEntry& a, const PassEntry& b) { return a.order < b.order; });
+  std::stable_sort(s.passes.begin(), s.passes.end(),
+                   [](const PassEntry& a, const PassEntry& b) { return a.order < b.order; });
   return id;
 }
 

@@ -135,7 +135,8 @@ bool InView(const glm::mat4& viewProjection, const MeshRenderer& renderer) {
   Bounds local = renderer.mesh->bounds();
   glm::mat4 model = renderer.transform()->localToWorldMatrix();
   glm::vec3 centre = glm::vec3(model * glm::vec4(local.center, 1.0f));
-  float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+  float scale =
+      std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
   float radius = glm::length(local.extents) * scale;
   glm::mat4 m = glm::transpose(viewProjection);
   for (int i = 0; i < 3; ++i)
@@ -145,7 +146,6 @@ bool InView(const glm::mat4& viewProjection, const MeshRenderer& renderer) {
     }
   return true;
 }
-
 
 }  // namespace
 
@@ -246,8 +246,7 @@ void WorldRenderer::DrawCamera(const Camera& camera) {
       glDepthMask(GL_TRUE);
       glClear(GL_DEPTH_BUFFER_BIT);
       break;
-    case Camera::ClearFlags::Nothing:
-      break;
+    case Camera::ClearFlags::Nothing: break;
   }
   glm::quat rotation = camera.transform()->rotation();
   View view{&camera, camera.worldToCameraMatrix(), camera.projectionMatrix(), rotation * glm::vec3(1, 0, 0),

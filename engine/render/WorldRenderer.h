@@ -21,9 +21,9 @@ class SkyMaterial;
 // sky behind them and the see-through things (transparent meshes, particles) farthest first, all in the
 // game view. A camera whose picture a later one paints over entirely (one that clears to a colour or a sky)
 // is not drawn at all; a sky camera clears only depth, as its sky covers every pixel nothing else does.
-// When no drawn camera paints the whole view, the view is cleared to the empty colour first. Made by the window once a graphics context exists; it adds itself to the render
-// passes at order 0 and removes itself when it goes. Leaves depth test and face culling off and blending
-// on for the passes after it.
+// When no drawn camera paints the whole view, the view is cleared to the empty colour first. Made by the window once a
+// graphics context exists; it adds itself to the render passes at order 0 and removes itself when it goes. Leaves depth
+// test and face culling off and blending on for the passes after it.
 class WorldRenderer {
  public:
   static constexpr int kPassOrder = 0;

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMemoryPath = ":memory:";
 constexpr int kBusyTimeoutMs = 2000;
-constexpr const char* kAsideInfix = ".unreadable-";  // settings.db.unreadable-20261224-090000
+constexpr const char* kAsideInfix = ".unreadable-";     // settings.db.unreadable-20261224-090000
 constexpr const char* kSideFiles[] = {"-wal", "-shm"};  // SQLite's companions of a WAL-mode file
 
 // Every statement is constant text; keys and values only ever travel as bound parameters.
@@ -29,8 +29,7 @@ constexpr const char* kUpsertSql =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value;";
 constexpr const char* kDeleteSql = "DELETE FROM settings WHERE key = ?1;";
 constexpr const char* kAllRowsSql = "SELECT key, value FROM settings ORDER BY key;";
-constexpr const char* kPrefixSql =
-    "SELECT key FROM settings WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key;";
+constexpr const char* kPrefixSql = "SELECT key FROM settings WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key;";
 
 using Row = std::pair<std::string, std::string>;
 using Rows = std::vector<Row>;
@@ -51,10 +50,10 @@ struct OpenError {
 struct StoreState {
   std::string path;
   Connection main;
-  sqlite3* reader = nullptr;          // second connection: sees only what is committed
+  sqlite3* reader = nullptr;  // second connection: sees only what is committed
   sqlite3_stmt* readerSelect = nullptr;
   bool inMemory = false;
-  std::string retryPath;              // the file that each save tries again while it cannot be written
+  std::string retryPath;  // the file that each save tries again while it cannot be written
   SettingsStore::Condition condition = SettingsStore::Condition::Saving;
   bool noticePending = false;
   std::string movedAside;
@@ -201,7 +200,8 @@ std::string AsidePath(const std::string& path) {
   const std::string base = path + kAsideInfix + TimeStamp();
   std::string aside = base;
   std::error_code ec;
-  for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + kSideFiles[0], ec); ++n) aside = base + "-" + std::to_string(n);
+  for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + kSideFiles[0], ec); ++n)
+    aside = base + "-" + std::to_string(n);
   return aside;
 }
 
@@ -323,8 +323,7 @@ std::optional<std::string> SelectValue(sqlite3* db, sqlite3_stmt* stmt, const st
 bool OpenReader(StoreState& s) {
   if (s.reader) return true;
   if (sqlite3_open_v2(s.path.c_str(), &s.reader, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-      sqlite3_busy_timeout(s.reader, kBusyTimeoutMs) == SQLITE_OK &&
-      Prepare(s.reader, kSelectSql, &s.readerSelect)) {
+      sqlite3_busy_timeout(s.reader, kBusyTimeoutMs) == SQLITE_OK && Prepare(s.reader, kSelectSql, &s.readerSelect)) {
     return true;
   }
   Log::Error("settings store: cannot open a reader on " + s.path + " (" + ErrorText(s.reader) + ")");

@@ -30,7 +30,9 @@ float OutElastic(float t, float period) {
 
 // Builds the in and in-out shapes from an out shape: in(t) = 1 - out(1 - t).
 template <class Out>
-float In(Out out, float t) { return 1.0f - out(1.0f - t); }
+float In(Out out, float t) {
+  return 1.0f - out(1.0f - t);
+}
 
 template <class Out>
 float InOut(Out out, float t) {

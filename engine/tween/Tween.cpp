@@ -42,9 +42,7 @@ Vec3Tween::Settle ShortestTurn(RotateMode mode) {
 
 Tween::Tween(TweenCore* core) : core_(core), generation_(core->generation) {}
 
-TweenCore* Tween::core() const {
-  return core_ && core_->alive && core_->generation == generation_ ? core_ : nullptr;
-}
+TweenCore* Tween::core() const { return core_ && core_->alive && core_->generation == generation_ ? core_ : nullptr; }
 
 TweenCore* Tween::ControllableCore() const {
   TweenCore* c = core();
@@ -66,68 +64,74 @@ Tween Tween::Make(Object* target, std::unique_ptr<TweenValue> value, float durat
 
 Tween Tween::Move(Transform* t, const glm::vec3& to, float duration) {
   if (!t) return NoTarget("Move");
-  return Make(t, std::make_unique<Vec3Tween>([t] { return t->position(); },
-                                             [t](const glm::vec3& v) { t->SetPosition(v); }, to),
-              duration);
+  return Make(
+      t, std::make_unique<Vec3Tween>([t] { return t->position(); }, [t](const glm::vec3& v) { t->SetPosition(v); }, to),
+      duration);
 }
 
 Tween Tween::LocalMove(Transform* t, const glm::vec3& to, float duration) {
   if (!t) return NoTarget("LocalMove");
-  return Make(t, std::make_unique<Vec3Tween>([t] { return t->localPosition; },
-                                             [t](const glm::vec3& v) { t->localPosition = v; }, to),
+  return Make(t,
+              std::make_unique<Vec3Tween>([t] { return t->localPosition; },
+                                          [t](const glm::vec3& v) { t->localPosition = v; }, to),
               duration);
 }
 
 Tween Tween::LocalMoveX(Transform* t, float to, float duration) {
   if (!t) return NoTarget("LocalMoveX");
-  return Make(t, std::make_unique<FloatTween>([t] { return t->localPosition.x; },
-                                              [t](const float& x) { t->localPosition.x = x; }, to),
+  return Make(t,
+              std::make_unique<FloatTween>([t] { return t->localPosition.x; },
+                                           [t](const float& x) { t->localPosition.x = x; }, to),
               duration);
 }
 
 Tween Tween::LocalMoveY(Transform* t, float to, float duration) {
   if (!t) return NoTarget("LocalMoveY");
-  return Make(t, std::make_unique<FloatTween>([t] { return t->localPosition.y; },
-                                              [t](const float& y) { t->localPosition.y = y; }, to),
+  return Make(t,
+              std::make_unique<FloatTween>([t] { return t->localPosition.y; },
+                                           [t](const float& y) { t->localPosition.y = y; }, to),
               duration);
 }
 
 Tween Tween::Scale(Transform* t, const glm::vec3& to, float duration) {
   if (!t) return NoTarget("Scale");
-  return Make(t, std::make_unique<Vec3Tween>([t] { return t->localScale; },
-                                             [t](const glm::vec3& v) { t->localScale = v; }, to),
-              duration);
+  return Make(
+      t, std::make_unique<Vec3Tween>([t] { return t->localScale; }, [t](const glm::vec3& v) { t->localScale = v; }, to),
+      duration);
 }
 
 Tween Tween::Scale(Transform* t, float to, float duration) { return Scale(t, glm::vec3(to), duration); }
 
 Tween Tween::Rotate(Transform* t, const glm::vec3& degrees, float duration, RotateMode mode) {
   if (!t) return NoTarget("Rotate");
-  return Make(t, std::make_unique<Vec3Tween>([t] { return t->eulerAngles(); },
-                                             [t](const glm::vec3& v) { t->SetEulerAngles(v); }, degrees,
-                                             ShortestTurn(mode)),
-              duration);
+  return Make(
+      t,
+      std::make_unique<Vec3Tween>([t] { return t->eulerAngles(); }, [t](const glm::vec3& v) { t->SetEulerAngles(v); },
+                                  degrees, ShortestTurn(mode)),
+      duration);
 }
 
 Tween Tween::LocalRotate(Transform* t, const glm::vec3& degrees, float duration, RotateMode mode) {
   if (!t) return NoTarget("LocalRotate");
-  return Make(t, std::make_unique<Vec3Tween>([t] { return t->localEulerAngles(); },
-                                             [t](const glm::vec3& v) { t->SetLocalEulerAngles(v); }, degrees,
-                                             ShortestTurn(mode)),
-              duration);
+  return Make(
+      t,
+      std::make_unique<Vec3Tween>([t] { return t->localEulerAngles(); },
+                                  [t](const glm::vec3& v) { t->SetLocalEulerAngles(v); }, degrees, ShortestTurn(mode)),
+      duration);
 }
 
 Tween Tween::Rotate(Transform* t, const glm::quat& to, float duration) {
   if (!t) return NoTarget("Rotate");
-  return Make(t, std::make_unique<QuatTween>([t] { return t->rotation(); },
-                                             [t](const glm::quat& q) { t->SetRotation(q); }, to),
-              duration);
+  return Make(
+      t, std::make_unique<QuatTween>([t] { return t->rotation(); }, [t](const glm::quat& q) { t->SetRotation(q); }, to),
+      duration);
 }
 
 Tween Tween::LocalRotate(Transform* t, const glm::quat& to, float duration) {
   if (!t) return NoTarget("LocalRotate");
-  return Make(t, std::make_unique<QuatTween>([t] { return t->localRotation; },
-                                             [t](const glm::quat& q) { t->localRotation = q; }, to),
+  return Make(t,
+              std::make_unique<QuatTween>([t] { return t->localRotation; },
+                                          [t](const glm::quat& q) { t->localRotation = q; }, to),
               duration);
 }
 
@@ -141,8 +145,9 @@ Tween Tween::LookAt(Transform* t, const glm::vec3& worldPoint, float duration) {
     t->SetRotation(start);
     return facing;
   };
-  return Make(t, std::make_unique<QuatTween>([t] { return t->rotation(); },
-                                             [t](const glm::quat& q) { t->SetRotation(q); }, glm::quat(), goal),
+  return Make(t,
+              std::make_unique<QuatTween>([t] { return t->rotation(); }, [t](const glm::quat& q) { t->SetRotation(q); },
+                                          glm::quat(), goal),
               duration);
 }
 

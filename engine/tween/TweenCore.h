@@ -53,9 +53,9 @@ struct TweenCore {
   bool realTime = false;
   bool relative = false;
   Callback onStart, onUpdate, onComplete, onKill;
-  std::unique_ptr<TweenValue> value;     // tweens
-  std::vector<SequenceEntry> entries;    // sequences, in timeline order
-  double lastAddedAt = 0.0;              // where Join places the next entry
+  std::unique_ptr<TweenValue> value;   // tweens
+  std::vector<SequenceEntry> entries;  // sequences, in timeline order
+  double lastAddedAt = 0.0;            // where Join places the next entry
 
   // Progress.
   double position = 0.0;  // seconds since it began, delay included (independent tweens only)
@@ -63,9 +63,9 @@ struct TweenCore {
   bool started = false;   // the delay is over and the start has been read
   bool captured = false;  // From() has already read the start
   bool completeFired = false;
-  int lastLoop = -1;      // sequences: the loop and the place the entries were last moved to
+  int lastLoop = -1;  // sequences: the loop and the place the entries were last moved to
   double lastPlace = -1.0;
-  uint32_t rewinds = 0;   // sequences: counts rewinds, so a move interrupted by one stops
+  uint32_t rewinds = 0;  // sequences: counts rewinds, so a move interrupted by one stops
 
   // True once a target was given and has been destroyed: the tween must not touch anything any more.
   bool TargetLost() const { return hasTarget && !target; }

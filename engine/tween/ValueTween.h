@@ -50,7 +50,9 @@ class ValueTween : public TweenValue {
 
 // A relative rotation turns on from the start; blending past 1 keeps turning (incremental loops).
 template <>
-inline glm::quat ValueTween<glm::quat>::Offset(const glm::quat& from, const glm::quat& by) { return from * by; }
+inline glm::quat ValueTween<glm::quat>::Offset(const glm::quat& from, const glm::quat& by) {
+  return from * by;
+}
 template <>
 inline glm::quat ValueTween<glm::quat>::Blend(const glm::quat& a, const glm::quat& b, float p) {
   return glm::slerp(a, b, p);

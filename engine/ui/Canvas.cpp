@@ -56,7 +56,8 @@ glm::vec2 Canvas::WorldToScreen(const glm::vec3& world) const {
 }
 
 void Canvas::Awake() {
-  if (!rectTransform()) Log::Error("the canvas on " + gameObject()->name + " needs an object made with a RectTransform");
+  if (!rectTransform())
+    Log::Error("the canvas on " + gameObject()->name + " needs an object made with a RectTransform");
   // The first canvas brings the interface's steps of the frame. The layout step at render time keeps
   // what the scripted driver and tests read current in headless runs too.
   EventSystem::Install();

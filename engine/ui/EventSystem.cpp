@@ -257,9 +257,7 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
       case PointerEvent::Type::Up:
         if (s.down) Release(s, e.position);
         break;
-      case PointerEvent::Type::Scroll:
-        Scroll(s, e.position, e.scrollDelta);
-        break;
+      case PointerEvent::Type::Scroll: Scroll(s, e.position, e.scrollDelta); break;
     }
   }
 }

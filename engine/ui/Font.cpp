@@ -56,8 +56,10 @@ TTF_Font* OpenFace(FontState& s, int pixelSize) {
   }
   SDL_RWops* memory = s.file.empty() ? nullptr : SDL_RWFromConstMem(s.file.data(), int(s.file.size()));
   TTF_Font* face = memory ? TTF_OpenFontIndexRW(memory, 1, pixelSize, 0) : nullptr;
-  if (!face) Log::Error("cannot open the font " + s.path + ": " + TTF_GetError());
-  else TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+  if (!face)
+    Log::Error("cannot open the font " + s.path + ": " + TTF_GetError());
+  else
+    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
   return face;
 }
 

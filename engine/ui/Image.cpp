@@ -52,12 +52,8 @@ void Image::BuildMesh(UiMesh& mesh, float /*pixelScale*/) const {
   Rect uv = sprite ? sprite->uvRect() : kWholeTexture;
   Rect r = DrawRect();
   switch (type) {
-    case Type::Simple:
-      mesh.AddQuad(r, uv, color);
-      break;
-    case Type::Sliced:
-      BuildSliced(mesh, r, uv);
-      break;
+    case Type::Simple: mesh.AddQuad(r, uv, color); break;
+    case Type::Sliced: BuildSliced(mesh, r, uv); break;
     case Type::Filled: {
       float amount = std::clamp(fillAmount, 0.0f, 1.0f);
       if (amount <= 0.0f) break;
@@ -72,8 +68,8 @@ void Image::BuildMesh(UiMesh& mesh, float /*pixelScale*/) const {
 
 void Image::BuildSliced(UiMesh& mesh, const Rect& r, const Rect& uv) const {
   glm::vec4 border = sprite ? sprite->border : glm::vec4(0.0f);
-  glm::vec2 texSize = sprite && sprite->texture ? glm::vec2(sprite->texture->width(), sprite->texture->height())
-                                                 : glm::vec2(1.0f);
+  glm::vec2 texSize =
+      sprite && sprite->texture ? glm::vec2(sprite->texture->width(), sprite->texture->height()) : glm::vec2(1.0f);
   auto xs = SliceCuts(r.min.x, r.size.x, border.x, border.z);
   auto ys = SliceCuts(r.min.y, r.size.y, border.y, border.w);
   std::array<float, 4> us{uv.min.x, uv.min.x + border.x / texSize.x, uv.max().x - border.z / texSize.x, uv.max().x};

@@ -25,7 +25,8 @@ int Depth(const GameObject* o) {
 std::vector<RectTransform*> LaidOutChildren(const GameObject* object) {
   std::vector<RectTransform*> out;
   for (const auto& child : object->children())
-    if (auto* rt = dynamic_cast<RectTransform*>(child->transform()); rt && child->activeSelf() && !child->isDestroying())
+    if (auto* rt = dynamic_cast<RectTransform*>(child->transform());
+        rt && child->activeSelf() && !child->isDestroying())
       out.push_back(rt);
   return out;
 }
@@ -94,7 +95,8 @@ void LayoutGroup::Arrange() {
       own->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, block.y + pad.y);
   }
   glm::vec2 free = own->rect().size - pad - block;
-  glm::vec2 start(padding.left + free.x * AnchorAcross(childAlignment), padding.top + free.y * AnchorDown(childAlignment));
+  glm::vec2 start(padding.left + free.x * AnchorAcross(childAlignment),
+                  padding.top + free.y * AnchorDown(childAlignment));
   for (int i = 0; i < n; ++i) PlaceAt(children[size_t(i)], start + offsets[size_t(i)]);
 }
 

@@ -18,7 +18,7 @@ struct RaycastResult {
 // pixels, origin bottom left. Objects are weak: one destroyed during a press reads null.
 struct PointerEventData {
   glm::vec2 position{0.0f};
-  glm::vec2 delta{0.0f};       // since the pointer's previous event
+  glm::vec2 delta{0.0f};        // since the pointer's previous event
   glm::vec2 scrollDelta{0.0f};  // of a wheel turn
   glm::vec2 pressPosition{0.0f};
   bool dragging = false;

@@ -13,7 +13,9 @@ struct Rect {
   static Rect FromCorners(glm::vec2 lo, glm::vec2 hi) { return {lo, hi - lo}; }
   glm::vec2 max() const { return min + size; }
   glm::vec2 center() const { return min + size * 0.5f; }
-  bool Contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+  bool Contains(glm::vec2 p) const {
+    return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+  }
   // The part both rectangles cover (empty, with zero size, when they do not meet).
   Rect Intersect(const Rect& other) const {
     glm::vec2 lo = glm::max(min, other.min);

@@ -41,9 +41,7 @@ glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
 
 Rect RectTransform::rect() const { return RectWithin(ParentRect()); }
 
-glm::vec2 RectTransform::anchoredPosition() const {
-  return glm::vec2(localPosition) - AnchorReference(ParentRect());
-}
+glm::vec2 RectTransform::anchoredPosition() const { return glm::vec2(localPosition) - AnchorReference(ParentRect()); }
 
 void RectTransform::SetPlanePosition(glm::vec2 position) {
   localPosition.x = position.x;
@@ -78,10 +76,18 @@ void RectTransform::ChildrenFollow(const Rect& oldRect, const Rect& newRect) {
     if (auto* rt = dynamic_cast<RectTransform*>(child->transform())) rt->FollowParent(oldRect, newRect);
 }
 
-void RectTransform::SetAnchorMin(glm::vec2 anchor) { Reshape([&] { anchorMin_ = anchor; }); }
-void RectTransform::SetAnchorMax(glm::vec2 anchor) { Reshape([&] { anchorMax_ = anchor; }); }
-void RectTransform::SetPivot(glm::vec2 pivot) { Reshape([&] { pivot_ = pivot; }); }
-void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) { Reshape([&] { sizeDelta_ = sizeDelta; }); }
+void RectTransform::SetAnchorMin(glm::vec2 anchor) {
+  Reshape([&] { anchorMin_ = anchor; });
+}
+void RectTransform::SetAnchorMax(glm::vec2 anchor) {
+  Reshape([&] { anchorMax_ = anchor; });
+}
+void RectTransform::SetPivot(glm::vec2 pivot) {
+  Reshape([&] { pivot_ = pivot; });
+}
+void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
+  Reshape([&] { sizeDelta_ = sizeDelta; });
+}
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
   Reshape([&] {

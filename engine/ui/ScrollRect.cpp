@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr float kStopSpeed = 1.0f;        // reference pixels per second
+constexpr float kStopSpeed = 1.0f;  // reference pixels per second
 constexpr float kVelocitySmoothing = 10.0f;
 
 }  // namespace

@@ -9,9 +9,7 @@
 
 namespace engine {
 
-int Slider::axis() const {
-  return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
-}
+int Slider::axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
 
 bool Slider::reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
 

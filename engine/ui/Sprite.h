@@ -14,8 +14,8 @@ namespace engine {
 struct Sprite {
   std::string name;
   std::shared_ptr<Texture> texture;
-  Rect rect;                   // texture pixels it covers, origin at the texture's bottom left
-  glm::vec4 border{0.0f};      // left, bottom, right, top: edges a sliced image keeps unstretched
+  Rect rect;               // texture pixels it covers, origin at the texture's bottom left
+  glm::vec4 border{0.0f};  // left, bottom, right, top: edges a sliced image keeps unstretched
 
   glm::vec2 nativeSize() const { return rect.size; }
   // rect in texture coordinates (0..1, v up).

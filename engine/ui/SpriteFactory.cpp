@@ -58,7 +58,8 @@ glm::vec4 Over(const glm::vec4& dst, const glm::vec4& src) {
   return {rgb, a};
 }
 
-std::shared_ptr<Sprite> Paint(const std::string& name, int w, int h, const std::vector<Shape>& layers, glm::vec4 border) {
+std::shared_ptr<Sprite> Paint(const std::string& name, int w, int h, const std::vector<Shape>& layers,
+                              glm::vec4 border) {
   w = std::max(1, w);
   h = std::max(1, h);
   std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
@@ -71,7 +72,8 @@ std::shared_ptr<Sprite> Paint(const std::string& name, int w, int h, const std::
       for (int k = 0; k < 4; ++k) rgba[(size_t(y) * size_t(w) + size_t(x)) * 4 + size_t(k)] = uint8_t(bytes[k]);
     }
   glm::vec4 limit(float(w) / 2.0f - 1.0f, float(h) / 2.0f - 1.0f, float(w) / 2.0f - 1.0f, float(h) / 2.0f - 1.0f);
-  return Sprite::FromPixels(name, w, h, std::move(rgba), glm::clamp(glm::ceil(border), glm::vec4(0.0f), glm::max(limit, 0.0f)));
+  return Sprite::FromPixels(name, w, h, std::move(rgba),
+                            glm::clamp(glm::ceil(border), glm::vec4(0.0f), glm::max(limit, 0.0f)));
 }
 
 std::string Key(const char* kind, std::initializer_list<float> numbers) {
@@ -123,7 +125,8 @@ std::shared_ptr<Sprite> SpriteFactory::Button(int width, int height, const Butto
     Shape face{glm::vec2(rim), glm::vec2(w - rim, h - depth), radius - rim, colors.top, colors.bottom};
     glm::vec4 shine(1.0f, 1.0f, 1.0f, kShineAlpha), clear(1.0f, 1.0f, 1.0f, 0.0f);
     float faceHeight = h - depth - rim;
-    Shape gloss{glm::vec2(rim * 2.0f), glm::vec2(w - rim * 2.0f, rim + faceHeight * 0.5f), radius - rim * 2.0f, shine, clear};
+    Shape gloss{glm::vec2(rim * 2.0f), glm::vec2(w - rim * 2.0f, rim + faceHeight * 0.5f), radius - rim * 2.0f, shine,
+                clear};
     return Paint("Button" + std::to_string(width) + "x" + std::to_string(height), width, height, {edge, face, gloss},
                  glm::vec4(radius + 1.0f, radius + depth + 1.0f, radius + 1.0f, radius + 1.0f));
   });

@@ -38,7 +38,8 @@ TextLayout Text::BestFit(const LayoutKey& key) const {
 const TextLayout& Text::layout() const {
   LayoutKey key = CurrentKey();
   if (!cached_ || !(key == cachedKey_) || text != cachedText_) {
-    cachedLayout_ = key.maxSize > 0 ? BestFit(key) : TextLayout::Build(text, key.fontSize, key.lineSpacing, key.wrapWidth);
+    cachedLayout_ =
+        key.maxSize > 0 ? BestFit(key) : TextLayout::Build(text, key.fontSize, key.lineSpacing, key.wrapWidth);
     cachedKey_ = key;
     cachedText_ = text;
     cached_ = true;

@@ -18,8 +18,8 @@ struct TextLayout {
   std::vector<Line> lines;
   int fontSize = 0;
   float fontHeight = 0.0f;
-  float lineStep = 0.0f;    // baseline to baseline, line spacing included
-  glm::vec2 size{0.0f};     // widest line; first line's height plus a step per further line
+  float lineStep = 0.0f;  // baseline to baseline, line spacing included
+  glm::vec2 size{0.0f};   // widest line; first line's height plus a step per further line
 
   bool empty() const { return lines.empty(); }
   // wrapWidth <= 0 keeps each paragraph on one line.

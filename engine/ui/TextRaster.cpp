@@ -54,7 +54,8 @@ Coverage Draw(TTF_Font* face, const std::string& text) {
   SDL_LockSurface(rgba);
   for (int y = 0; y < out.height; ++y) {
     const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
-    for (int x = 0; x < out.width; ++x) out.alpha[size_t(y) * size_t(out.width) + size_t(x)] = row[x * kChannels + 3] / 255.0f;
+    for (int x = 0; x < out.width; ++x)
+      out.alpha[size_t(y) * size_t(out.width) + size_t(x)] = row[x * kChannels + 3] / 255.0f;
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
@@ -103,9 +104,9 @@ std::string KeyOf(const TextLayout& layout, const TextStyle& s, int pixelSize) {
   for (const auto& line : layout.lines) key += line.text + '\n';
   auto num = [&](float v) { key += std::to_string(v) + ','; };
   num(float(pixelSize));
-  for (float v : {s.color.r, s.color.g, s.color.b, s.outlineSize, s.outlineColor.r, s.outlineColor.g,
-                  s.outlineColor.b, s.outlineColor.a, s.shadowOffset.x, s.shadowOffset.y, s.shadowColor.r,
-                  s.shadowColor.g, s.shadowColor.b, s.shadowColor.a, float(int(s.lineAlign)), s.lineSpacing})
+  for (float v : {s.color.r, s.color.g, s.color.b, s.outlineSize, s.outlineColor.r, s.outlineColor.g, s.outlineColor.b,
+                  s.outlineColor.a, s.shadowOffset.x, s.shadowOffset.y, s.shadowColor.r, s.shadowColor.g,
+                  s.shadowColor.b, s.shadowColor.a, float(int(s.lineAlign)), s.lineSpacing})
     num(v);
   return key;
 }

@@ -58,7 +58,7 @@ class TextureAtlas {
     uint64_t stamp = 0;  // new whenever the page is made or emptied; placements name it
     uint64_t lastUsed = 0;
     std::vector<Shelf> shelves;
-    int top = 0;  // first row above the shelves
+    int top = 0;                   // first row above the shelves
     std::vector<glm::ivec4> free;  // places given back: x, y, width, height
   };
 

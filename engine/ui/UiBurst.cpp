@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kNearest = 0.55f;    // pieces fly between this share of the distance and all of it
+constexpr float kNearest = 0.55f;  // pieces fly between this share of the distance and all of it
 constexpr float kEndScale = 0.25f;
 constexpr float kTwoPi = 6.2831853f;
 

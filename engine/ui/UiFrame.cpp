@@ -21,7 +21,7 @@ namespace {
 
 struct WalkState {
   glm::mat4 toCanvas{1.0f};
-  glm::vec4 tint{1.0f};      // of pressed and disabled controls
+  glm::vec4 tint{1.0f};     // of pressed and disabled controls
   float groupAlpha = 1.0f;  // of the canvas groups above
   Rect clip;
   bool clipped = false;
@@ -36,9 +36,9 @@ uint8_t RolesOf(const Component& c) {
   static std::unordered_map<const std::type_info*, uint8_t> known;
   const std::type_info* type = &typeid(c);
   if (auto it = known.find(type); it != known.end()) return it->second;
-  const uint8_t roles = (dynamic_cast<const CanvasGroup*>(&c) ? kGroup : 0) |
-                        (dynamic_cast<const Selectable*>(&c) ? kSelectable : 0) |
-                        (dynamic_cast<const Graphic*>(&c) ? kGraphic : 0) | (dynamic_cast<const RectMask2D*>(&c) ? kMask : 0);
+  const uint8_t roles =
+      (dynamic_cast<const CanvasGroup*>(&c) ? kGroup : 0) | (dynamic_cast<const Selectable*>(&c) ? kSelectable : 0) |
+      (dynamic_cast<const Graphic*>(&c) ? kGraphic : 0) | (dynamic_cast<const RectMask2D*>(&c) ? kMask : 0);
   known.emplace(type, roles);
   return roles;
 }

@@ -235,7 +235,9 @@ void Collect(RendererState& s, const RenderTarget& target) {
 class SavedState {
  public:
   SavedState()
-      : depth_(glIsEnabled(GL_DEPTH_TEST)), cull_(glIsEnabled(GL_CULL_FACE)), blend_(glIsEnabled(GL_BLEND)),
+      : depth_(glIsEnabled(GL_DEPTH_TEST)),
+        cull_(glIsEnabled(GL_CULL_FACE)),
+        blend_(glIsEnabled(GL_BLEND)),
         scissor_(glIsEnabled(GL_SCISSOR_TEST)) {}
   ~SavedState() {
     Set(GL_DEPTH_TEST, depth_);

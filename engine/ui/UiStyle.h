@@ -33,7 +33,8 @@ class UiStyle {
   static constexpr ButtonColors kSecondary{HexColor(0x58c7ff), HexColor(0x2f8fe8), HexColor(0x1d5fa8)};
   static constexpr ButtonColors kAdvert{HexColor(0x8be04e), HexColor(0x4cb82c), HexColor(0x2f7d1a)};
   static constexpr ButtonColors kDisabled{HexColor(0xb9b9b9), HexColor(0x8f8f8f), HexColor(0x6e6e6e)};
-  static constexpr ButtonColors kProgress{HexColor(0x8be04e), HexColor(0x4cb82c), HexColor(0x2f7d1a)};  // progress is green
+  static constexpr ButtonColors kProgress{HexColor(0x8be04e), HexColor(0x4cb82c),
+                                          HexColor(0x2f7d1a)};  // progress is green
   static constexpr glm::vec4 kDisabledText = HexColor(0xe8e8e8);
   static constexpr glm::vec4 kCoin = HexColor(0xffd23f);
   static constexpr glm::vec4 kCoinRim = HexColor(0xc98a12);

@@ -64,9 +64,12 @@ void WebRequest::Finish(int curlCode) {
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &responseCode_);
   auto code = CURLcode(curlCode);
   if (code == CURLE_OK) return;
-  if (tooLarge_) error_ = "the answer is larger than " + std::to_string(kMaxAnswerBytes) + " bytes";
-  else if (errorBuffer_[0] != '\0') error_ = errorBuffer_;
-  else error_ = curl_easy_strerror(code);
+  if (tooLarge_)
+    error_ = "the answer is larger than " + std::to_string(kMaxAnswerBytes) + " bytes";
+  else if (errorBuffer_[0] != '\0')
+    error_ = errorBuffer_;
+  else
+    error_ = curl_easy_strerror(code);
 }
 
 }  // namespace engine

@@ -142,7 +142,8 @@ engine::Routine ResourceManager::DownloaderImage(std::string url, SpriteCallback
   if (request.isNetworkError())
     engine::Log::Error("ResourceManager: no picture from " + url + ": " + request.error());
   else if (request.responseCode() < 200 || request.responseCode() >= 300)
-    engine::Log::Error("ResourceManager: no picture from " + url + ": answer " + std::to_string(request.responseCode()));
+    engine::Log::Error("ResourceManager: no picture from " + url + ": answer " +
+                       std::to_string(request.responseCode()));
   else if (!IsAcceptablePng(request.text()))
     engine::Log::Error("ResourceManager: the answer from " + url + " is no PNG of at most " +
                        std::to_string(kMaxDownloadSide) + " pixels a side");

@@ -4,8 +4,8 @@
 #include <optional>
 #include <set>
 
-#include "engine/data/Csv.h"
 #include "engine/core/Log.h"
+#include "engine/data/Csv.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ std::optional<SoundId> IdOf(const std::string& cell, const std::string& name) {
 }
 
 bool IsPlainFile(const std::string& file) {
-  return !file.empty() && file.find('/') == std::string::npos && file.find('\\') == std::string::npos &&
-         file != "." && file != "..";
+  return !file.empty() && file.find('/') == std::string::npos && file.find('\\') == std::string::npos && file != "." &&
+         file != "..";
 }
 
 std::optional<SoundInfo> ReadRow(const engine::Csv::Row& row) {

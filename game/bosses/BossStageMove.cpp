@@ -13,15 +13,10 @@ bool BossStageMove::Moves(int themeId) { return themeId == 1 || themeId == 3; }
 
 std::optional<glm::vec3> BossStageMove::RingPlace(int sumBatch) {
   switch (sumBatch) {
-    case 3:
-      return glm::vec3(kRingX, kStageY, kRingZ);
-    case 4:
-      return glm::vec3(0.0f, kStageY, kRingFar);
-    case 5:
-      return glm::vec3(-kRingX, kStageY, kRingZ);
-    case 6:
-      return glm::vec3(-kRingX, kStageY, -kRingZ);
-    default:
-      return std::nullopt;
+    case 3: return glm::vec3(kRingX, kStageY, kRingZ);
+    case 4: return glm::vec3(0.0f, kStageY, kRingFar);
+    case 5: return glm::vec3(-kRingX, kStageY, kRingZ);
+    case 6: return glm::vec3(-kRingX, kStageY, -kRingZ);
+    default: return std::nullopt;
   }
 }

@@ -9,7 +9,6 @@ const LevelInfo* LevelConfig::GetLevelInfo(int lv) const {
 
 void LevelConfig::ReSet(const Header& headContents, const Rows& data) {
   infos.clear();
-  EachRow(headContents, data, [this](const SheetRow& row) {
-    infos.push_back({.lv = row.Int(0), .batchIds = row.IntList(1)});
-  });
+  EachRow(headContents, data,
+          [this](const SheetRow& row) { infos.push_back({.lv = row.Int(0), .batchIds = row.IntList(1)}); });
 }

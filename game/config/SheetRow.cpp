@@ -21,9 +21,7 @@ SheetRow::SheetRow(const std::string& sheet, const IConfig::Header& header, cons
                    size_t dataIndex)
     : sheet_(sheet), header_(header), cells_(cells), sheetRow_(dataIndex + 2) {}
 
-const std::string& SheetRow::Text(size_t column) const {
-  return column < cells_.size() ? cells_[column] : kNoCell;
-}
+const std::string& SheetRow::Text(size_t column) const { return column < cells_.size() ? cells_[column] : kNoCell; }
 
 template <class Parse>
 auto SheetRow::Read(size_t column, Parse parse) const {

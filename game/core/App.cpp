@@ -130,8 +130,8 @@ void App::ShowSaveNotice() {
   auto notice = engine::SettingsStore::TakeNotice();
   if (!notice) return;
   const LocalizationManager* localization = LocalizationManager::Instance();
-  DlgActions::ShowTip(AppDataNotice::Text(*notice, localization ? localization->language
-                                                                 : engine::Application::systemLanguage()));
+  DlgActions::ShowTip(
+      AppDataNotice::Text(*notice, localization ? localization->language : engine::Application::systemLanguage()));
 }
 
 void App::DailyReset() {

@@ -111,9 +111,7 @@ bool HoldsAMemberOf(const ordered_json& json, const ordered_json& known) {
   return false;
 }
 
-int AddClamped(int value, uint64_t more) {
-  return int(std::min<int64_t>(int64_t(value) + int64_t(more), INT_MAX));
-}
+int AddClamped(int value, uint64_t more) { return int(std::min<int64_t>(int64_t(value) + int64_t(more), INT_MAX)); }
 
 }  // namespace
 
@@ -228,7 +226,8 @@ bool AppData::SaveData() {
   // never as a null that would reset it at the next start.
   const auto changes = AppDataLimits::Mend(*this);
   if (!changes.empty())
-    engine::Log::Error("the record held values out of range, mended before saving: " + AppDataLimits::Describe(changes));
+    engine::Log::Error("the record held values out of range, mended before saving: " +
+                       AppDataLimits::Describe(changes));
   outTime = Utils::Now();
   const ordered_json maps = AppDataJson::Maps(*this);
   for (const auto& [key, map] : maps.items()) {

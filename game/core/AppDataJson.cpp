@@ -253,12 +253,9 @@ ordered_json AppDataJson::Maps(const AppData& record) {
           {kMapKeys[3], WriteMap(record.diamondsRateDic())}};
 }
 
-nlohmann::json AppDataJson::ParseMap(const std::string& text) {
-  return nlohmann::json::parse(text, nullptr, false);
-}
+nlohmann::json AppDataJson::ParseMap(const std::string& text) { return nlohmann::json::parse(text, nullptr, false); }
 
-std::vector<std::string> AppDataJson::ReadMap(const std::string& key, const nlohmann::json& json,
-                                              AppData& record) {
+std::vector<std::string> AppDataJson::ReadMap(const std::string& key, const nlohmann::json& json, AppData& record) {
   if (key == kMapKeys[0]) return MergeMap(json, record.coinDailyDic());
   if (key == kMapKeys[1]) return MergeMap(json, record.coinRatesDic());
   if (key == kMapKeys[2]) return MergeMap(json, record.achieveDic());

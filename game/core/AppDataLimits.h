@@ -12,11 +12,11 @@ class AppData;
 // overflow.
 class AppDataLimits {
  public:
-  static constexpr int kMaxKnifeLevel = 30;     // the knife table's last level
-  static constexpr size_t kMinSlots = 4;        // a new grid
-  static constexpr size_t kMaxSlots = 12;       // the grid at its largest
+  static constexpr int kMaxKnifeLevel = 30;                   // the knife table's last level
+  static constexpr size_t kMinSlots = 4;                      // a new grid
+  static constexpr size_t kMaxSlots = 12;                     // the grid at its largest
   static constexpr int kMaxPlayerLevel = 2 * kMaxKnifeLevel;  // beyond it gift boxes would hold unknown knives
-  static constexpr int kSignInDays = 7;         // the sign-in cycle: dailyCount is a day within it
+  static constexpr int kSignInDays = 7;                       // the sign-in cycle: dailyCount is a day within it
   static constexpr int kEmptySlot = -2;
   static constexpr int kGiftBoxSlot = -1;
 

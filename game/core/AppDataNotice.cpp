@@ -17,8 +17,7 @@ std::string AppDataNotice::Text(engine::SettingsStore::Condition condition, engi
       return chinese ? "暂时无法保存进度，稍后重试" : "Progress cannot be saved now; will retry";
     case Condition::Replaced:
       return chinese ? "存档损坏，已备份并保留可读进度" : "The save was damaged; a copy was kept aside";
-    case Condition::Saving:
-      break;
+    case Condition::Saving: break;
   }
   return "";
 }

@@ -15,8 +15,8 @@ constexpr float kHigherGrowth = 1.175f;     // per purchase
 constexpr int kOfferSpan = 8;               // the cheapest candidate is this far below the best knife
 constexpr int kOfferTop = 4;                // and the dearest this far below
 constexpr double kCoinsPerPayout = 0.5 * 25;
-constexpr double kShownIncomeFactor = 25;   // the shown income counts twice what a slot really pays
-constexpr uint64_t kOfflineCap = 5400;      // seconds of absence that earn at most
+constexpr double kShownIncomeFactor = 25;  // the shown income counts twice what a slot really pays
+constexpr uint64_t kOfflineCap = 5400;     // seconds of absence that earn at most
 constexpr float kFireConstGrowth = 1.07f;
 
 // Exponents are widened first: a level from a broken record may be anywhere in int's range.

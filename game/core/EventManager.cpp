@@ -6,4 +6,6 @@ size_t EventManager::CountOf(EventKey key) const {
   return it->second.countLive(it->second.callbacks.get());
 }
 
-void EventManager::LogNullList(EventKey key) const { engine::Log::Error("this event list is null:" + EventKeyName(key)); }
+void EventManager::LogNullList(EventKey key) const {
+  engine::Log::Error("this event list is null:" + EventKeyName(key));
+}

@@ -29,6 +29,6 @@ void SingletonWiring::ReportAbsent(const std::type_info& type) {
 
 void SingletonWiring::ReportSecond(const std::type_info& type, const std::string& firstObject,
                                    const std::string& secondObject) {
-  engine::Log::Error("a second " + ClassName(type) + " on " + secondObject + " is removed; the one on " +
-                     firstObject + " stays");
+  engine::Log::Error("a second " + ClassName(type) + " on " + secondObject + " is removed; the one on " + firstObject +
+                     " stays");
 }

@@ -46,7 +46,7 @@ constexpr double kS = double(1e27f);
 constexpr double kEnd = double(1e30f);
 
 constexpr NumRow kNumRows[] = {
-    {1e3, 1e6, 1e3, "K"}, {1e6, 1e9, 1e6, "M"}, {1e9, 1e12, 1e9, "B"}, {kT, kP, kT, "T"}, {kP, kE, kP, "P"},
+    {1e3, 1e6, 1e3, "K"}, {1e6, 1e9, 1e6, "M"}, {1e9, 1e12, 1e9, "B"}, {kT, kP, kT, "T"},   {kP, kE, kP, "P"},
     {kE, kZ, kE, "E"},    {kZ, kY, kZ, "Z"},    {kY, kS, kY, "Y"},     {kS, kEnd, kS, "S"},
 };
 
@@ -67,7 +67,7 @@ std::optional<std::string> SuffixedText(double num) {
 // The integer part of num in decimal; a value that is not a finite number reads 0.
 std::string IntegerText(double num) {
   if (!std::isfinite(num)) return "0";
-  char text[320];  // room for the largest double written out in full
+  char text[320];                              // room for the largest double written out in full
   const double whole = std::trunc(num) + 0.0;  // + 0.0 turns -0 into 0
   return std::string(text, std::to_chars(text, text + sizeof text, whole, std::chars_format::fixed, 0).ptr);
 }

@@ -23,7 +23,7 @@ class Utils {
   static bool DateEqual(const engine::DateTime& a, const engine::DateTime& b);
   static uint64_t Now();  // GetDateTime of the device clock's now
 
-  static std::string GetMD5(const std::string& str);                 // upper-case hex
+  static std::string GetMD5(const std::string& str);                     // upper-case hex
   static std::string GetbyteToString(const std::vector<uint8_t>& data);  // lower-case hex
 
   static std::string SetNumGUI(double num);      // every money text

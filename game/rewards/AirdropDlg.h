@@ -2,8 +2,8 @@
 #include <any>
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/config/LocalizationText.h"
 #include "game/ui/BaseDlg.h"
 

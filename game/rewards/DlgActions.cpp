@@ -9,9 +9,7 @@
 #include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 
-void DlgActions::PlayClick() {
-  SoundManager::PlaySound(UIBtn);
-}
+void DlgActions::PlayClick() { SoundManager::PlaySound(UIBtn); }
 
 void DlgActions::Close(BaseDlg* dlg) {
   if (UIMgr* ui = UIMgr::Instance())

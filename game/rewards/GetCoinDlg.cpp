@@ -64,4 +64,3 @@ void GetCoinDlg::BuyWithAdvert() {
     DlgActions::Close(self.get());
   });
 }
-

@@ -37,13 +37,18 @@ std::array<PlaneManager::SkyColors, 6> PlaneManager::DefaultColors() {
                     glm::vec4{0.1953f, 0.3188f, 0.5377f, 1.0f}},
           SkyColors{glm::vec4{0.0f, 0.5094f, 0.5094f, 1.0f}, glm::vec4{0.9528f, 0.6876f, 0.7196f, 1.0f},
                     glm::vec4{0.1953f, 0.3188f, 0.5377f, 1.0f}},
-          last, last};
+          last,
+          last};
 }
 
 std::array<glm::vec4, 6> PlaneManager::DefaultFogColors() {
   const glm::vec4 last{0.759f, 0.7411f, 0.8666f, 1.0f};
-  return {glm::vec4{0.8679f, 0.741f, 0.8306f, 1.0f}, glm::vec4{0.9905f, 0.7148f, 0.8062f, 1.0f},
-          glm::vec4{0.8666f, 0.7411f, 0.8448f, 1.0f}, glm::vec4{0.7554f, 0.486f, 0.8113f, 1.0f}, last, last};
+  return {glm::vec4{0.8679f, 0.741f, 0.8306f, 1.0f},
+          glm::vec4{0.9905f, 0.7148f, 0.8062f, 1.0f},
+          glm::vec4{0.8666f, 0.7411f, 0.8448f, 1.0f},
+          glm::vec4{0.7554f, 0.486f, 0.8113f, 1.0f},
+          last,
+          last};
 }
 
 int PlaneManager::ThemeIndex(int id) { return ((id % kThemes) + kThemes) % kThemes; }

@@ -21,7 +21,7 @@ class PlaneManager : public MonoSingleton<PlaneManager> {
  public:
   static constexpr int kThemes = 5;
   static constexpr int kMaxPlanes = 2;
-  static constexpr float kSpacing = 50.0f;   // between the arenas of two levels, along x
+  static constexpr float kSpacing = 50.0f;  // between the arenas of two levels, along x
   static constexpr float kBlendSeconds = 1.0f;
   static constexpr glm::vec3 kPlaceOffset{0.0f, -1.0f, 8.0f};
   enum SkyColumn { SkyTop = 0, SkyMiddle = 1, SkyBottom = 2 };

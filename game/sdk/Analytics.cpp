@@ -20,9 +20,7 @@ struct Member {
 };
 using Members = std::vector<Member>;
 
-std::string Quoted(const std::string& text) {
-  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string Quoted(const std::string& text) { return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 Member Text(const std::string& key, const std::string& value) { return {Quoted(key) + ":" + Quoted(value)}; }
 Member Int(const std::string& key, int64_t value) { return {Quoted(key) + ":" + std::to_string(value)}; }
@@ -54,8 +52,8 @@ Members operator+(Members first, const Members& then) {
 
 std::string Coins(const std::string& coinType, const Analytics::Number& coinNum, const std::string& method,
                   const Analytics::Number& coinLeft) {
-  return Object({Text("coin_type", coinType), Num("coin_num", coinNum), Text("method", method),
-                 Num("coin_left", coinLeft)});
+  return Object(
+      {Text("coin_type", coinType), Num("coin_num", coinNum), Text("method", method), Num("coin_left", coinLeft)});
 }
 
 }  // namespace
@@ -89,7 +87,8 @@ void Analytics::Event::Send() const {
 }
 
 Analytics::Event Analytics::Guide(int guideId, const std::string& guideName) {
-  return {"gt_guide", Object({Text("guide_type", "新手引导"), Int("guide_id", guideId), Text("guide_name", guideName)})};
+  return {"gt_guide",
+          Object({Text("guide_type", "新手引导"), Int("guide_id", guideId), Text("guide_name", guideName)})};
 }
 
 Analytics::Event Analytics::StartPlay(const Battle& battle) { return {"gt_start_play", Object(BattleContext(battle))}; }
@@ -101,7 +100,8 @@ Analytics::Event Analytics::EndPlay(const Battle& battle, const std::string& res
 }
 
 Analytics::Event Analytics::Revive(const Battle& battle) {
-  return {battle.coinLevel ? "gt_revivey" : "gt_revive", Object(BattleContext(battle) + Members{Text("method", "观看视频")})};
+  return {battle.coinLevel ? "gt_revivey" : "gt_revive",
+          Object(BattleContext(battle) + Members{Text("method", "观看视频")})};
 }
 
 Analytics::Event Analytics::GetItem(const std::string& itemType, const std::string& itemName, int itemNum,

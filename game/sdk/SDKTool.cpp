@@ -161,8 +161,10 @@ void SDKTool::CallbackInvitationFriend(const std::string& str) {
 }
 
 void SDKTool::CallbackIsLogin(const std::string& str) {
-  if (str == kTrue) Log::Info("玩家登陆成功---->");
-  else if (str == kFalse) Log::Info("玩家登陆失败---->");
+  if (str == kTrue)
+    Log::Info("玩家登陆成功---->");
+  else if (str == kFalse)
+    Log::Info("玩家登陆失败---->");
 }
 
 void SDKTool::CallbackLoginData(const std::string& data) { playerData = data; }

@@ -126,7 +126,8 @@ engine::Routine FigerUpDlg::ShowWin() {
   AppData& data = AppData::Instance();
   const LevelWin::Reward full = LevelWin::Full(isDoubled);
   const LevelWin::Reward owed = LevelWin::Instance().Claim(isDoubled);
-  Analytics::GetCoins(Analytics::kDiamonds, Analytics::Real(full.diamonds), kMethod, Analytics::Real(data.diamonds)).Send();
+  Analytics::GetCoins(Analytics::kDiamonds, Analytics::Real(full.diamonds), kMethod, Analytics::Real(data.diamonds))
+      .Send();
   Analytics::GetCoins(Analytics::kCoins, Analytics::Real(full.coins), kMethod, Analytics::Real(data.coinCount)).Send();
   CollectCoin(diamondObj.get(), diamondsImg.get(), kFlightIcons, owed.diamonds, BaseCoin::kDiamond);
   CollectCoin(coinObj.get(), coinImg.get(), kFlightIcons, owed.coins, BaseCoin::kCoin);

@@ -25,8 +25,8 @@
 #include "game/core/EventManager.h"
 #include "game/core/Utils.h"
 #include "game/scenery/PlaneManager.h"
-#include "game/sdk/AdType.h"
 #include "game/sdk/AdScene.h"
+#include "game/sdk/AdType.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
 #include "game/ui/FlightShares.h"
@@ -412,10 +412,11 @@ void MainLayer::CollectCoin(glm::vec3 startPos, engine::Transform* endPos, int c
 void MainLayer::FlyIcon(glm::vec3 startPos, engine::Transform* endPos, float angle, double share, int type) {
   const engine::Ref<GameObject>& model = type == BaseCoin::kDiamond ? diamondObj : coinObj;
   PoolManager* pools = PoolManager::Instance();
-  UnitPool* unit = pools && model ? pools->GetUnit(PoolManager::CoinPool, [type](UnitPool* candidate) {
-    auto* icon = dynamic_cast<BaseCoin*>(candidate);
-    return icon && icon->id == type;
-  })
+  UnitPool* unit = pools && model ? pools->GetUnit(PoolManager::CoinPool,
+                                                   [type](UnitPool* candidate) {
+                                                     auto* icon = dynamic_cast<BaseCoin*>(candidate);
+                                                     return icon && icon->id == type;
+                                                   })
                                   : nullptr;
   auto* icon = dynamic_cast<BaseCoin*>(unit);
   if (!icon) return Credit(share, type);  // no icon to show: the money still arrives
@@ -512,7 +513,9 @@ void MainLayer::Pulse(engine::Transform* counter, float scale) {
       });
 }
 
-void MainLayer::CoinCollect(double amount) { CollectCoin(glm::vec3(0.0f), coinTarget.get(), kFlightIcons, amount, BaseCoin::kCoin); }
+void MainLayer::CoinCollect(double amount) {
+  CollectCoin(glm::vec3(0.0f), coinTarget.get(), kFlightIcons, amount, BaseCoin::kCoin);
+}
 
 void MainLayer::DiamondsCollect(double amount) {
   CollectCoin(glm::vec3(0.0f), diamondTarget.get(), kFlightIcons, amount, BaseCoin::kDiamond);

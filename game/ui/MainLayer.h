@@ -13,8 +13,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/config/LocalizationText.h"
-#include "game/ui/BattleHud.h"
 #include "game/ui/BaseLayer.h"
+#include "game/ui/BattleHud.h"
 #include "game/ui/PriceLabel.h"
 
 class BaseCoin;
@@ -107,8 +107,8 @@ class MainLayer : public BaseLayer {
   // Brings AppData.averageProfit up to date (unchanged while the grid holds no knife).
   void AverageProfit();
 
-  // Flies count icons of type (BaseCoin::kCoin or kDiamond) from startPos (local to the flight layer) to endPos and credits coin in
-  // total, each icon's share (FlightShares) as it lands.
+  // Flies count icons of type (BaseCoin::kCoin or kDiamond) from startPos (local to the flight layer) to endPos and
+  // credits coin in total, each icon's share (FlightShares) as it lands.
   void CollectCoin(glm::vec3 startPos, engine::Transform* endPos, int count, double coin, int type);
   void CoinCollect(double amount);
   void DiamondsCollect(double amount);
@@ -124,25 +124,63 @@ class MainLayer : public BaseLayer {
   void ProfitRate();
 
   // The battle operations, done by the battle half.
-  void BatchesShow() { if (battleHud) battleHud->BatchesShow(); }
-  void ShowCurBatch() { if (battleHud) battleHud->ShowCurBatch(); }
-  void ShowCurKnife() { if (battleHud) battleHud->ShowCurKnife(); }
-  void HideRedKnife() { if (battleHud) battleHud->HideRedKnife(); }
-  void ShowMissed() { if (battleHud) battleHud->ShowMissed(); }
-  void ShowPraise() { if (battleHud) battleHud->ShowPraise(); }
-  void ShowPraise(int i) { if (battleHud) battleHud->ShowPraise(i); }
-  void ShowPraiseSkill() { if (battleHud) battleHud->ShowPraiseSkill(); }
-  void ShowAdScore(int score, const glm::vec3& worldPos) { if (battleHud) battleHud->ShowAdScore(score, worldPos); }
-  void ShowBossTip() { if (battleHud) battleHud->ShowBossTip(); }
-  void ShowSuperAwardTip() { if (battleHud) battleHud->ShowSuperAwardTip(); }
-  void CoinTimeBackPoint() { if (battleHud) battleHud->CoinTimeBackPoint(); }
-  void ChangeMainSound() { if (battleHud) battleHud->ChangeMainSound(); }
-  void Relive() { if (battleHud) battleHud->Relive(); }
-  void OverGame() { if (battleHud) battleHud->OverGame(); }
-  void ShowGameOver() { if (battleHud) battleHud->ShowGameOver(); }
-  void GuidePlayGame() { if (battleHud) battleHud->GuidePlayGame(); }
-  void Settment() { if (battleHud) battleHud->Settment(); }
-  void CreateKnife() { if (battleHud) battleHud->CreateKnife(); }
+  void BatchesShow() {
+    if (battleHud) battleHud->BatchesShow();
+  }
+  void ShowCurBatch() {
+    if (battleHud) battleHud->ShowCurBatch();
+  }
+  void ShowCurKnife() {
+    if (battleHud) battleHud->ShowCurKnife();
+  }
+  void HideRedKnife() {
+    if (battleHud) battleHud->HideRedKnife();
+  }
+  void ShowMissed() {
+    if (battleHud) battleHud->ShowMissed();
+  }
+  void ShowPraise() {
+    if (battleHud) battleHud->ShowPraise();
+  }
+  void ShowPraise(int i) {
+    if (battleHud) battleHud->ShowPraise(i);
+  }
+  void ShowPraiseSkill() {
+    if (battleHud) battleHud->ShowPraiseSkill();
+  }
+  void ShowAdScore(int score, const glm::vec3& worldPos) {
+    if (battleHud) battleHud->ShowAdScore(score, worldPos);
+  }
+  void ShowBossTip() {
+    if (battleHud) battleHud->ShowBossTip();
+  }
+  void ShowSuperAwardTip() {
+    if (battleHud) battleHud->ShowSuperAwardTip();
+  }
+  void CoinTimeBackPoint() {
+    if (battleHud) battleHud->CoinTimeBackPoint();
+  }
+  void ChangeMainSound() {
+    if (battleHud) battleHud->ChangeMainSound();
+  }
+  void Relive() {
+    if (battleHud) battleHud->Relive();
+  }
+  void OverGame() {
+    if (battleHud) battleHud->OverGame();
+  }
+  void ShowGameOver() {
+    if (battleHud) battleHud->ShowGameOver();
+  }
+  void GuidePlayGame() {
+    if (battleHud) battleHud->GuidePlayGame();
+  }
+  void Settment() {
+    if (battleHud) battleHud->Settment();
+  }
+  void CreateKnife() {
+    if (battleHud) battleHud->CreateKnife();
+  }
 
   // Icons flying now.
   int flyingIcons() const { return int(flights_.size()); }

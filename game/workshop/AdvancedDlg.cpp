@@ -78,8 +78,10 @@ void AdvancedDlg::Decline() {
 
 void AdvancedDlg::OnBtnListener(const std::string& name) {
   SoundManager::PlaySound(UIBtn);
-  if (name == "HideBtn") OnHide();
-  else if (name == "AdReceiveBtn") AdReceive();
+  if (name == "HideBtn")
+    OnHide();
+  else if (name == "AdReceiveBtn")
+    AdReceive();
 }
 
 void AdvancedDlg::AdReceive() {
@@ -104,7 +106,9 @@ void AdvancedDlg::AdAnswered(int opening, bool taken) {
   if (opening != opening_ || settled_) return;
   settled_ = true;
   // The buy button's callback places the knife; an offer opened without one places it itself.
-  if (callback) callback(taken);
-  else AirportManager::PlacePaidKnife(taken ? tempId : planeId);
+  if (callback)
+    callback(taken);
+  else
+    AirportManager::PlacePaidKnife(taken ? tempId : planeId);
   if (gameObject()->activeSelf()) OnHide();
 }

@@ -140,7 +140,8 @@ void Box::DropBox(BoxKind kind, int giftId) {
   box->id = kGiftBox;
   box->giftId = giftId;
   if (kind != BoxKind::Gift)
-    if (auto* picture = object->GetComponent<engine::Image>()) picture->sprite = engine::SpriteLibrary::Get(kAirdropSprite);
+    if (auto* picture = object->GetComponent<engine::Image>())
+      picture->sprite = engine::SpriteLibrary::Get(kAirdropSprite);
   box->Refresh();
   object->SetActive(true);
   promisedBox_ = kind == BoxKind::Gift ? nullptr : box;
@@ -148,7 +149,8 @@ void Box::DropBox(BoxKind kind, int giftId) {
   t->localPosition = {0.0f, kDropHeight, 0.0f};
   engine::Ref<Box> self(this);
   engine::Ref<DragOnPic> dropped(box);
-  Tween::LocalPath(t, {{0.0f, 0.0f, 0.0f}, {0.0f, kDropBounce, 0.0f}, {0.0f, 0.0f, 0.0f}}, kDropSeconds, kPathResolution)
+  Tween::LocalPath(t, {{0.0f, 0.0f, 0.0f}, {0.0f, kDropBounce, 0.0f}, {0.0f, 0.0f, 0.0f}}, kDropSeconds,
+                   kPathResolution)
       .SetEase(engine::Ease::InOutSine)
       .OnComplete([self, dropped, kind] {
         if (self) self->Landed(dropped, kind);
@@ -288,7 +290,8 @@ void Box::SwingEnded(engine::Ref<DragOnPic> knife) {
     engine::Ref<Box> self(this);
     engine::Ref<GameObject> spark = partic;
     MainLayer* main = MainLayer::Get();
-    glm::vec3 goal = main && main->planeMergePoint() ? main->planeMergePoint()->position() : spark->transform()->position();
+    glm::vec3 goal =
+        main && main->planeMergePoint() ? main->planeMergePoint()->position() : spark->transform()->position();
     Tween::Move(spark->transform(), goal, kSparkSeconds).OnComplete([self, spark] {
       if (spark) GameObject::Destroy(spark.get());
       if (self) self->HidePartic();

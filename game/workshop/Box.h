@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/UiBurst.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBurst.h"
 #include "game/workshop/SlotIncome.h"
 
 class DragOnPic;

@@ -26,8 +26,7 @@ void DelArea::OnDisable() {
 }
 
 void DelArea::ShowDel() {
-  if (auto* picture = GetComponent<engine::Image>())
-    engine::Tween::Color(picture, glm::vec4(1.0f), kFadeSeconds);
+  if (auto* picture = GetComponent<engine::Image>()) engine::Tween::Color(picture, glm::vec4(1.0f), kFadeSeconds);
   engine::Tween::Scale(transform(), 1.0f, kFadeSeconds);
 }
 

@@ -34,7 +34,9 @@ bool Tagged(const GameObject* object, const char* tag) { return object && object
 // A slot's content: an object whose parent is a content holder.
 bool InSlot(const GameObject* object) { return object && Tagged(object->parent(), DragOnPic::kBoxTag); }
 
-Box* SlotOf(const GameObject* holder) { return holder && holder->parent() ? holder->parent()->GetComponent<Box>() : nullptr; }
+Box* SlotOf(const GameObject* holder) {
+  return holder && holder->parent() ? holder->parent()->GetComponent<Box>() : nullptr;
+}
 
 void SaveGrid() {
   if (AirportManager* grid = AirportManager::Instance()) grid->SaveAirInfo();
@@ -54,7 +56,8 @@ void DragOnPic::Refresh() {
 }
 
 void DragOnPic::ShowKnifeSprite() {
-  if (auto* picture = GetComponent<engine::Image>()) picture->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(id));
+  if (auto* picture = GetComponent<engine::Image>())
+    picture->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(id));
 }
 
 // --- drag ----------------------------------------------------------------------------------------------

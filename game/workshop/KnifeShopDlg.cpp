@@ -26,8 +26,7 @@ void KnifeShopDlg::OnShow(const DlgArg& obj) {
     ShopTip->text = localization ? localization->GetString("Weapon Store") : std::string();
   }
   ShowRows();
-  if (content)
-    engine::Tween::LocalMoveY(content.get(), ScrollFor(AppData::Instance().curMaxKnifeLevel), kScrollTime);
+  if (content) engine::Tween::LocalMoveY(content.get(), ScrollFor(AppData::Instance().curMaxKnifeLevel), kScrollTime);
   OnRefresh();
 }
 
@@ -42,8 +41,10 @@ void KnifeShopDlg::ShowRows() {
     if (i >= items.size() || !items[i]) {
       KnifeShopItem* row = MakeRow();
       if (!row) return;
-      if (i < items.size()) items[i] = row;
-      else items.emplace_back(row);
+      if (i < items.size())
+        items[i] = row;
+      else
+        items.emplace_back(row);
     }
     items[i]->OnShow(infos[i]);
   }
@@ -74,8 +75,10 @@ void KnifeShopDlg::Update() {
 void KnifeShopDlg::OnBtnListener(const std::string& name) {
   if (name != "HideBtn") return;
   SoundManager::PlaySound(UIBtn);
-  if (animator && animator->HasState(kExitState)) animator->Play(kExitState);
-  else OnHide();
+  if (animator && animator->HasState(kExitState))
+    animator->Play(kExitState);
+  else
+    OnHide();
 }
 
 // However the shop closes (its exit animation, the back key), the main screen shows what was spent.

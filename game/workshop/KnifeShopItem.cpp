@@ -97,14 +97,18 @@ void KnifeShopItem::ShowAffordable() {
 void KnifeShopItem::OnBtnListener(const std::string& name) {
   if (name == "AdBtn" && isAd) return;
   SoundManager::PlaySound(UIBtn);
-  if (name == "BuyBtn") Buy();
-  else if (name == "AdBtn") BuyByAd();
+  if (name == "BuyBtn")
+    Buy();
+  else if (name == "AdBtn")
+    BuyByAd();
   OnRefresh();
 }
 
 void KnifeShopItem::Buy() {
-  if (PriceOf(_info.id, AppData::Instance().curMaxKnifeLevel) == Price::Diamonds) BuyForDiamonds();
-  else BuyForCoins();
+  if (PriceOf(_info.id, AppData::Instance().curMaxKnifeLevel) == Price::Diamonds)
+    BuyForDiamonds();
+  else
+    BuyForCoins();
 }
 
 void KnifeShopItem::BuyForDiamonds() {
@@ -112,7 +116,8 @@ void KnifeShopItem::BuyForDiamonds() {
   const int cost = _info.knifeCost;
   if (data.diamonds < cost) return ShowTip(kNoDiamondTip);
   if (!CheckGridRoom()) return;
-  Analytics::CostCoins(Analytics::kDiamonds, Analytics::Integer(cost), kShopMethod, Analytics::Real(data.diamonds)).Send();
+  Analytics::CostCoins(Analytics::kDiamonds, Analytics::Integer(cost), kShopMethod, Analytics::Real(data.diamonds))
+      .Send();
   Analytics::ShopTrade(_info.name, Analytics::kDiamonds, Analytics::Integer(cost)).Send();
   Shake();
   data.diamonds -= cost;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kFanStep = 12.0f;      // degrees between two neighbouring knives of the fan
+constexpr float kFanStep = 12.0f;        // degrees between two neighbouring knives of the fan
 constexpr float kOpenSpeedUnit = 24.0f;  // degrees per second of opening, per half the fan's knives
 
 }  // namespace

@@ -88,9 +88,12 @@ void UpgradeDlg::Fill() {
 
 void UpgradeDlg::OnBtnListener(const std::string& name) {
   SoundManager::PlaySound(UIBtn);
-  if (name == "GetBtn") GetReward();
-  else if (name == "AdGetBtn") AdGetReward();
-  else if (name == "HideBtn") OnHide();
+  if (name == "GetBtn")
+    GetReward();
+  else if (name == "AdGetBtn")
+    AdGetReward();
+  else if (name == "HideBtn")
+    OnHide();
 }
 
 void UpgradeDlg::GetReward() {
@@ -125,7 +128,8 @@ void UpgradeDlg::SetAdPending(bool pending) {
 void UpgradeDlg::SendRewardEvents(double factor, const std::string& method) const {
   const AppData& data = AppData::Instance();
   if (data.playerLevel >= kFirstCoinLevel)
-    Analytics::GetCoins(Analytics::kCoins, Analytics::Real(coinReward_ * factor), method, Analytics::Real(data.coinCount))
+    Analytics::GetCoins(Analytics::kCoins, Analytics::Real(coinReward_ * factor), method,
+                        Analytics::Real(data.coinCount))
         .Send();
   Analytics::GetCoins(Analytics::kDiamonds, Analytics::Real(diamondReward_ * factor), method,
                       Analytics::Real(data.diamonds))

@@ -152,13 +152,15 @@ TEST(ProgressionFlow, ShopSellsForCoinsDiamondsAndAnAdvertAndDeliversBoxes) {
 
   player.Tap("KnifeShopItem2/AdBtn");
   player.Advance(0.5);
-  EXPECT_EQ(player.Attributes("gt_cost_coins"),
-            (std::vector<std::string>{R"({"coin_type":"金币","coin_num":100.0,"method":"商城购买","coin_left":20000.0})",
-                                      R"({"coin_type":"钻石","coin_num":15,"method":"商城购买","coin_left":40.0})"}));
+  EXPECT_EQ(
+      player.Attributes("gt_cost_coins"),
+      (std::vector<std::string>{R"({"coin_type":"金币","coin_num":100.0,"method":"商城购买","coin_left":20000.0})",
+                                R"({"coin_type":"钻石","coin_num":15,"method":"商城购买","coin_left":40.0})"}));
   EXPECT_EQ(player.Attributes("gt_shoptrade"),
-            (std::vector<std::string>{R"({"item_type":"飞刀","item_name":"Rusty Shiv","method":"金币","coin_num":100.0})",
-                                      R"({"item_type":"飞刀","item_name":"Kitchen Knife","method":"钻石","coin_num":15})",
-                                      R"({"item_type":"飞刀","item_name":"Kitchen Knife","method":"广告获取","coin_num":0})"}));
+            (std::vector<std::string>{
+                R"({"item_type":"飞刀","item_name":"Rusty Shiv","method":"金币","coin_num":100.0})",
+                R"({"item_type":"飞刀","item_name":"Kitchen Knife","method":"钻石","coin_num":15})",
+                R"({"item_type":"飞刀","item_name":"Kitchen Knife","method":"广告获取","coin_num":0})"}));
 
   player.Tap("KnifeShopDlg/HideBtn");
   player.Advance(8.0);  // the exit, then the boxes drop in and open
@@ -209,8 +211,7 @@ int MakeRoom(Player& player) {
   for (int tries = 0; tries < 3; ++tries) {
     const Json record = player.Record();
     if (int empty = SlotWith(record, -2); empty >= 0) return empty;
-    if (int knife = SlotWith(record, 1); knife >= 0)
-      player.Drag("Box" + std::to_string(knife), "DelArea");
+    if (int knife = SlotWith(record, 1); knife >= 0) player.Drag("Box" + std::to_string(knife), "DelArea");
     player.Advance(5.5);
   }
   return -1;
@@ -249,7 +250,8 @@ TEST(ProgressionFlow, AdvancedOfferTakenByAdvertGivesTheBestKnifeInstead) {
   EXPECT_EQ(record["scabbardIds"][slot], 6);
   EXPECT_EQ(Knives(record), 4) << "one purchase, one knife: the grid is full";
   EXPECT_EQ(player.Events("gt_get_item"),
-            std::vector<Json>{Json::parse(R"({"item_type":"飞刀升阶","item_name":"飞刀升阶","item_num":1,"method":"视频广告飞刀升阶"})")});
+            std::vector<Json>{Json::parse(
+                R"({"item_type":"飞刀升阶","item_name":"飞刀升阶","item_num":1,"method":"视频广告飞刀升阶"})")});
 }
 
 TEST(ProgressionFlow, AdvancedOfferWithAFailedAdvertGivesTheBoughtKnifeOnce) {
@@ -283,9 +285,9 @@ TEST(ProgressionFlow, EveryScreenReadsInTheDevicesLanguage) {
     const char* firstKnife;
     const char* settings;
   };
-  const Case cases[] = {
-      {"zh", "厨房菜刀", "8/秒", "每升一级多射出一支魔法箭", "/秒", "锈蚀短刀", "游戏设置"},
-      {"en", "Kitchen Knife", "8/second", "Add one more Magic Arrow for each Level Up", "/S", "Rusty Shiv", "Settings"}};
+  const Case cases[] = {{"zh", "厨房菜刀", "8/秒", "每升一级多射出一支魔法箭", "/秒", "锈蚀短刀", "游戏设置"},
+                        {"en", "Kitchen Knife", "8/second", "Add one more Magic Arrow for each Level Up", "/S",
+                         "Rusty Shiv", "Settings"}};
   for (const Case& c : cases) {
     Player player({"--lang", c.lang});
     player.Tap("PlaneBtn");

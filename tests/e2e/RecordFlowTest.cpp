@@ -53,11 +53,15 @@ TEST(RecordFlow, AnUnfocusedWindowThatRanOnIsNotPaidTwice) {
     GameSession game(dir.path(), {"--clock", "2026-12-24T09:00:00", "--seed", "3"});
     game.Advance(3);
     game.Send({{"cmd", "set"}, {"path", "appData.coinCount"}, {"value", 0}});
-    if (leaveFocus) game.Send({{"cmd", "focus"}, {"value", false}});
-    else game.Send({{"cmd", "frames"}, {"n", 1}});
+    if (leaveFocus)
+      game.Send({{"cmd", "focus"}, {"value", false}});
+    else
+      game.Send({{"cmd", "frames"}, {"n", 1}});
     game.Send({{"cmd", "advance"}, {"seconds", 100}});
-    if (leaveFocus) game.Send({{"cmd", "focus"}, {"value", true}});
-    else game.Send({{"cmd", "frames"}, {"n", 1}});
+    if (leaveFocus)
+      game.Send({{"cmd", "focus"}, {"value", true}});
+    else
+      game.Send({{"cmd", "frames"}, {"n", 1}});
     double coins = game.Send({{"cmd", "state"}})["appData"]["coinCount"].get<double>();
     EXPECT_EQ(game.Quit(), 0);
     return coins;

@@ -40,7 +40,8 @@ TEST_F(RewardsGetCoinFlow, AnHourOfIncomeByAdvertThenForDiamonds) {
   EXPECT_EQ(player->Dialogs(), Json::array());
   ExpectCoins(kOffer);
   EXPECT_EQ(player->Attributes("gt_cost_coins"),
-            std::vector<std::string>{R"({"coin_type":"金币","coin_num":18000,"method":"一小时收益视频广告","coin_left":0.0})"});
+            std::vector<std::string>{
+                R"({"coin_type":"金币","coin_num":18000,"method":"一小时收益视频广告","coin_left":0.0})"});
 
   OpenOffer();
   player->Tap("ReceiveBtn");

@@ -57,8 +57,8 @@ TEST_F(RewardsOfflineFlow, ThePlainAmountAfterAFailedAdvert) {
 
   EXPECT_EQ(player->Tap("OfflineDlg/HideBtn")["hit"], "HideBtn");
   ExpectPaid(kNinetyMinutes);
-  EXPECT_EQ(player->Events("gt_get_coins"),
-            (std::vector<Json>{GetCoins(2 * kNinetyMinutes, "离线收益-广告2倍"), GetCoins(kNinetyMinutes, "离线收益")}));
+  EXPECT_EQ(player->Events("gt_get_coins"), (std::vector<Json>{GetCoins(2 * kNinetyMinutes, "离线收益-广告2倍"),
+                                                               GetCoins(kNinetyMinutes, "离线收益")}));
 }
 
 TEST_F(RewardsOfflineFlow, TwiceForAnAdvert) {
@@ -75,8 +75,9 @@ TEST_F(RewardsOfflineFlow, ThreeTimesForTenDiamonds) {
   ExpectPaid(3 * kNinetyMinutes);
   EXPECT_DOUBLE_EQ(player->Record()["diamonds"].get<double>(), 5);
   EXPECT_EQ(player->Events("gt_get_coins"), std::vector<Json>{GetCoins(3 * kNinetyMinutes, "离线收益-钻石购买")});
-  EXPECT_EQ(player->Attributes("gt_cost_coins"),
-            std::vector<std::string>{R"({"coin_type":"钻石","coin_num":10,"method":"离线收益翻三倍","coin_left":15.0})"});
+  EXPECT_EQ(
+      player->Attributes("gt_cost_coins"),
+      std::vector<std::string>{R"({"coin_type":"钻石","coin_num":10,"method":"离线收益翻三倍","coin_left":15.0})"});
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ class RewardsSettingsFlow : public testing::Test {
     EXPECT_EQ(record["isMusicOn"], music);
     EXPECT_EQ(record["isShock"], vibration);
   }
-  std::string Knob(const char* name) { return player->Find(std::string("SetDlg/") + name)["sprite"].get<std::string>(); }
+  std::string Knob(const char* name) {
+    return player->Find(std::string("SetDlg/") + name)["sprite"].get<std::string>();
+  }
 
   RewardsPlayer player{"zh"};
 };

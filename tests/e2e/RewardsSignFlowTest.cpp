@@ -36,7 +36,8 @@ class RewardsSignFlow : public testing::Test {
     EXPECT_EQ(record["lastDailyAwardIndex"], awardIndex);
     EXPECT_EQ(record["dailyCount"], dailyCount);
     EXPECT_EQ(record["isSignDot"], false);
-    EXPECT_EQ(player->Events("gt_sign_in"), std::vector<Json>({{{"days", cycleDay}, {"item_name", "钻石"}, {"item_num", paid}}}));
+    EXPECT_EQ(player->Events("gt_sign_in"),
+              std::vector<Json>({{{"days", cycleDay}, {"item_name", "钻石"}, {"item_num", paid}}}));
     Json saved = Json::parse(player->Send({{"cmd", "store"}})["AppData"].get<std::string>());
     EXPECT_EQ(saved["dailyCount"], dailyCount) << "saved right after the sign-in";
   }

@@ -90,10 +90,10 @@ TEST(RobustnessFlow, HugeAndDeeplyNestedLinesAnswerAShortError) {
   GameSession game(folder.path());
   const std::string longName(100000, 'x');
   const std::string lines[] = {
-      "{" + longName,                                                    // bad JSON
-      R"({"cmd":")" + longName + R"("})",                                // unknown command
+      "{" + longName,                                                                               // bad JSON
+      R"({"cmd":")" + longName + R"("})",                                                           // unknown command
       R"({"cmd":"set","path":"appData.nickName","value":")" + std::string(3 << 20, 'y') + R"("})",  // too long
-      R"({"msgs":)" + std::string(500000, '['),                          // nested past any use
+      R"({"msgs":)" + std::string(500000, '['),  // nested past any use
   };
   for (const std::string& line : lines) {
     const Json answer = game.SendLine(line);

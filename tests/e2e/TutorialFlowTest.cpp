@@ -108,9 +108,16 @@ TEST_F(TutorialFlow, ANewPlayerIsLedFromTheStartButtonToTheFirstMerge) {
   // Tap-to-shoot shows for every knife that aims at an aim mark: reported 2 the first time, then 4 for each of
   // the three targets of the second stage, and nothing elsewhere.
   using Report = std::pair<int, std::string>;
-  EXPECT_EQ(Reports(), (std::vector<Report>{{1, "开始游戏"}, {2, "点击射击"}, {3, "立即体验"}, {4, "点击射击"},
-                                            {4, "点击射击"}, {4, "点击射击"}, {5, "释放大招"}, {6, "滑动射击"},
-                                            {7, "购买飞刀"}, {8, "合成飞刀"}}));
+  EXPECT_EQ(Reports(), (std::vector<Report>{{1, "开始游戏"},
+                                            {2, "点击射击"},
+                                            {3, "立即体验"},
+                                            {4, "点击射击"},
+                                            {4, "点击射击"},
+                                            {4, "点击射击"},
+                                            {5, "释放大招"},
+                                            {6, "滑动射击"},
+                                            {7, "购买飞刀"},
+                                            {8, "合成飞刀"}}));
   EXPECT_EQ(State()["appData"]["completeGuids"], Json::parse("[0,1,3,7,4,5,6]"));
   EXPECT_EQ(game->Quit(), 0);
 

@@ -45,7 +45,8 @@ inline float SignedVolume(const Mesh& mesh) {
 inline void ExpectOutwardFaces(const Mesh& mesh, const std::function<glm::vec3(const glm::vec3&)>& insideNear) {
   const auto& v = mesh.vertices();
   for (size_t t = 0; t + 2 < v.size(); t += 3) {
-    glm::vec3 winding = glm::normalize(glm::cross(v[t + 1].position - v[t].position, v[t + 2].position - v[t].position));
+    glm::vec3 winding =
+        glm::normalize(glm::cross(v[t + 1].position - v[t].position, v[t + 2].position - v[t].position));
     glm::vec3 centre = (v[t].position + v[t + 1].position + v[t + 2].position) / 3.0f;
     ASSERT_NEAR(glm::dot(winding, v[t].normal), 1.0f, 1e-4f) << "triangle " << t / 3;
     ASSERT_GT(glm::dot(v[t].normal, centre - insideNear(centre)), 0.0f) << "triangle " << t / 3;

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "support/ProgressionFixture.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -11,6 +10,7 @@
 #include "game/ui/MainLayer.h"
 #include "game/workshop/AirportManager.h"
 #include "game/workshop/DragOnPic.h"
+#include "support/ProgressionFixture.h"
 
 // The main layer as the game shows it, with its grid, over the dialogs of ProgressionFixture, the event bus
 // and the coin pool; a 1080 x 1920 game view and a finger that takes one frame per event. Set the record up,
@@ -51,7 +51,8 @@ class WorkshopFixture : public ProgressionFixture {
   void Drag(engine::GameObject* from, engine::GameObject* to) {
     const glm::vec2 a = Centre(from), b = Centre(to);
     Pointer(engine::PointerEvent::Type::Down, a);
-    for (int step = 1; step <= kSteps; ++step) Pointer(engine::PointerEvent::Type::Move, a + (b - a) * (float(step) / kSteps));
+    for (int step = 1; step <= kSteps; ++step)
+      Pointer(engine::PointerEvent::Type::Move, a + (b - a) * (float(step) / kSteps));
     Pointer(engine::PointerEvent::Type::Up, b);
   }
   void Tap(engine::GameObject* on) {

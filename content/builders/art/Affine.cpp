@@ -24,12 +24,8 @@ Affine Affine::DesignToPixels(glm::vec2 centre, float pixelsPerUnit, glm::vec2 u
   return {glm::mat2(right * pixelsPerUnit, u * pixelsPerUnit), centre};
 }
 
-Affine Affine::operator*(const Affine& inner) const {
-  return {linear * inner.linear, linear * inner.offset + offset};
-}
+Affine Affine::operator*(const Affine& inner) const { return {linear * inner.linear, linear * inner.offset + offset}; }
 
-float Affine::Scale() const {
-  return std::sqrt(std::abs(linear[0][0] * linear[1][1] - linear[0][1] * linear[1][0]));
-}
+float Affine::Scale() const { return std::sqrt(std::abs(linear[0][0] * linear[1][1] - linear[0][1] * linear[1][0])); }
 
 }  // namespace art

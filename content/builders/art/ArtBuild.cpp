@@ -52,7 +52,8 @@ bool WriteUiSheet(const std::string& folder, const std::vector<Painted>& painted
   int shelf = 0;
   for (const Painted& p : painted) {
     if (IsKnife(*p.entry)) continue;
-    if (cursor.x + p.canvas.Width() + kSheetGap > kUiSheetWidth) cursor = {kSheetGap, cursor.y + shelf + kSheetGap}, shelf = 0;
+    if (cursor.x + p.canvas.Width() + kSheetGap > kUiSheetWidth)
+      cursor = {kSheetGap, cursor.y + shelf + kSheetGap}, shelf = 0;
     at.push_back(cursor);
     cursor.x += p.canvas.Width() + kSheetGap;
     shelf = std::max(shelf, p.canvas.Height());

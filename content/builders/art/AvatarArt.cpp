@@ -40,7 +40,8 @@ constexpr Look kLooks[AvatarArt::kCount] = {
 glm::vec4 H(const char* hex) { return Palette::Hex(hex); }
 
 void Piece(Painter& p, const Shape& piece, const glm::vec4& colour, float shade = 0.22f) {
-  p.Fill(piece, Painter::Vertical(piece.Min().y, piece.Max().y, Palette::Lighter(colour, 0.15f), Palette::Darker(colour, shade)));
+  p.Fill(piece, Painter::Vertical(piece.Min().y, piece.Max().y, Palette::Lighter(colour, 0.15f),
+                                  Palette::Darker(colour, shade)));
   p.Stroke(piece, 1.4f, Palette::WithAlpha(Palette::Darker(colour, 0.5f), 0.9f));
 }
 
@@ -66,7 +67,8 @@ void BackHair(Painter& p, const Look& look) {
   switch (look.hair) {
     case Hair::Bob: Piece(p, Shape::RoundedRect({34, 56}, {126, 128}, 30), hair); break;
     case Hair::Ponytail: {
-      const Shape tail = Shape::Ellipse({0, 0}, {16, 30}).Transformed(Affine::Translate({124, 92}) * Affine::Rotate(-0.5f));
+      const Shape tail =
+          Shape::Ellipse({0, 0}, {16, 30}).Transformed(Affine::Translate({124, 92}) * Affine::Rotate(-0.5f));
       Piece(p, tail, hair);
       break;
     }
@@ -80,9 +82,7 @@ void BackHair(Painter& p, const Look& look) {
 void FrontHair(Painter& p, const Look& look) {
   const glm::vec4 hair = H(look.hairColour), extra = H(look.extra);
   switch (look.hair) {
-    case Hair::Spiky:
-      Piece(p, HairCap(46, 11, [](float, int i) { return i % 2 ? 70.0f : 78.0f; }), hair);
-      break;
+    case Hair::Spiky: Piece(p, HairCap(46, 11, [](float, int i) { return i % 2 ? 70.0f : 78.0f; }), hair); break;
     case Hair::Bob:
       Piece(p, HairCap(46, 0, [](float x, int) { return 72.0f + std::abs(x - 80.0f) * 0.18f; }), hair);
       break;
@@ -111,7 +111,8 @@ void FrontHair(Painter& p, const Look& look) {
       Piece(p, HairCap(45, 0, [](float x, int) { return 68.0f + std::abs(x - 80.0f) * 0.25f; }), hair);
       break;
     case Hair::Helmet: {
-      const Shape plume = Shape::Ellipse({0, 0}, {12, 26}).Transformed(Affine::Translate({80, 28}) * Affine::Rotate(0.15f));
+      const Shape plume =
+          Shape::Ellipse({0, 0}, {12, 26}).Transformed(Affine::Translate({80, 28}) * Affine::Rotate(0.15f));
       Piece(p, plume, extra);
       Piece(p, HairCap(50, 0, [](float, int) { return 70.0f; }), H("#d4dbe4"));
       Piece(p, Shape::RoundedRect({30, 62}, {130, 74}, 5), H("#aab4c2"));

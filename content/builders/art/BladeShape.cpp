@@ -33,10 +33,8 @@ Profile ProfileAt(BladeStyle style, float t) {
     return point + (atBase - point) * Taper(t, from, power);
   };
   switch (style) {
-    case BladeStyle::Utility:
-      return {side(1.0f, -0.55f, 0.45f, 2.2f), side(-0.8f, -0.55f, 0.8f, 1.5f), 0.0f};
-    case BladeStyle::Clip:
-      return {side(1.0f, 0.05f, 0.5f, 2.0f), side(-0.9f, 0.05f, 0.6f, 0.75f), 0.0f};
+    case BladeStyle::Utility: return {side(1.0f, -0.55f, 0.45f, 2.2f), side(-0.8f, -0.55f, 0.8f, 1.5f), 0.0f};
+    case BladeStyle::Clip: return {side(1.0f, 0.05f, 0.5f, 2.0f), side(-0.9f, 0.05f, 0.6f, 0.75f), 0.0f};
     case BladeStyle::Dagger: {
       const float half = side(1.0f - 0.2f * t, 0.0f, 0.55f, 1.6f);
       return {half, -half, 0.0f};
@@ -45,8 +43,7 @@ Profile ProfileAt(BladeStyle style, float t) {
       const float half = side(0.8f + 0.28f * std::sin(kPi * t * 0.9f), 0.0f, 0.62f, 1.8f);
       return {half, -half, 0.0f};
     }
-    case BladeStyle::Tanto:
-      return {side(1.0f, -0.7f, 0.8f, 1.0f), side(-0.85f, -0.7f, 0.93f, 1.0f), 0.0f};
+    case BladeStyle::Tanto: return {side(1.0f, -0.7f, 0.8f, 1.0f), side(-0.85f, -0.7f, 0.93f, 1.0f), 0.0f};
     case BladeStyle::Scimitar:
       return {side(0.9f + 0.35f * t, -0.6f, 0.6f, 2.2f), side(-0.85f, -0.6f, 0.85f, 1.4f), -1.6f * t * t};
     case BladeStyle::Kukri:
@@ -64,8 +61,7 @@ Profile ProfileAt(BladeStyle style, float t) {
       return {side(1.0f + 0.1f * t, 0.95f, 0.93f, 1.0f), side(-0.95f, 0.95f, 0.8f, 1.0f), 0.0f};
     case BladeStyle::Falchion:  // widening to a bellied tip, the back clipped
       return {side(0.55f + 0.75f * t, -0.35f, 0.7f, 2.6f), side(-0.75f, -0.35f, 0.78f, 0.8f), 0.0f};
-    case BladeStyle::Fang:
-      return {side(1.1f, -0.45f, 0.3f, 1.35f), side(-1.0f, -0.45f, 0.45f, 1.6f), -0.7f * t * t};
+    case BladeStyle::Fang: return {side(1.1f, -0.45f, 0.3f, 1.35f), side(-1.0f, -0.45f, 0.45f, 1.6f), -0.7f * t * t};
   }
   return {1.0f, -1.0f, 0.0f};
 }

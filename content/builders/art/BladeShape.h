@@ -14,14 +14,14 @@ enum class BladeStyle { Utility, Clip, Dagger, Leaf, Tanto, Scimitar, Kukri, Kri
 // A blade in knife units: it rises from y = `base` to its point along +y.
 struct BladeShape {
   Outline outline;
-  Outline bevel;              // the light band along the cutting edge, meeting the outline at the point
-  Outline fuller;             // the groove down the flat; empty when the blade has none
-  Outline inlay;              // a gem-coloured line set in the groove; empty when the blade has none
-  Outline edgeLine;           // the cutting edge as an open line from the base to the point
-  Outline spineLine;          // the back (or second edge), likewise
-  bool twoEdged = false;      // sharpened on both sides, ground to a ridge down the middle
-  std::vector<Outline> teeth; // serrations standing out of the edge, and spikes along the spine
-  float width = 0.0f;         // the widest the blade gets
+  Outline bevel;               // the light band along the cutting edge, meeting the outline at the point
+  Outline fuller;              // the groove down the flat; empty when the blade has none
+  Outline inlay;               // a gem-coloured line set in the groove; empty when the blade has none
+  Outline edgeLine;            // the cutting edge as an open line from the base to the point
+  Outline spineLine;           // the back (or second edge), likewise
+  bool twoEdged = false;       // sharpened on both sides, ground to a ridge down the middle
+  std::vector<Outline> teeth;  // serrations standing out of the edge, and spikes along the spine
+  float width = 0.0f;          // the widest the blade gets
 
   struct Options {
     BladeStyle style = BladeStyle::Utility;

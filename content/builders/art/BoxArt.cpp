@@ -30,7 +30,8 @@ void Bow(Painter& p, const glm::vec4& light, const glm::vec4& dark) {
   }
   // The holes of the loops, seen from the front.
   p.Fill(Rotated(Shape::Ellipse({100.0f, 72.0f}, {16.0f, 7.0f}), {100.0f, 72.0f}, 0.42f), Palette::Darker(dark, 0.25f));
-  p.Fill(Rotated(Shape::Ellipse({156.0f, 72.0f}, {16.0f, 7.0f}), {156.0f, 72.0f}, -0.42f), Palette::Darker(dark, 0.25f));
+  p.Fill(Rotated(Shape::Ellipse({156.0f, 72.0f}, {16.0f, 7.0f}), {156.0f, 72.0f}, -0.42f),
+         Palette::Darker(dark, 0.25f));
   const Shape middle = Shape::Circle(knot, 17.0f);
   p.Fill(middle, Paint::Radial(knot + glm::vec2(-5, -6), 22.0f, Palette::Lighter(light, 0.4f), dark));
   Seam(p, middle, dark);
@@ -46,8 +47,10 @@ void Crate(Painter& p, glm::vec2 min, glm::vec2 max) {
     p.Stroke(Shape::Of({{min.x + 4, min.y + plank * float(i)}, {max.x - 4, min.y + plank * float(i)}}), 1.3f,
              Palette::WithAlpha(Palette::Darker(woodDark, 0.3f), 0.8f), false);
   const float inset = 12.0f;
-  const Shape brace = Shape::Of({{min.x + inset, max.y - inset - 8}, {max.x - inset - 8, min.y + inset},
-                                 {max.x - inset, min.y + inset + 8}, {min.x + inset + 8, max.y - inset}});
+  const Shape brace = Shape::Of({{min.x + inset, max.y - inset - 8},
+                                 {max.x - inset - 8, min.y + inset},
+                                 {max.x - inset, min.y + inset + 8},
+                                 {min.x + inset + 8, max.y - inset}});
   p.Fill(brace, Palette::Darker(wood, 0.12f));
   Seam(p, brace, woodDark);
   p.Stroke(Shape::RoundedRect(min + glm::vec2(7.0f), max - glm::vec2(7.0f), 4.0f), 3.0f, Palette::Darker(wood, 0.08f));
@@ -58,7 +61,8 @@ void Crate(Painter& p, glm::vec2 min, glm::vec2 max) {
   // A star badge: this crate is a prize.
   const glm::vec2 centre = (min + max) / 2.0f;
   p.Border(Shape::Circle(centre, 17.0f), 3.0f, Palette::Ink());
-  p.Fill(Shape::Circle(centre, 17.0f), Painter::Vertical(centre.y - 17, centre.y + 17, Palette::Hex("#ff6a5a"), Palette::Hex("#d8283f")));
+  p.Fill(Shape::Circle(centre, 17.0f),
+         Painter::Vertical(centre.y - 17, centre.y + 17, Palette::Hex("#ff6a5a"), Palette::Hex("#d8283f")));
   p.Fill(Shape::Star(centre, 5, 5.0f, 11.5f), Palette::Hex("#ffe066"));
   p.Gloss(box, 0.3f, 0.35f);
 }
@@ -78,7 +82,8 @@ void BoxArt::GiftBox(Painter& p) {
   p.Border(whole, kOutline, Palette::Ink());
   p.Fill(body, Painter::Vertical(122.0f, 226.0f, red, redDark));
   // White dots printed on the paper.
-  for (glm::vec2 dot : {glm::vec2(76, 150), glm::vec2(88, 198), glm::vec2(178, 156), glm::vec2(168, 204), glm::vec2(70, 214)})
+  for (glm::vec2 dot :
+       {glm::vec2(76, 150), glm::vec2(88, 198), glm::vec2(178, 156), glm::vec2(168, 204), glm::vec2(70, 214)})
     p.Fill(Shape::Circle(dot, 6.0f), Palette::White(), 0.35f);
   p.InnerShadow(body, {0.0f, -8.0f}, 10.0f, 0.25f);
   Seam(p, body, redDark);
@@ -89,7 +94,8 @@ void BoxArt::GiftBox(Painter& p) {
   p.Gloss(lid, 0.45f, 0.6f);
   Seam(p, lid, redDark);
   const Shape lidBand = Shape::Rect({110.0f, 92.0f}, {146.0f, 134.0f});
-  p.Fill(lidBand, Paint::Linear({110, 0}, {146, 0}, {{0.0f, goldDark}, {0.35f, Palette::Lighter(gold, 0.3f)}, {1.0f, goldDark}}));
+  p.Fill(lidBand, Paint::Linear({110, 0}, {146, 0},
+                                {{0.0f, goldDark}, {0.35f, Palette::Lighter(gold, 0.3f)}, {1.0f, goldDark}}));
   Seam(p, lidBand, goldDark);
   Bow(p, gold, goldDark);
   p.Sparkle({208.0f, 88.0f}, 14.0f);
@@ -115,7 +121,8 @@ void BoxArt::Airdrop(Painter& p) {
   Shape lines;
   for (int g = 0; g <= kGores; g += 1) {
     const glm::vec2 hem(kLeft + gore * float(g), kHem + 2.0f);
-    const glm::vec2 corner = g < 3 ? glm::vec2(crateMin.x + 6.0f, crateMin.y + 2.0f) : glm::vec2(crateMax.x - 6.0f, crateMin.y + 2.0f);
+    const glm::vec2 corner =
+        g < 3 ? glm::vec2(crateMin.x + 6.0f, crateMin.y + 2.0f) : glm::vec2(crateMax.x - 6.0f, crateMin.y + 2.0f);
     lines.Add(Shape::Of({hem, corner}));
   }
   Shape whole = dome;
@@ -129,7 +136,8 @@ void BoxArt::Airdrop(Painter& p) {
   p.ClipTo(dome);
   for (int g = 0; g < kGores; g += 2) {
     const float x0 = kLeft + gore * float(g), x1 = x0 + gore;
-    const Shape wedge = Shape::Of({apex, {x0 + (x0 - 128.0f) * 0.25f, kHem + 12.0f}, {x1 + (x1 - 128.0f) * 0.25f, kHem + 12.0f}});
+    const Shape wedge =
+        Shape::Of({apex, {x0 + (x0 - 128.0f) * 0.25f, kHem + 12.0f}, {x1 + (x1 - 128.0f) * 0.25f, kHem + 12.0f}});
     p.Fill(wedge, Painter::Vertical(18.0f, kHem + 9.0f, Palette::Hex("#ff6b57"), Palette::Hex("#d93a2b")));
   }
   p.Unclip();

@@ -46,7 +46,8 @@ void ExpBarFrame(Painter& p) {
 
 void ExpBarFill(Painter& p) {
   const Shape bar = Shape::RoundedRect({2, 2}, {422, 42}, 20);
-  p.Fill(bar, Painter::Vertical(2, 42, {{0.0f, H("#b8f57a")}, {0.5f, Palette::AdvertTop()}, {1.0f, Palette::AdvertBottom()}}));
+  p.Fill(bar, Painter::Vertical(2, 42,
+                                {{0.0f, H("#b8f57a")}, {0.5f, Palette::AdvertTop()}, {1.0f, Palette::AdvertBottom()}}));
   p.Gloss(bar, 0.5f, 0.45f);
   p.Stroke(bar, 1.2f, Palette::WithAlpha(Palette::AdvertEdge(), 0.8f));
 }
@@ -56,7 +57,8 @@ void PlayerBadge(Painter& p) {
   const Shape disc = Shape::Circle({60, 62}, 38);
   p.Shadow(star, {0, 4}, 5, 0.35f, 4);
   p.Body(star, Painter::Vertical(8, 116, H("#ffe36b"), H("#e8950f")), Palette::Ink(), 4.0f);
-  p.Body(disc, Painter::Vertical(24, 100, Palette::SecondaryTop(), Palette::SecondaryEdge()), Palette::Darker(Palette::CoinRim(), 0.3f), 2.5f);
+  p.Body(disc, Painter::Vertical(24, 100, Palette::SecondaryTop(), Palette::SecondaryEdge()),
+         Palette::Darker(Palette::CoinRim(), 0.3f), 2.5f);
   p.InnerShadow(disc, {0, 5}, 6, 0.4f);
   p.Gloss(disc, 0.35f, 0.45f);
 }
@@ -64,7 +66,8 @@ void PlayerBadge(Painter& p) {
 void Panel(Painter& p) {
   const Shape outer = Shape::RoundedRect({6, 6}, {250, 250}, 36);
   const Shape inner = Shape::RoundedRect({12, 12}, {244, 244}, 30);
-  p.Body(outer, Painter::Vertical(6, 250, Palette::Lighter(Palette::PanelBorder(), 0.2f), Palette::PanelBorder()), Palette::Ink(), 4.0f);
+  p.Body(outer, Painter::Vertical(6, 250, Palette::Lighter(Palette::PanelBorder(), 0.2f), Palette::PanelBorder()),
+         Palette::Ink(), 4.0f);
   p.Fill(inner, Painter::Vertical(12, 244, Palette::White(), Palette::PanelBody()));
   p.InnerShadow(inner, {0, 4}, 6, 0.15f);
 }
@@ -111,7 +114,8 @@ void Pedestal(Painter& p) {
   const Shape ring = Shape::Ellipse(c, {200, 56}).Add(Shape::Ellipse(c, {168, 40}).Reversed());
   p.Fill(p.MaskOf(ring, 4).Blurred(10), H("#bff0ff"), 0.6f);
   p.Fill(ring, Painter::Vertical(44, 156, H("#e6fbff"), H("#58c7ff")), 0.9f);
-  p.Fill(Shape::Ellipse(c, {160, 36}), Paint::Radial(c, 160, Palette::WithAlpha(H("#bff0ff"), 0.45f), Palette::WithAlpha(H("#58c7ff"), 0.05f)));
+  p.Fill(Shape::Ellipse(c, {160, 36}),
+         Paint::Radial(c, 160, Palette::WithAlpha(H("#bff0ff"), 0.45f), Palette::WithAlpha(H("#58c7ff"), 0.05f)));
   for (glm::vec2 s : {glm::vec2(96, 74), glm::vec2(430, 120), glm::vec2(300, 46)}) p.Sparkle(s, 9);
 }
 
@@ -123,9 +127,12 @@ void RecycleArea(Painter& p) {
   // A bin, in white on the red.
   const Shape body = Shape::Of({{66, 80}, {134, 80}, {126, 156}, {74, 156}});
   const Shape lid = Shape::RoundedRect({56, 62}, {144, 78}, 6);
-  const Shape handle = Shape::RoundedRect({84, 48}, {116, 64}, 6).Add(Shape::RoundedRect({91, 54}, {109, 64}, 2).Reversed());
-  for (const Shape& piece : {body, lid, handle}) p.Fill(piece, Painter::Vertical(48, 156, Palette::White(), H("#ffe0dc")));
-  for (float x : {84.0f, 100.0f, 116.0f}) p.Fill(Shape::RoundedRect({x - 3.5f, 92}, {x + 3.5f, 146}, 3.5f), H("#e05a4a"));
+  const Shape handle =
+      Shape::RoundedRect({84, 48}, {116, 64}, 6).Add(Shape::RoundedRect({91, 54}, {109, 64}, 2).Reversed());
+  for (const Shape& piece : {body, lid, handle})
+    p.Fill(piece, Painter::Vertical(48, 156, Palette::White(), H("#ffe0dc")));
+  for (float x : {84.0f, 100.0f, 116.0f})
+    p.Fill(Shape::RoundedRect({x - 3.5f, 92}, {x + 3.5f, 146}, 3.5f), H("#e05a4a"));
   p.Gloss(area, 0.3f, 0.45f);
 }
 
@@ -133,24 +140,37 @@ void RecycleArea(Painter& p) {
 
 void FrameArt::AddTo(std::vector<SpriteEntry>& sprites) {
   sprites.push_back({"UI/Slot", 150, 150, "grid slot tile, sunk into the floor", Slot});
-  sprites.push_back({"UI/SlotHighlight", 150, 150, "glowing frame over a slot a dragged knife can drop on", SlotHighlight});
+  sprites.push_back(
+      {"UI/SlotHighlight", 150, 150, "glowing frame over a slot a dragged knife can drop on", SlotHighlight});
   sprites.push_back({"UI/LevelTag", 60, 44, "level badge in a slot's upper left (the level is text on it)", LevelTag});
-  sprites.push_back({"UI/ExpBarFrame", 440, 60, "experience bar frame and track; stretch inside a 30 px border", ExpBarFrame});
+  sprites.push_back(
+      {"UI/ExpBarFrame", 440, 60, "experience bar frame and track; stretch inside a 30 px border", ExpBarFrame});
   sprites.push_back({"UI/ExpBarFill", 424, 44, "experience bar fill (green), cut by the fill amount", ExpBarFill});
-  sprites.push_back({"UI/PlayerBadge", 120, 120, "player level badge in the top bar (the level is text on it)", PlayerBadge});
+  sprites.push_back(
+      {"UI/PlayerBadge", 120, 120, "player level badge in the top bar (the level is text on it)", PlayerBadge});
   sprites.push_back({"UI/Panel", 256, 256, "dialog panel; stretch inside a 48 px border", Panel});
   sprites.push_back({"UI/Ribbon", 560, 130, "dialog title ribbon; stretch its middle between x 100 and 460", Ribbon});
-  sprites.push_back({"UI/BtnPrimary", 360, 150, "primary button (buy, confirm); stretch inside a 48 px border",
-                     [](Painter& p) { Button(p, {Palette::PrimaryTop(), Palette::PrimaryBottom(), Palette::PrimaryEdge()}); }});
-  sprites.push_back({"UI/BtnSecondary", 360, 150, "secondary button; stretch inside a 48 px border",
-                     [](Painter& p) { Button(p, {Palette::SecondaryTop(), Palette::SecondaryBottom(), Palette::SecondaryEdge()}); }});
-  sprites.push_back({"UI/BtnAdvert", 360, 150, "advert button (put UI/IconAd on it); stretch inside a 48 px border",
-                     [](Painter& p) { Button(p, {Palette::AdvertTop(), Palette::AdvertBottom(), Palette::AdvertEdge()}); }});
-  sprites.push_back({"UI/BtnDisabled", 360, 150, "button that cannot be pressed now; stretch inside a 48 px border",
-                     [](Painter& p) { Button(p, {Palette::DisabledTop(), Palette::DisabledBottom(), Palette::Darker(Palette::DisabledBottom(), 0.25f)}); }});
-  sprites.push_back({"UI/CounterBack", 300, 72, "backing of the coin and diamond counters; stretch inside a 36 px border", CounterBack});
+  sprites.push_back(
+      {"UI/BtnPrimary", 360, 150, "primary button (buy, confirm); stretch inside a 48 px border", [](Painter& p) {
+         Button(p, {Palette::PrimaryTop(), Palette::PrimaryBottom(), Palette::PrimaryEdge()});
+       }});
+  sprites.push_back({"UI/BtnSecondary", 360, 150, "secondary button; stretch inside a 48 px border", [](Painter& p) {
+                       Button(p, {Palette::SecondaryTop(), Palette::SecondaryBottom(), Palette::SecondaryEdge()});
+                     }});
+  sprites.push_back(
+      {"UI/BtnAdvert", 360, 150, "advert button (put UI/IconAd on it); stretch inside a 48 px border", [](Painter& p) {
+         Button(p, {Palette::AdvertTop(), Palette::AdvertBottom(), Palette::AdvertEdge()});
+       }});
+  sprites.push_back(
+      {"UI/BtnDisabled", 360, 150, "button that cannot be pressed now; stretch inside a 48 px border", [](Painter& p) {
+         Button(p,
+                {Palette::DisabledTop(), Palette::DisabledBottom(), Palette::Darker(Palette::DisabledBottom(), 0.25f)});
+       }});
+  sprites.push_back({"UI/CounterBack", 300, 72,
+                     "backing of the coin and diamond counters; stretch inside a 36 px border", CounterBack});
   sprites.push_back({"UI/Yuanhuan", 520, 200, "glowing pedestal under the knife display (\"yuanhuan\")", Pedestal});
-  sprites.push_back({"UI/RecycleArea", 200, 200, "the recycle area (\"DelArea\") a knife is dragged onto to sell it", RecycleArea});
+  sprites.push_back(
+      {"UI/RecycleArea", 200, 200, "the recycle area (\"DelArea\") a knife is dragged onto to sell it", RecycleArea});
 }
 
 }  // namespace art

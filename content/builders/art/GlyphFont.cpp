@@ -103,8 +103,7 @@ Shape GlyphFont::Line(std::string_view utf8, float size, glm::vec2 centre, float
   if (line.outlines.empty()) return line;
   const glm::vec2 low = line.Min(), high = line.Max();
   const float fit = std::min(1.0f, maxWidth / std::max(1.0f, high.x - low.x));
-  return line.Transformed(Affine::Translate(centre) * Affine::Scale(fit) *
-                          Affine::Translate(-(low + high) / 2.0f));
+  return line.Transformed(Affine::Translate(centre) * Affine::Scale(fit) * Affine::Translate(-(low + high) / 2.0f));
 }
 
 }  // namespace art

@@ -41,7 +41,8 @@ GuardLook LookOf(GuardStyle style, int ornament) {
       look.centreGem = ornament >= 1;
       break;
     case GuardStyle::Quillon:
-      look.curl = 0.75f, look.bulge = 0.3f, look.taper = 0.35f, look.balls = true, look.rear = ornament >= 3 ? 0.5f : 0.0f;
+      look.curl = 0.75f, look.bulge = 0.3f, look.taper = 0.35f, look.balls = true,
+      look.rear = ornament >= 3 ? 0.5f : 0.0f;
       look.spikes = ornament >= 4 ? 2 : 0;
       break;
     case GuardStyle::Swept:  // wings sweeping back down along the grip
@@ -119,7 +120,8 @@ Outline GuardBar(const GuardProfile& p) {
 void MakeDisc(const HiltShape::Options& o, const GuardLook& look, HiltShape& hilt) {
   const glm::vec2 radii(o.guardHalfWidth, o.guardThickness * 1.25f);
   hilt.guard.push_back(Shape::Ellipse({0.0f, 0.0f}, radii, 40).outlines[0]);
-  if (look.centreGem) hilt.guardGems.push_back(Shape::RegularPolygon({0.0f, 0.0f}, 6, radii.y * 0.5f, kPi / 6).outlines[0]);
+  if (look.centreGem)
+    hilt.guardGems.push_back(Shape::RegularPolygon({0.0f, 0.0f}, 6, radii.y * 0.5f, kPi / 6).outlines[0]);
   if (!look.wingGems && !look.gemSetting) return;
   for (float side : {-1.0f, 1.0f})
     hilt.guardGems.push_back(Shape::Circle({side * radii.x * 0.68f, 0.0f}, radii.y * 0.3f, 16).outlines[0]);
@@ -132,7 +134,8 @@ void MakeGuard(const HiltShape::Options& o, HiltShape& hilt) {
   hilt.guard.push_back(GuardBar(p));
   if (look.balls) {
     for (float side : {-1.0f, 1.0f})
-      hilt.guard.push_back(Shape::Circle({side * p.halfWidth, p.Middle(p.halfWidth)}, p.thickness * 0.62f, 24).outlines[0]);
+      hilt.guard.push_back(
+          Shape::Circle({side * p.halfWidth, p.Middle(p.halfWidth)}, p.thickness * 0.62f, 24).outlines[0]);
   }
   const float gemRadius = p.Half(0.0f) * 0.62f;
   if (look.gemSetting) hilt.guard.push_back(Shape::Circle({0.0f, 0.0f}, gemRadius * 1.35f, 32).outlines[0]);
@@ -142,13 +145,16 @@ void MakeGuard(const HiltShape::Options& o, HiltShape& hilt) {
     for (float side : {-1.0f, 1.0f}) {
       const float x = side * p.halfWidth * (0.45f + 0.17f * float(i));
       const float half = p.halfWidth * 0.085f, root = p.Top(x) - p.thickness * 0.3f;
-      hilt.guardTeeth.push_back({{x - half, root}, {x + half, root}, {x + side * half * 0.6f, root + p.thickness * (1.7f - 0.3f * float(i))}});
+      hilt.guardTeeth.push_back({{x - half, root},
+                                 {x + half, root},
+                                 {x + side * half * 0.6f, root + p.thickness * (1.7f - 0.3f * float(i))}});
     }
   }
   if (look.wingGems) {
     for (float side : {-1.0f, 1.0f}) {
       const float x = side * p.halfWidth * 0.62f;
-      hilt.guardGems.push_back(Shape::Circle({x, p.Middle(x) - p.thickness * 0.05f}, p.thickness * 0.24f, 20).outlines[0]);
+      hilt.guardGems.push_back(
+          Shape::Circle({x, p.Middle(x) - p.thickness * 0.05f}, p.thickness * 0.24f, 20).outlines[0]);
     }
   }
 }
@@ -194,14 +200,18 @@ void MakePommel(const HiltShape::Options& o, HiltShape& hilt) {
       gem = reach * 0.25f;
       break;
     }
-    case PommelStyle::Ball:
-      hilt.pommel = Shape::Circle(centre, r, 36).outlines[0];
-      break;
+    case PommelStyle::Ball: hilt.pommel = Shape::Circle(centre, r, 36).outlines[0]; break;
     case PommelStyle::Fishtail: {
       // Two lobes flaring apart, the grip running into the notch between them.
       const float top = gripBottom + 0.01f, low = hilt.butt, half = o.gripWidth * 0.55f;
-      hilt.pommel = {{-half, top}, {-half * 0.9f, gripBottom - r * 0.5f}, {-r * 1.9f, low}, {-r * 0.9f, low + r * 0.25f},
-                     {0.0f, low + r * 0.8f}, {r * 0.9f, low + r * 0.25f}, {r * 1.9f, low}, {half * 0.9f, gripBottom - r * 0.5f},
+      hilt.pommel = {{-half, top},
+                     {-half * 0.9f, gripBottom - r * 0.5f},
+                     {-r * 1.9f, low},
+                     {-r * 0.9f, low + r * 0.25f},
+                     {0.0f, low + r * 0.8f},
+                     {r * 0.9f, low + r * 0.25f},
+                     {r * 1.9f, low},
+                     {half * 0.9f, gripBottom - r * 0.5f},
                      {half, top}};
       centre.y = gripBottom - r * 0.3f;
       gem = r * 0.32f;
@@ -223,7 +233,8 @@ void MakePommel(const HiltShape::Options& o, HiltShape& hilt) {
       break;
   }
   if (o.ornament >= 1 || o.pommel == PommelStyle::Claw || o.pommel == PommelStyle::Fishtail)
-    hilt.pommelGems.push_back(Shape::RegularPolygon(centre, o.pommel == PommelStyle::Fishtail ? 4 : 8, gem, kPi / 8).outlines[0]);
+    hilt.pommelGems.push_back(
+        Shape::RegularPolygon(centre, o.pommel == PommelStyle::Fishtail ? 4 : 8, gem, kPi / 8).outlines[0]);
 }
 
 }  // namespace

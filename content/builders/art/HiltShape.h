@@ -13,12 +13,12 @@ enum class PommelStyle { Cap, Ball, Fishtail, Diamond, Star, Claw };
 // Guard, grip and pommel in knife units: the guard is centred on y = 0 across the knife, the grip runs
 // down from it and the pommel ends the knife at `butt`.
 struct HiltShape {
-  std::vector<Outline> guard;       // the cross-guard and its metal fittings
+  std::vector<Outline> guard;  // the cross-guard and its metal fittings
   std::vector<Outline> guardGems;
   std::vector<Outline> guardTeeth;  // fangs standing up out of a jaw guard, behind it
   Outline grip;
-  std::vector<Outline> wraps;       // bands of cord wound round the grip
-  std::vector<Outline> collars;     // metal rings at the ends of the grip
+  std::vector<Outline> wraps;    // bands of cord wound round the grip
+  std::vector<Outline> collars;  // metal rings at the ends of the grip
   Outline pommel;
   std::vector<Outline> pommelGems;
   float butt = 0.0f;

@@ -66,7 +66,8 @@ void Shop(Painter& p) {
   p.Fill(awning, Painter::Vertical(30, 66, Palette::White(), H("#e8e0d6")));
   p.ClipTo(awning);
   for (int i = 0; i < kScallops; i += 2)
-    p.Fill(Shape::Rect({14.0f + 20.0f * float(i), 28}, {34.0f + 20.0f * float(i), 68}), Painter::Vertical(30, 66, H("#ff6b57"), H("#d93a2b")));
+    p.Fill(Shape::Rect({14.0f + 20.0f * float(i), 28}, {34.0f + 20.0f * float(i), 68}),
+           Painter::Vertical(30, 66, H("#ff6b57"), H("#d93a2b")));
   p.Unclip();
   p.Gloss(awning, 0.45f, 0.5f);
 }
@@ -149,7 +150,8 @@ void CoinStack(Painter& p) {
   Frame(p, stack);
   for (const auto& [side, top] : coins) {
     p.Border(side, 1.5f, Palette::Ink());
-    p.Fill(side, Paint::Linear({x - rx, 0}, {x + rx, 0}, {{0.0f, Palette::CoinRim()}, {0.4f, Palette::Coin()}, {1.0f, Palette::CoinRim()}}));
+    p.Fill(side, Paint::Linear({x - rx, 0}, {x + rx, 0},
+                               {{0.0f, Palette::CoinRim()}, {0.4f, Palette::Coin()}, {1.0f, Palette::CoinRim()}}));
     Piece(p, top, H("#fff3a0"), Palette::Coin());
     p.Fill(Shape::Star(top.Min() / 2.0f + top.Max() / 2.0f, 5, 3.5f, 8.0f), H("#e09a12"));
   }
@@ -302,7 +304,8 @@ void Plus(Painter& p) {
 void Bin(Painter& p) {
   const Shape body = Shape::Of({{32, 46}, {96, 46}, {88, 112}, {40, 112}});
   const Shape lid = Shape::RoundedRect({24, 32}, {104, 46}, 5);
-  const Shape handle = Shape::RoundedRect({50, 20}, {78, 34}, 5).Add(Shape::RoundedRect({56, 25}, {72, 34}, 2).Reversed());
+  const Shape handle =
+      Shape::RoundedRect({50, 20}, {78, 34}, 5).Add(Shape::RoundedRect({56, 25}, {72, 34}, 2).Reversed());
   Shape whole = body;
   whole.Add(lid).Add(handle);
   Frame(p, whole);
@@ -361,7 +364,8 @@ void IconArt::AddTo(std::vector<SpriteEntry>& sprites) {
   icon("UI/IconRecycle", "the recycle area (\"DelArea\"), a bin", Bin);
   icon("UI/IconPause", "pause button (\"PauseBtn\") in battle", Pause);
   sprites.push_back({"UI/RedDot", 40, 40, "red dot on buttons with something new", RedDot});
-  sprites.push_back({"UI/Sparkle", 64, 64, "four-pointed twinkle of the dialogs' sparkle bursts, white to be tinted", Twinkle});
+  sprites.push_back(
+      {"UI/Sparkle", 64, 64, "four-pointed twinkle of the dialogs' sparkle bursts, white to be tinted", Twinkle});
 }
 
 }  // namespace art

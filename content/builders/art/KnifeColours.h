@@ -15,7 +15,7 @@ struct KnifeColours {
   glm::vec4 wrapLight, wrapDark;
   glm::vec4 gemLight, gemDark;
   glm::vec4 toothLight, toothDark;
-  glm::vec4 outline;                // the dark line round the whole knife
+  glm::vec4 outline;  // the dark line round the whole knife
   glm::vec4 glow;
 
   static KnifeColours Of(KnifeTier tier);

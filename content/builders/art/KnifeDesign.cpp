@@ -14,11 +14,11 @@ namespace {
 // Each level's blade silhouette. Guard and pommel take their shape from the level's place in its colour
 // tier and their ornament from the tier, so no two neighbours share a blade, a guard or a pommel.
 constexpr BladeStyle kBlades[KnifeDesign::kLevels] = {
-    BladeStyle::Utility,  BladeStyle::Cleaver,  BladeStyle::Needle,  BladeStyle::Tanto,   BladeStyle::Clip,
-    BladeStyle::Leaf,     BladeStyle::Scimitar, BladeStyle::Dagger,  BladeStyle::Kukri,   BladeStyle::Falchion,
-    BladeStyle::Clip,     BladeStyle::Kris,     BladeStyle::Tanto,   BladeStyle::Leaf,    BladeStyle::Scimitar,
-    BladeStyle::Dagger,   BladeStyle::Kukri,    BladeStyle::Cleaver, BladeStyle::Kris,    BladeStyle::Falchion,
-    BladeStyle::Scimitar, BladeStyle::Leaf,     BladeStyle::Tanto,   BladeStyle::Clip,    BladeStyle::Kris,
+    BladeStyle::Utility,  BladeStyle::Cleaver,  BladeStyle::Needle,  BladeStyle::Tanto,    BladeStyle::Clip,
+    BladeStyle::Leaf,     BladeStyle::Scimitar, BladeStyle::Dagger,  BladeStyle::Kukri,    BladeStyle::Falchion,
+    BladeStyle::Clip,     BladeStyle::Kris,     BladeStyle::Tanto,   BladeStyle::Leaf,     BladeStyle::Scimitar,
+    BladeStyle::Dagger,   BladeStyle::Kukri,    BladeStyle::Cleaver, BladeStyle::Kris,     BladeStyle::Falchion,
+    BladeStyle::Scimitar, BladeStyle::Leaf,     BladeStyle::Tanto,   BladeStyle::Clip,     BladeStyle::Kris,
     BladeStyle::Falchion, BladeStyle::Dagger,   BladeStyle::Cleaver, BladeStyle::Scimitar, BladeStyle::Fang,
 };
 
@@ -103,8 +103,8 @@ class Builder {
   }
 
  private:
-  void Add(KnifePartRole role, const Outline& outline, const glm::vec4& light, const glm::vec4& dark,
-           float depth, bool solid) {
+  void Add(KnifePartRole role, const Outline& outline, const glm::vec4& light, const glm::vec4& dark, float depth,
+           bool solid) {
     if (outline.empty()) return;
     // One winding for every piece, so overlapping pieces add up when filled together and extrude alike.
     Outline counterClockwise = outline;
@@ -126,11 +126,14 @@ class Builder {
     const glm::vec4 gripLight = swapGrip_ ? c.wrapLight : c.gripLight, gripDark = swapGrip_ ? c.wrapDark : c.gripDark;
     const glm::vec4 wrapLight = swapGrip_ ? c.gripLight : c.wrapLight, wrapDark = swapGrip_ ? c.gripDark : c.wrapDark;
     Add(KnifePartRole::Grip, h.grip, gripLight, gripDark, kGripDepth, true);
-    for (const Outline& wrap : h.wraps) Add(KnifePartRole::Wrap, wrap, wrapLight, wrapDark, kGripDepth + kDetailStep, false);
-    for (const Outline& collar : h.collars) Add(KnifePartRole::Guard, collar, c.metalLight, c.metalDark, kGripDepth + 2 * kDetailStep, true);
+    for (const Outline& wrap : h.wraps)
+      Add(KnifePartRole::Wrap, wrap, wrapLight, wrapDark, kGripDepth + kDetailStep, false);
+    for (const Outline& collar : h.collars)
+      Add(KnifePartRole::Guard, collar, c.metalLight, c.metalDark, kGripDepth + 2 * kDetailStep, true);
     Add(KnifePartRole::Pommel, h.pommel, c.metalLight, c.metalDark, kGuardDepth, true);
     for (const Outline& gem : h.pommelGems) Add(KnifePartRole::Gem, gem, c.gemLight, c.gemDark, kGemDepth, false);
-    for (const Outline& tooth : h.guardTeeth) Add(KnifePartRole::Tooth, tooth, c.toothLight, c.toothDark, kGuardDepth - kDetailStep, true);
+    for (const Outline& tooth : h.guardTeeth)
+      Add(KnifePartRole::Tooth, tooth, c.toothLight, c.toothDark, kGuardDepth - kDetailStep, true);
     for (const Outline& piece : h.guard) Add(KnifePartRole::Guard, piece, c.metalLight, c.metalDark, kGuardDepth, true);
     for (const Outline& gem : h.guardGems) Add(KnifePartRole::Gem, gem, c.gemLight, c.gemDark, kGemDepth, false);
   }

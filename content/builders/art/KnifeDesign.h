@@ -32,16 +32,16 @@ struct KnifeDesign {
   float bladeLength = 0.0f;
   float bladeWidth = 0.0f;
   float guardWidth = 0.0f;
-  float bladeThickness = 0.0f;  // of the 3D blade at the guard, thinning to its edges and point
-  float tip = 0.0f;           // y of the point
-  float butt = 0.0f;          // y of the end of the pommel
-  Outline edgeLine;           // the cutting edge, an open line from the guard to the point ...
-  Outline spineLine;          // ... and the back, point for point
-  bool twoEdged = false;      // ground to a ridge down the middle rather than from one edge
-  glm::vec4 outline{0.0f};    // the dark line round the whole knife
-  glm::vec4 glow{0.0f};       // the halo of the higher levels ...
-  float glowStrength = 0.0f;  // ... and how strong it is (0: none)
-  int sparkles = 0;           // twinkles on the blade of a painted icon
+  float bladeThickness = 0.0f;   // of the 3D blade at the guard, thinning to its edges and point
+  float tip = 0.0f;              // y of the point
+  float butt = 0.0f;             // y of the end of the pommel
+  Outline edgeLine;              // the cutting edge, an open line from the guard to the point ...
+  Outline spineLine;             // ... and the back, point for point
+  bool twoEdged = false;         // ground to a ridge down the middle rather than from one edge
+  glm::vec4 outline{0.0f};       // the dark line round the whole knife
+  glm::vec4 glow{0.0f};          // the halo of the higher levels ...
+  float glowStrength = 0.0f;     // ... and how strong it is (0: none)
+  int sparkles = 0;              // twinkles on the blade of a painted icon
   std::vector<KnifePart> parts;  // back to front
 
   // Levels outside 1..30 are brought into that range (and logged).

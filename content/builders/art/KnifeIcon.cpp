@@ -10,7 +10,7 @@
 namespace art {
 namespace {
 
-constexpr float kReferenceSize = 256.0f;   // pixel sizes below are for an icon this big
+constexpr float kReferenceSize = 256.0f;  // pixel sizes below are for an icon this big
 // How much of its tile a knife spans, corner to corner, at the first level and at the last: each fills
 // most of its tile, and the higher ones a little more.
 constexpr float kFirstFill = 0.78f, kLastFill = 0.88f;
@@ -51,8 +51,11 @@ Paint PartPaint(const KnifePart& part, const Shape& shape, const Affine& placeme
       // A metal bar: lit along its middle, across its thickness.
       const glm::vec2 up = glm::normalize(placement.ApplyToVector({0.0f, 1.0f}));
       const Span s = SpanAlong(shape, up);
-      return Paint::Linear(s.low, s.high, {{0.0f, dark}, {0.55f, light}, {0.75f, Palette::Lighter(light, 0.4f)},
-                                           {1.0f, Palette::Mix(light, dark, 0.35f)}});
+      return Paint::Linear(s.low, s.high,
+                           {{0.0f, dark},
+                            {0.55f, light},
+                            {0.75f, Palette::Lighter(light, 0.4f)},
+                            {1.0f, Palette::Mix(light, dark, 0.35f)}});
     }
     case KnifePartRole::Grip:
     case KnifePartRole::Wrap: {
@@ -85,7 +88,8 @@ void PaintEdgeLight(Painter& painter, const KnifeDesign& design, const Affine& p
   const Shape edge = Shape::Of(Placed(design.edgeLine, placement));
   const bool hot = design.tier == KnifeTier::Tyrannosaurus;
   const glm::vec4 colour = hot ? Palette::Hex("#ffb070") : Palette::White();
-  if (hot) painter.Fill(Mask::Stroke(painter.Width(), painter.Height(), edge, 2.5f * k, false).Blurred(4 * k), colour, 0.8f);
+  if (hot)
+    painter.Fill(Mask::Stroke(painter.Width(), painter.Height(), edge, 2.5f * k, false).Blurred(4 * k), colour, 0.8f);
   painter.Fill(Mask::Stroke(painter.Width(), painter.Height(), edge, 0.9f * k, false), colour, 0.9f);
 }
 
@@ -93,14 +97,13 @@ void PaintGemLight(Painter& painter, const Shape& gem, float k) {
   const glm::vec2 centre = (gem.Min() + gem.Max()) / 2.0f;
   const float radius = glm::length(gem.Max() - gem.Min()) / 2.8f;
   painter.Stroke(gem, 0.6f * k, Palette::WithAlpha(Palette::Ink(), 0.6f));
-  painter.Fill(Shape::Circle(centre + kLight * radius * 0.4f, std::max(1.0f, radius * 0.3f), 16), Palette::White(), 0.9f);
+  painter.Fill(Shape::Circle(centre + kLight * radius * 0.4f, std::max(1.0f, radius * 0.3f), 16), Palette::White(),
+               0.9f);
 }
 
 // Corner to corner at one pixel per knife unit, mirrored so that the cutting edge (+x) faces the light
 // in the upper left.
-Affine Diagonal() {
-  return Affine::DesignToPixels({0.0f, 0.0f}, 1.0f, {1.0f, -1.0f}) * Affine::Scale({-1.0f, 1.0f});
-}
+Affine Diagonal() { return Affine::DesignToPixels({0.0f, 0.0f}, 1.0f, {1.0f, -1.0f}) * Affine::Scale({-1.0f, 1.0f}); }
 
 float FillOf(int level) {
   return kFirstFill + (kLastFill - kFirstFill) * float(level - 1) / float(KnifeDesign::kLevels - 1);
@@ -123,8 +126,7 @@ void KnifeIcon::Draw(Painter& painter, const KnifeDesign& design, const Affine& 
   // Strokes keep their width in pixels, whatever size the knife is drawn at.
   const float k = placement.Scale() / IconPlacement(design, int(kReferenceSize)).Scale();
   const Shape silhouette = design.Silhouette().Transformed(placement);
-  if (design.glowStrength > 0.0f)
-    painter.Glow(silhouette, design.glow, 12.0f * k, design.glowStrength, 5.0f * k);
+  if (design.glowStrength > 0.0f) painter.Glow(silhouette, design.glow, 12.0f * k, design.glowStrength, 5.0f * k);
   painter.Shadow(silhouette, glm::vec2(5.0f, 7.0f) * k, 9.0f * k, 0.42f, kOutline * k);
   painter.Fill(painter.MaskOf(silhouette, kOutline * k), design.outline);
   for (const KnifePart& part : design.parts) {
@@ -135,8 +137,7 @@ void KnifeIcon::Draw(Painter& painter, const KnifeDesign& design, const Affine& 
     if (part.role == KnifePartRole::Bevel) PaintEdgeLight(painter, design, placement, k);
   }
   const Outline edge = Placed(design.edgeLine, placement);
-  for (int i = 0; i < design.sparkles; ++i)
-    painter.Sparkle(PointAlong(edge, kSparkleAt[i]), kSparkleSize[i] * k);
+  for (int i = 0; i < design.sparkles; ++i) painter.Sparkle(PointAlong(edge, kSparkleAt[i]), kSparkleSize[i] * k);
 }
 
 void KnifeIcon::DrawIcon(Painter& painter, int level) {

@@ -15,11 +15,14 @@ glm::vec4 H(const char* hex) { return Palette::Hex(hex); }
 void Logo(Painter& p) {
   const KnifeDesign knife = KnifeDesign::ForLevel(kLogoKnife);
   const float middle = (knife.tip + knife.butt) / 2.0f;
-  KnifeIcon::Draw(p, knife, Affine::DesignToPixels({392, 222}, 640, {1.0f, -0.62f}) * Affine::Scale({-1.0f, 1.0f}) *
-                                Affine::Translate({0.0f, -middle}));
-  const Paint title = Painter::Vertical(150, 290, {{0.0f, H("#fff7b0")}, {0.45f, Palette::PrimaryTop()}, {1.0f, H("#ff8a1f")}});
+  KnifeIcon::Draw(p, knife,
+                  Affine::DesignToPixels({392, 222}, 640, {1.0f, -0.62f}) * Affine::Scale({-1.0f, 1.0f}) *
+                      Affine::Translate({0.0f, -middle}));
+  const Paint title =
+      Painter::Vertical(150, 290, {{0.0f, H("#fff7b0")}, {0.45f, Palette::PrimaryTop()}, {1.0f, H("#ff8a1f")}});
   p.Words("KNIFE", 150, {380, 200}, title, Palette::Ink(), 11.0f);
-  p.Words("WORKSHOP", 96, {380, 318}, Painter::Vertical(280, 360, Palette::White(), H("#a8e4ff")), Palette::Ink(), 9.0f);
+  p.Words("WORKSHOP", 96, {380, 318}, Painter::Vertical(280, 360, Palette::White(), H("#a8e4ff")), Palette::Ink(),
+          9.0f);
   // The Chinese name on a small ribbon.
   const Shape ribbon = Shape::RoundedRect({250, 372}, {510, 436}, 18);
   p.Shadow(ribbon, {0, 4}, 5, 0.35f, 3);

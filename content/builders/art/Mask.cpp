@@ -11,9 +11,9 @@ namespace {
 constexpr int kRowSamples = 8;
 
 struct Edge {
-  glm::vec2 top;     // the end with the smaller y
+  glm::vec2 top;  // the end with the smaller y
   glm::vec2 bottom;
-  int winding;       // +1 going down, -1 going up
+  int winding;  // +1 going down, -1 going up
 };
 
 struct Crossing {
@@ -60,8 +60,7 @@ float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
 
 }  // namespace
 
-Mask::Mask(int width, int height)
-    : width_(width), height_(height), cover_(size_t(width) * size_t(height), 0.0f) {}
+Mask::Mask(int width, int height) : width_(width), height_(height), cover_(size_t(width) * size_t(height), 0.0f) {}
 
 Mask Mask::Fill(int width, int height, const Shape& shape) {
   Mask mask(width, height);
@@ -90,8 +89,7 @@ Mask Mask::Fill(int width, int height, const Shape& shape) {
         const float t = (sy - e.top.y) / (e.bottom.y - e.top.y);
         crossings.push_back({e.top.x + t * (e.bottom.x - e.top.x), e.winding});
       }
-      std::sort(crossings.begin(), crossings.end(),
-                [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+      std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
       int winding = 0;
       float start = 0.0f;
       for (const Crossing& c : crossings) {

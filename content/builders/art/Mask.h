@@ -28,7 +28,7 @@ class Mask {
   Mask& Intersect(const Mask& other);  // covered by both
   Mask& Subtract(const Mask& other);   // covered by this and not by the other
   Mask Inverted() const;
-  Mask Blurred(float radius) const;    // a soft edge about `radius` pixels wide
+  Mask Blurred(float radius) const;  // a soft edge about `radius` pixels wide
 
  private:
   float& Cell(int x, int y) { return cover_[size_t(y) * size_t(width_) + size_t(x)]; }

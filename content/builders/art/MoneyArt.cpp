@@ -13,11 +13,14 @@ void MoneyArt::Coin(Painter& p, glm::vec2 c, float r) {
   const float k = r / 52.0f;  // the strokes below are drawn for a coin 52 px round
   const Shape coin = Shape::Circle(c, r);
   p.Shadow(coin, glm::vec2(0.0f, 5.0f) * k, 6.0f * k, 0.35f, 3.0f * k);
-  p.Body(coin, Painter::Vertical(c.y - r, c.y + r, Palette::Lighter(Palette::CoinRim(), 0.25f), Palette::Darker(Palette::CoinRim(), 0.2f)),
+  p.Body(coin,
+         Painter::Vertical(c.y - r, c.y + r, Palette::Lighter(Palette::CoinRim(), 0.25f),
+                           Palette::Darker(Palette::CoinRim(), 0.2f)),
          Palette::Ink(), 4.0f * k);
   const Shape face = Shape::Circle(c + glm::vec2(0.0f, -1.5f * k), r * 0.8f);
-  p.Fill(face, Painter::Vertical(c.y - r, c.y + r, {{0.0f, Palette::Hex("#fff3a0")}, {0.5f, Palette::Coin()},
-                                                    {1.0f, Palette::Hex("#f5a623")}}));
+  p.Fill(face, Painter::Vertical(
+                   c.y - r, c.y + r,
+                   {{0.0f, Palette::Hex("#fff3a0")}, {0.5f, Palette::Coin()}, {1.0f, Palette::Hex("#f5a623")}}));
   p.Stroke(face, 1.2f * k, Palette::Darker(Palette::CoinRim(), 0.1f));
   // A stamped star, a deeper gold than the face, with light catching its lower edge.
   const Shape star = Shape::Star(c + glm::vec2(0.0f, -1.0f * k), 5, r * 0.22f, r * 0.5f);
@@ -43,12 +46,14 @@ void MoneyArt::Diamond(Painter& p, glm::vec2 c, float r) {
     Outline facet;
     glm::vec4 colour;
   } facets[] = {
-      {{g1, t1, g2}, light}, {{t1, t2, g3, g2}, Palette::Lighter(mid, 0.3f)}, {{t2, g4, g3}, middle},
-      {{g1, g2, bottom}, mid}, {{g2, g3, bottom}, middle}, {{g3, g4, bottom}, deep},
+      {{g1, t1, g2}, light},      {{t1, t2, g3, g2}, Palette::Lighter(mid, 0.3f)},
+      {{t2, g4, g3}, middle},     {{g1, g2, bottom}, mid},
+      {{g2, g3, bottom}, middle}, {{g3, g4, bottom}, deep},
   };
   for (const auto& f : facets) p.Fill(Shape::Of(f.facet), f.colour);
   for (const auto& f : facets) p.Stroke(Shape::Of(f.facet), 0.9f * k, Palette::WithAlpha(Palette::White(), 0.55f));
-  p.Fill(Shape::Of({t1 + glm::vec2(3, 2) * k, g2 + glm::vec2(-2, -2) * k, g1 + glm::vec2(5, 0) * k}), Palette::White(), 0.6f);
+  p.Fill(Shape::Of({t1 + glm::vec2(3, 2) * k, g2 + glm::vec2(-2, -2) * k, g1 + glm::vec2(5, 0) * k}), Palette::White(),
+         0.6f);
   p.Sparkle(at(0.55f, -0.7f), 11.0f * k);
 }
 

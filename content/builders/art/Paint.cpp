@@ -43,9 +43,8 @@ Paint Paint::Radial(glm::vec2 centre, float radius, const glm::vec4& inner, cons
 
 Paint Paint::Radial(glm::vec2 centre, float radius, Stops stops) {
   const float r = std::max(radius, 1e-3f);
-  return Paint([centre, r, stops = std::move(stops)](glm::vec2 p) {
-    return Lookup(stops, glm::length(p - centre) / r);
-  });
+  return Paint(
+      [centre, r, stops = std::move(stops)](glm::vec2 p) { return Lookup(stops, glm::length(p - centre) / r); });
 }
 
 }  // namespace art

@@ -76,8 +76,8 @@ void Painter::Sparkle(glm::vec2 centre, float radius, const glm::vec4& colour, f
   Lay(MaskOf(star), Paint::Solid(colour), opacity);
 }
 
-void Painter::Words(std::string_view utf8, float size, glm::vec2 centre, const Paint& fill,
-                    const glm::vec4& outline, float outlineWidth, float maxWidth) {
+void Painter::Words(std::string_view utf8, float size, glm::vec2 centre, const Paint& fill, const glm::vec4& outline,
+                    float outlineWidth, float maxWidth) {
   const GlyphFont* font = GlyphFont::Game();
   if (!font) return;
   const Shape words = font->Line(utf8, size, centre, maxWidth);

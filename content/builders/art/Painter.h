@@ -53,8 +53,8 @@ class Painter {
 
   // A line of words in the game's font with a dark outline and a drop shadow; nothing when the font is
   // missing (the font logs that once).
-  void Words(std::string_view utf8, float size, glm::vec2 centre, const Paint& fill,
-             const glm::vec4& outline, float outlineWidth, float maxWidth = 1e9f);
+  void Words(std::string_view utf8, float size, glm::vec2 centre, const Paint& fill, const glm::vec4& outline,
+             float outlineWidth, float maxWidth = 1e9f);
 
   // A top-to-bottom gradient between two rows of pixels.
   static Paint Vertical(float top, float bottom, const glm::vec4& a, const glm::vec4& b);

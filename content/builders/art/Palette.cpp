@@ -35,9 +35,7 @@ glm::vec4 Palette::Lighter(const glm::vec4& c, float amount) {
   return {glm::mix(glm::vec3(c), glm::vec3(1.0f), amount), c.a};
 }
 
-glm::vec4 Palette::Darker(const glm::vec4& c, float amount) {
-  return {glm::vec3(c) * (1.0f - amount), c.a};
-}
+glm::vec4 Palette::Darker(const glm::vec4& c, float amount) { return {glm::vec3(c) * (1.0f - amount), c.a}; }
 
 glm::vec4 Palette::WithAlpha(const glm::vec4& c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 

@@ -16,9 +16,9 @@ class Palette {
   static glm::vec4 WithAlpha(const glm::vec4& c, float alpha);
 
   // The look of the whole game.
-  static glm::vec4 Ink();            // the dark outline of every drawn thing and of numbers
+  static glm::vec4 Ink();  // the dark outline of every drawn thing and of numbers
   static glm::vec4 White();
-  static glm::vec4 Shadow();         // drop shadows, used with a low alpha
+  static glm::vec4 Shadow();  // drop shadows, used with a low alpha
   static glm::vec4 WorkshopTop();
   static glm::vec4 WorkshopBottom();
   static glm::vec4 PanelBody();
@@ -40,7 +40,7 @@ class Palette {
   static glm::vec4 CoinRim();
   static glm::vec4 Diamond();
   static glm::vec4 DiamondFacet();
-  static glm::vec4 Danger();         // red dot and close button
+  static glm::vec4 Danger();  // red dot and close button
 };
 
 }  // namespace art

@@ -53,19 +53,17 @@ Shape Shape::Ring(glm::vec2 centre, float outer, float inner) {
   return ring;
 }
 
-Shape Shape::Rect(glm::vec2 min, glm::vec2 max) {
-  return Of({min, {max.x, min.y}, max, {min.x, max.y}});
-}
+Shape Shape::Rect(glm::vec2 min, glm::vec2 max) { return Of({min, {max.x, min.y}, max, {min.x, max.y}}); }
 
 Shape Shape::RoundedRect(glm::vec2 min, glm::vec2 max, float radius) {
   const float r = std::min({radius, (max.x - min.x) / 2.0f, (max.y - min.y) / 2.0f});
   if (r <= 0.0f) return Rect(min, max);
   Outline points;
-  const glm::vec2 corners[4] = {{max.x - r, max.y - r}, {min.x + r, max.y - r}, {min.x + r, min.y + r},
-                                {max.x - r, min.y + r}};
+  const glm::vec2 corners[4] = {
+      {max.x - r, max.y - r}, {min.x + r, max.y - r}, {min.x + r, min.y + r}, {max.x - r, min.y + r}};
   for (int c = 0; c < 4; ++c) {
-    const Outline arc = ArcPoints(corners[c], glm::vec2(r), float(c) * kPi / 2, float(c + 1) * kPi / 2,
-                                  kCornerSegments);
+    const Outline arc =
+        ArcPoints(corners[c], glm::vec2(r), float(c) * kPi / 2, float(c + 1) * kPi / 2, kCornerSegments);
     points.insert(points.end(), arc.begin(), arc.end());
   }
   return Of(std::move(points));
@@ -93,8 +91,7 @@ Shape Shape::Capsule(glm::vec2 a, glm::vec2 b, float radius) {
   const glm::vec2 d = b - a;
   const float heading = std::atan2(d.y, d.x);
   Outline points = ArcPoints(b, glm::vec2(radius), heading - kPi / 2, heading + kPi / 2, kCornerSegments * 2);
-  const Outline back = ArcPoints(a, glm::vec2(radius), heading + kPi / 2, heading + 3 * kPi / 2,
-                                 kCornerSegments * 2);
+  const Outline back = ArcPoints(a, glm::vec2(radius), heading + kPi / 2, heading + 3 * kPi / 2, kCornerSegments * 2);
   points.insert(points.end(), back.begin(), back.end());
   return Of(std::move(points));
 }

@@ -13,8 +13,9 @@ glm::vec4 H(const char* hex) { return Palette::Hex(hex); }
 // on, a ring for off) rather than words, so it reads the same in every language.
 void Track(Painter& p, bool on) {
   const Shape track = Shape::RoundedRect({4, 4}, {172, 80}, 38);
-  p.Body(track, on ? Painter::Vertical(4, 80, Palette::AdvertTop(), Palette::AdvertBottom())
-                   : Painter::Vertical(4, 80, Palette::DisabledTop(), Palette::DisabledBottom()),
+  p.Body(track,
+         on ? Painter::Vertical(4, 80, Palette::AdvertTop(), Palette::AdvertBottom())
+            : Painter::Vertical(4, 80, Palette::DisabledTop(), Palette::DisabledBottom()),
          Palette::Ink(), 3.5f);
   p.InnerShadow(track, {0, 6}, 8, 0.45f);
   const glm::vec4 edge = on ? Palette::AdvertEdge() : Palette::Darker(Palette::DisabledBottom(), 0.35f);
@@ -29,8 +30,9 @@ void Knob(Painter& p, bool on) {
   p.Body(knob, Painter::Vertical(4, 72, Palette::White(), H("#d5dde8")), Palette::Ink(), 3.5f);
   p.Gloss(knob, 0.6f, 0.5f);
   const Shape light = Shape::Circle(c, 11);
-  p.Body(light, on ? Painter::Vertical(27, 49, H("#b8f57a"), Palette::AdvertBottom())
-                   : Painter::Vertical(27, 49, H("#e0e0e0"), Palette::DisabledBottom()),
+  p.Body(light,
+         on ? Painter::Vertical(27, 49, H("#b8f57a"), Palette::AdvertBottom())
+            : Painter::Vertical(27, 49, H("#e0e0e0"), Palette::DisabledBottom()),
          Palette::WithAlpha(Palette::Ink(), 0.6f), 1.5f);
 }
 
@@ -41,8 +43,8 @@ void SwitchArt::AddTo(std::vector<SpriteEntry>& sprites) {
                      [](Painter& p) { Track(p, true); }});
   sprites.push_back({"UISprite/guan", kTrackWidth, kTrackHeight, "settings switch track, off (grey, a ring)",
                      [](Painter& p) { Track(p, false); }});
-  sprites.push_back({"UISprite/btn_kai", kKnob, kKnob, "settings switch knob, on (green light)",
-                     [](Painter& p) { Knob(p, true); }});
+  sprites.push_back(
+      {"UISprite/btn_kai", kKnob, kKnob, "settings switch knob, on (green light)", [](Painter& p) { Knob(p, true); }});
   sprites.push_back({"UISprite/btn_guan", kKnob, kKnob, "settings switch knob, off (grey light)",
                      [](Painter& p) { Knob(p, false); }});
 }

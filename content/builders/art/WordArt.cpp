@@ -25,14 +25,14 @@ constexpr Shout kPraises[] = {{"GOOD!", "#d4ff8a", "#4cb82c"},
                               {"GREAT!", "#b8ecff", "#2f8fe8"},
                               {"EXCELLENT!", "#f2d2ff", "#a04ae8"},
                               {"PERFECT!", "#fff3a0", "#ff9a1f"}};
-constexpr Shout kSkillPraises[] = {{"AWESOME!", "#ffe08a", "#ff5a1f"},
-                                   {"AMAZING!", "#ffd0e8", "#ff3b8a"},
-                                   {"UNSTOPPABLE!", "#ffe6a0", "#e02828"}};
+constexpr Shout kSkillPraises[] = {
+    {"AWESOME!", "#ffe08a", "#ff5a1f"}, {"AMAZING!", "#ffd0e8", "#ff3b8a"}, {"UNSTOPPABLE!", "#ffe6a0", "#e02828"}};
 
 void Pop(Painter& p, const Shout& shout, float size, int sparkles) {
   const float h = float(p.Height());
-  p.Words(shout.words, size, {p.Width() / 2.0f, h / 2.0f}, Painter::Vertical(h * 0.2f, h * 0.8f, H(shout.top), H(shout.bottom)),
-          Palette::Ink(), 7.0f, float(p.Width()) - 40.0f);
+  p.Words(shout.words, size, {p.Width() / 2.0f, h / 2.0f},
+          Painter::Vertical(h * 0.2f, h * 0.8f, H(shout.top), H(shout.bottom)), Palette::Ink(), 7.0f,
+          float(p.Width()) - 40.0f);
   const glm::vec2 spots[] = {{p.Width() - 34.0f, 30.0f}, {30.0f, h - 32.0f}, {p.Width() * 0.6f, 18.0f}};
   for (int i = 0; i < sparkles; ++i) p.Sparkle(spots[i], 13.0f - 2.0f * float(i));
 }
@@ -57,22 +57,27 @@ void Notice(Painter& p, const char* icon, const std::string& boost, const char* 
 }  // namespace
 
 void WordArt::AddTo(std::vector<SpriteEntry>& sprites) {
-  sprites.push_back({"UI/Missed", 360, 140, "\"missed\" pop-up in battle (Chinese)", [](Painter& p) { Missed(p, "未命中"); }});
+  sprites.push_back(
+      {"UI/Missed", 360, 140, "\"missed\" pop-up in battle (Chinese)", [](Painter& p) { Missed(p, "未命中"); }});
   sprites.push_back({"UI/eMissed", 360, 140, "\"missed\" pop-up in battle (English, `eMissed`)",
                      [](Painter& p) { Missed(p, "MISSED"); }});
   for (int i = 0; i < 4; ++i) {
-    sprites.push_back({"UI/Praise" + std::to_string(i), kPopWidth, kPopHeight,
-                       std::string("praise pop-up on a hit (`praises[") + std::to_string(i) + "]`): " + kPraises[i].words,
-                       [i](Painter& p) { Pop(p, kPraises[i], 96, std::min(i + 1, 3)); }});
+    sprites.push_back(
+        {"UI/Praise" + std::to_string(i), kPopWidth, kPopHeight,
+         std::string("praise pop-up on a hit (`praises[") + std::to_string(i) + "]`): " + kPraises[i].words,
+         [i](Painter& p) { Pop(p, kPraises[i], 96, std::min(i + 1, 3)); }});
   }
   for (int i = 0; i < 3; ++i) {
-    sprites.push_back({"UI/PraiseSkill" + std::to_string(i), kPopWidth, kPopHeight,
-                       std::string("skill praise pop-up (`praiseSkills[") + std::to_string(i) + "]`): " + kSkillPraises[i].words,
-                       [i](Painter& p) { Pop(p, kSkillPraises[i], 90, 3); }});
+    sprites.push_back(
+        {"UI/PraiseSkill" + std::to_string(i), kPopWidth, kPopHeight,
+         std::string("skill praise pop-up (`praiseSkills[") + std::to_string(i) + "]`): " + kSkillPraises[i].words,
+         [i](Painter& p) { Pop(p, kSkillPraises[i], 90, 3); }});
   }
-  sprites.push_back({"UI/TipSpeedUp", kTipWidth, kTipHeight, "boost notice for \"加速翻倍\" (`tips[0]`): slot speed doubled",
+  sprites.push_back({"UI/TipSpeedUp", kTipWidth, kTipHeight,
+                     "boost notice for \"加速翻倍\" (`tips[0]`): slot speed doubled",
                      [](Painter& p) { Notice(p, "UI/IconSpeedUp", "×2", nullptr); }});
-  sprites.push_back({"UI/TipProfit", kTipWidth, kTipHeight, "boost notice for \"5倍收益60s\" (`tips[1]`): five times the income for 60 s",
+  sprites.push_back({"UI/TipProfit", kTipWidth, kTipHeight,
+                     "boost notice for \"5倍收益60s\" (`tips[1]`): five times the income for 60 s",
                      [](Painter& p) { Notice(p, "UI/IconProfit", "×5", "60s"); }});
 }
 

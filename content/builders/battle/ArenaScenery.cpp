@@ -142,9 +142,7 @@ void StageDressing(Mesh& m, const ArenaTheme& t, Dice& dice) {
             MeshKit::Add(piece, Primitives::Cone(0.03f, 0.35f + 0.1f * float(r), 4), t.foliage,
                          {0.05f * float(r) - 0.05f, 0.2f, 0.03f * float(r)}, {0.0f, 0.0f, 8.0f * float(r - 1)});
           break;
-        case 4:
-          MeshKit::Add(piece, Primitives::Sphere(0.2f, 6, 3), kWhite, {}, {}, {1.3f, 0.45f, 1.0f});
-          break;
+        case 4: MeshKit::Add(piece, Primitives::Sphere(0.2f, 6, 3), kWhite, {}, {}, {1.3f, 0.45f, 1.0f}); break;
         default:
           MeshKit::Add(piece, Primitives::Cylinder(0.012f, 0.22f, 4), Shade(t.foliage, 0.9f), {0.0f, 0.11f, 0.0f});
           MeshKit::Add(piece, Primitives::Sphere(0.06f, 5, 3), k % 3 ? t.accent : glm::vec4(1.0f, 0.92f, 0.4f, 1.0f),
@@ -447,23 +445,12 @@ GameObject* WeatherOf(const ArenaTheme& t, GameObject* root) {
   };
   Look look{t.accent, 0.02f, 0.09f, true};
   switch (t.id) {
-    case 1:
-      look = {t.accent, 0.05f, 0.12f, false};
-      break;
-    case 2:
-      look = {{1.0f, 0.5f, 0.15f, 1.0f}, -0.04f, 0.1f, true};
-      break;
-    case 3:
-      look = {{0.8f, 1.0f, 0.4f, 1.0f}, -0.03f, 0.08f, true};
-      break;
-    case 4:
-      look = {kWhite, 0.08f, 0.12f, false};
-      break;
-    case 6:
-      look = {{1.0f, 0.9f, 0.5f, 1.0f}, -0.02f, 0.08f, true};
-      break;
-    default:
-      break;
+    case 1: look = {t.accent, 0.05f, 0.12f, false}; break;
+    case 2: look = {{1.0f, 0.5f, 0.15f, 1.0f}, -0.04f, 0.1f, true}; break;
+    case 3: look = {{0.8f, 1.0f, 0.4f, 1.0f}, -0.03f, 0.08f, true}; break;
+    case 4: look = {kWhite, 0.08f, 0.12f, false}; break;
+    case 6: look = {{1.0f, 0.9f, 0.5f, 1.0f}, -0.02f, 0.08f, true}; break;
+    default: break;
   }
   engine::ParticleSystem* weather = BattleEffects::Weather("weather", root, look.colour, look.fall, look.size);
   weather->additive = look.glows;
@@ -484,24 +471,12 @@ std::shared_ptr<Mesh> ArenaScenery::StillMesh(const ArenaTheme& theme) {
   StageDressing(m, theme, dice);
   Horizon(m, theme, dice);
   switch (theme.id) {
-    case 1:
-      Sobeit(m, theme, dice);
-      break;
-    case 2:
-      Magma(m, theme, dice);
-      break;
-    case 3:
-      Swamp(m, theme, dice);
-      break;
-    case 4:
-      Snow(m, theme, dice);
-      break;
-    case 6:
-      Guide(m, theme, dice);
-      break;
-    default:
-      Default(m, theme, dice);
-      break;
+    case 1: Sobeit(m, theme, dice); break;
+    case 2: Magma(m, theme, dice); break;
+    case 3: Swamp(m, theme, dice); break;
+    case 4: Snow(m, theme, dice); break;
+    case 6: Guide(m, theme, dice); break;
+    default: Default(m, theme, dice); break;
   }
   return mesh = MeshKit::Share(std::move(m));
 }
@@ -522,19 +497,13 @@ void ArenaScenery::AddMoving(const ArenaTheme& t, GameObject* root, Parts& parts
       Clouds(root, centre, 5, 9.0f, {1.0f, 0.93f, 0.97f, 1.0f});
       FloatingStones(root, centre, t, 3, 5.5f);
       break;
-    case 2:
-      LavaAndMeteorites(root);
-      break;
-    case 3:
-      SwampWaters(root, parts.lavy);
-      break;
+    case 2: LavaAndMeteorites(root); break;
+    case 3: SwampWaters(root, parts.lavy); break;
     case 4:
       FloatingStones(root, centre, t, 4, 4.5f);
       PulsingCrystal(root, t);
       break;
-    case 6:
-      LightRings(root, {1.0f, 0.85f, 0.45f, 1.0f}, 4.3f, false);
-      break;
+    case 6: LightRings(root, {1.0f, 0.85f, 0.45f, 1.0f}, 4.3f, false); break;
     default:
       Clouds(root, centre, 6, 10.0f, kWhite);
       LightRings(root, t.accent, 5.6f, true);

@@ -15,8 +15,8 @@ struct ArenaTheme;
 class ArenaScenery {
  public:
   struct Parts {
-    engine::GameObject* weather = nullptr;     // hidden until the boss shows
-    std::vector<engine::GameObject*> lavy;     // the swamp's effects, hidden
+    engine::GameObject* weather = nullptr;  // hidden until the boss shows
+    std::vector<engine::GameObject*> lavy;  // the swamp's effects, hidden
   };
 
   static Parts Add(const ArenaTheme& theme, engine::GameObject* root);

@@ -10,7 +10,7 @@ struct ArenaTheme {
   glm::vec4 groundEdge;  // the ring path and the ground's rim
   glm::vec4 rock;
   glm::vec4 foliage;
-  glm::vec4 accent;      // blossoms, glowing lava, crystals, rings
+  glm::vec4 accent;  // blossoms, glowing lava, crystals, rings
   glm::vec4 flag;
   glm::vec4 stand;
   glm::vec4 standTop;

@@ -16,8 +16,8 @@
 namespace {
 
 constexpr float kArcRadius = 1.7f;
-constexpr float kAngles[GuideArena::kTargetBatches][3] = {{60.0f, 120.0f, 90.0f}, {45.0f, 90.0f, 135.0f},
-                                                          {40.0f, 90.0f, 140.0f}};
+constexpr float kAngles[GuideArena::kTargetBatches][3] = {
+    {60.0f, 120.0f, 90.0f}, {45.0f, 90.0f, 135.0f}, {40.0f, 90.0f, 140.0f}};
 constexpr float kScale = 1.2f;
 
 // A unit at an angle of the arc, its +x towards the arc's centre where the knife stands.

@@ -18,7 +18,7 @@
 class KnifeTemplate {
  public:
   static constexpr int kLevels = 30;
-  static constexpr float kLength = 1.0f;     // world units, point to handle end
+  static constexpr float kLength = 1.0f;  // world units, point to handle end
   static constexpr float kVisualScale = 2.0f;
 
   static std::string Path(int level);

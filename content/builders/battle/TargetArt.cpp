@@ -58,8 +58,9 @@ Mesh BullseyeMesh() {
 // Lying along x, so the knife goes into its lid.
 Mesh BarrelMesh() {
   Mesh m;
-  std::vector<glm::vec2> profile = {{0.0f, -R}, {R * 0.7f, -R}, {R * 0.86f, -R * 0.5f}, {R * 0.9f, 0.0f},
-                                    {R * 0.86f, R * 0.5f}, {R * 0.7f, R}, {0.0f, R}};
+  std::vector<glm::vec2> profile = {{0.0f, -R},       {R * 0.7f, -R},        {R * 0.86f, -R * 0.5f},
+                                    {R * 0.9f, 0.0f}, {R * 0.86f, R * 0.5f}, {R * 0.7f, R},
+                                    {0.0f, R}};
   MeshKit::Add(m, Primitives::Lathe(profile, 10), kStave, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 90.0f});
   for (float x : {-R * 0.62f, R * 0.62f})
     MeshKit::Add(m, Primitives::Cylinder(R * 0.83f, 0.05f, 10), kHoop, {x, 0.0f, 0.0f}, {0.0f, 0.0f, 90.0f});

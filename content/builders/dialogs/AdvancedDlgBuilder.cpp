@@ -45,7 +45,8 @@ void BuildNext(AdvancedDlg* dlg, GameObject* panel) {
                                           UiStyle::kLabelSize, false);
   // The "free" tag on the better knife's corner.
   constexpr glm::vec2 tagSize{170.0f, 70.0f};
-  auto sprite = SpriteFactory::Button(int(tagSize.x), int(tagSize.y), {UiStyle::kRed, HexColor(0xd92b2b), HexColor(0x8f1414)});
+  auto sprite =
+      SpriteFactory::Button(int(tagSize.x), int(tagSize.y), {UiStyle::kRed, HexColor(0xd92b2b), HexColor(0x8f1414)});
   engine::Image* tag = DialogKit::Picture("FreeTag", panel, sprite, tagSize, kNextAt + glm::vec2(150.0f, 150.0f));
   tag->raycastTarget = false;
   tag->transform()->SetLocalEulerAngles({0.0f, 0.0f, -12.0f});

@@ -16,7 +16,8 @@ constexpr float kButtonY = -290.0f;
 constexpr float kButtonX = 195.0f;
 
 // An offer: its picture in an inset, a badge and its text under it.
-GameObject* BuildOffer(const std::string& name, GameObject* panel, const std::string& sprite, const std::string& badge) {
+GameObject* BuildOffer(const std::string& name, GameObject* panel, const std::string& sprite,
+                       const std::string& badge) {
   GameObject* offer = DialogKit::Inset(name, panel, kOfferSize, {0.0f, kOfferY})->gameObject();
   RewardParts::Icon("Glow", "UI/Yuanhuan", offer, 420.0f, {0.0f, -30.0f});
   RewardParts::Icon("Picture", sprite, offer, 250.0f, {0.0f, 60.0f});
@@ -38,10 +39,14 @@ GameObject* BuildAirdropDlg(GameObject* parent) {
   frame.title->gameObject()->name = "Airdrop";
   dlg->Airdrop = frame.title;
 
-  GameObject* knives = BuildOffer("fourPlane", panel, "kongtou2", "\xC3\x97" "4");  // ×4
+  GameObject* knives = BuildOffer("fourPlane", panel, "kongtou2",
+                                  "\xC3\x97"
+                                  "4");  // ×4
   OfferText(knives, "Knives", "#4把新刀#");
   dlg->fourPlane = knives;
-  GameObject* boost = BuildOffer("timeProfit", panel, "UI/IconProfit", "\xC3\x97" "5");  // ×5
+  GameObject* boost = BuildOffer("timeProfit", panel, "UI/IconProfit",
+                                 "\xC3\x97"
+                                 "5");  // ×5
   dlg->Profit = OfferText(boost, "Profit", "");
   dlg->timeProfit = boost;
   boost->SetActive(false);

@@ -45,8 +45,11 @@ void ShakeAnimator(GameObject* picture) {
   auto* animator = picture->AddComponent<engine::Animator>();
   animator->useRealTime = true;
   animator->AddState(KnifeShopItem::kPictureTrigger)
-      .Rotation("", {{0.0f, glm::vec3(0.0f)}, {0.05f, glm::vec3(0, 0, 12)}, {0.1f, glm::vec3(0, 0, -10)},
-                     {0.15f, glm::vec3(0, 0, 6)}, {0.2f, glm::vec3(0.0f)}})
+      .Rotation("", {{0.0f, glm::vec3(0.0f)},
+                     {0.05f, glm::vec3(0, 0, 12)},
+                     {0.1f, glm::vec3(0, 0, -10)},
+                     {0.15f, glm::vec3(0, 0, 6)},
+                     {0.2f, glm::vec3(0.0f)}})
       .Scale("", {{0.0f, glm::vec3(1.0f)}, {0.1f, glm::vec3(1.15f)}, {0.2f, glm::vec3(1.0f)}});
   animator->AddTransition(KnifeShopItem::kPictureTrigger, KnifeShopItem::kPictureTrigger);
 }
@@ -54,7 +57,8 @@ void ShakeAnimator(GameObject* picture) {
 void BuildKnife(KnifeShopItem* item, GameObject* row) {
   constexpr glm::vec2 at{-355.0f, 0.0f};
   // Light enough that the black picture of a knife not made yet reads on it.
-  auto tile = SpriteFactory::RoundedRect(176, 176, 30.0f, HexColor(0x8fb0ea), HexColor(0x5676bc), HexColor(0x34508c), 5.0f);
+  auto tile =
+      SpriteFactory::RoundedRect(176, 176, 30.0f, HexColor(0x8fb0ea), HexColor(0x5676bc), HexColor(0x34508c), 5.0f);
   engine::Image* back = DialogKit::Picture("KnifeBack", row, tile, {176.0f, 176.0f}, at);
   back->raycastTarget = false;
   item->tankImg = ProgressionParts::KnifePicture("tankImg", back->gameObject(), 160.0f);
@@ -66,8 +70,8 @@ void BuildKnife(KnifeShopItem* item, GameObject* row) {
 }
 
 void BuildTexts(KnifeShopItem* item, GameObject* row) {
-  item->tankName = ProgressionParts::Value("tankName", row, {kTextWidth, 70.0f}, {kTextColumn, 40.0f}, UiStyle::kLabelSize,
-                                           false);
+  item->tankName =
+      ProgressionParts::Value("tankName", row, {kTextWidth, 70.0f}, {kTextColumn, 40.0f}, UiStyle::kLabelSize, false);
   item->tankName->alignment = engine::TextAnchor::MiddleLeft;
   float left = kTextColumn - kTextWidth * 0.5f;
   DialogKit::CoinIcon("IncomeIcon", row, 44.0f, {left + 22.0f, -38.0f});
@@ -116,12 +120,15 @@ GameObject* BuildRow(GameObject* parent) {
 void BuildBalances(KnifeShopDlg* dlg, GameObject* panel) {
   constexpr float y = kPanelSize.y * 0.5f - 150.0f;
   for (auto [name, coin, x] : {std::tuple{"coin", true, -220.0f}, std::tuple{"diamonds", false, 220.0f}}) {
-    auto back = SpriteFactory::RoundedRect(360, 84, 42.0f, HexColor(0x2b3f73), HexColor(0x1c2b55), HexColor(0x0f1833), 4.0f);
+    auto back =
+        SpriteFactory::RoundedRect(360, 84, 42.0f, HexColor(0x2b3f73), HexColor(0x1c2b55), HexColor(0x0f1833), 4.0f);
     engine::Image* counter = DialogKit::Picture(std::string(name) + "Back", panel, back, {360.0f, 84.0f}, {x, y});
     counter->raycastTarget = false;
     glm::vec2 iconAt{-150.0f, 0.0f};
-    if (coin) DialogKit::CoinIcon("Icon", counter->gameObject(), 76.0f, iconAt);
-    else DialogKit::DiamondIcon("Icon", counter->gameObject(), 76.0f, iconAt);
+    if (coin)
+      DialogKit::CoinIcon("Icon", counter->gameObject(), 76.0f, iconAt);
+    else
+      DialogKit::DiamondIcon("Icon", counter->gameObject(), 76.0f, iconAt);
     engine::Text* amount = ProgressionParts::Value(name, counter->gameObject(), {250.0f, 70.0f}, {30.0f, 0.0f});
     (coin ? dlg->coin : dlg->diamonds) = amount;
   }
@@ -160,7 +167,8 @@ void BuildExit(KnifeShopDlg* dlg, GameObject* root) {
   auto* animator = root->AddComponent<engine::Animator>();
   animator->useRealTime = true;
   animator->AddState(KnifeShopDlg::kExitState)
-      .Scale("Panel", {{0.0f, glm::vec3(1.0f)}, {kExitSeconds * 0.35f, glm::vec3(1.05f)}, {kExitSeconds, glm::vec3(0.2f)}},
+      .Scale("Panel",
+             {{0.0f, glm::vec3(1.0f)}, {kExitSeconds * 0.35f, glm::vec3(1.05f)}, {kExitSeconds, glm::vec3(0.2f)}},
              engine::Ease::InQuad)
       .AddEvent(kExitSeconds, KnifeShopDlg::kExitEnded);
   dlg->animator = animator;

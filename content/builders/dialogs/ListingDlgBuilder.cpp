@@ -24,7 +24,7 @@ struct Entry {
   const char* button;
   const char* icon;
   const char* label;
-  const char* dotName;                                // the entry's red dot, if it has one
+  const char* dotName;  // the entry's red dot, if it has one
   engine::Ref<GameObject> ListingDlg::*dot = nullptr;
 };
 
@@ -50,7 +50,8 @@ void AddSlide(ListingDlg* dlg, GameObject* root) {
   animator->useRealTime = true;
   float dim = UiStyle::kDim.a;
   animator->AddState(ListingDlg::kEnter)
-      .Position("Panel", {{0.0f, {kHiddenX, 0.0f, 0.0f}}, {kEnterSeconds, {kShownX, 0.0f, 0.0f}}}, engine::Ease::OutBack)
+      .Position("Panel", {{0.0f, {kHiddenX, 0.0f, 0.0f}}, {kEnterSeconds, {kShownX, 0.0f, 0.0f}}},
+                engine::Ease::OutBack)
       .Alpha("", {{0.0f, 0.0f}, {kEnterSeconds, dim}});
   animator->AddState(ListingDlg::kExit)
       .Position("Panel", {{0.0f, {kShownX, 0.0f, 0.0f}}, {kExitSeconds, {kHiddenX, 0.0f, 0.0f}}}, engine::Ease::InQuad)

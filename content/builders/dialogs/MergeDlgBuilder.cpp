@@ -22,8 +22,8 @@ constexpr glm::vec2 kKnifeArea{0.0f, 330.0f};
 constexpr float kMergingKnife = 230.0f;
 constexpr float kNewKnife = 330.0f;
 constexpr float kPreviewKnife = 120.0f;
-constexpr float kPreviewSpread = 70.0f;   // the fan's knives start this far out from the skill point
-constexpr float kIconTipAngle = 45.0f;    // the painted knives point up and to the right
+constexpr float kPreviewSpread = 70.0f;  // the fan's knives start this far out from the skill point
+constexpr float kIconTipAngle = 45.0f;   // the painted knives point up and to the right
 constexpr glm::vec2 kBarRowSize{760.0f, 60.0f};
 constexpr glm::vec2 kBarSize{470.0f, 36.0f};
 constexpr glm::vec4 kGold = HexColor(0xffd23f);
@@ -33,7 +33,8 @@ constexpr glm::vec4 kShine = HexColor(0xfff2b0, 0.85f);
 engine::Resources::Template PreviewKnife(int level) {
   return [level](GameObject* parent) {
     GameObject* root = DialogKit::Node("SkillKnife", parent, {0.0f, 0.0f})->gameObject();
-    GameObject* holder = DialogKit::Node("Knife", root, {kPreviewKnife, kPreviewKnife}, {0.0f, -kPreviewSpread})->gameObject();
+    GameObject* holder =
+        DialogKit::Node("Knife", root, {kPreviewKnife, kPreviewKnife}, {0.0f, -kPreviewSpread})->gameObject();
     holder->SetActive(false);
     auto* picture = ProgressionParts::KnifePicture("Picture", holder, kPreviewKnife, {0.0f, 0.0f}, level);
     picture->transform()->SetLocalEulerAngles({0.0f, 0.0f, -90.0f - kIconTipAngle});
@@ -70,12 +71,13 @@ void BuildKnives(MergeDlg* dlg, GameObject* panel) {
   ProgressionParts::Glow("Glow", newKnife, {420.0f, 420.0f}, HexColor(0xffe27a, 0.9f));
   BuildPreview(newKnife);
   dlg->newPlane = ProgressionParts::KnifePicture("newPlane", newKnife, kNewKnife);
-  dlg->aperture = ProgressionParts::Glow("aperture", newKnife, {520.0f, 520.0f}, HexColor(0xffffff, 0.6f))->gameObject();
+  dlg->aperture =
+      ProgressionParts::Glow("aperture", newKnife, {520.0f, 520.0f}, HexColor(0xffffff, 0.6f))->gameObject();
   // The bursts of the new knife play before it shows, so they sit beside it, not in it.
   dlg->particle2 = ProgressionParts::Sparkles("particle2", plane, 320.0f, HexColor(0xffffff));
   for (int i = 0; i < 2; ++i)
-    dlg->particle3.push_back(ProgressionParts::Sparkles("particle3_" + std::to_string(i), plane, 220.0f + 120.0f * float(i),
-                                                        i == 0 ? kGold : UiStyle::kDiamond));
+    dlg->particle3.push_back(ProgressionParts::Sparkles(
+        "particle3_" + std::to_string(i), plane, 220.0f + 120.0f * float(i), i == 0 ? kGold : UiStyle::kDiamond));
 }
 
 // One bar with its label, starting off to the right of the panel (the dialog slides it in).
@@ -91,13 +93,15 @@ engine::Slider* BuildBarRow(GameObject* parent, const std::string& name, const s
 void BuildInfo(MergeDlg* dlg, GameObject* panel) {
   GameObject* info = DialogKit::Node("planeMsg", panel, kPanelSize)->gameObject();
   dlg->planeMsg = info;
-  dlg->namePlane = ProgressionParts::Value("namePlane", info, {780.0f, 90.0f}, {0.0f, 60.0f}, UiStyle::kTitleSize, false);
+  dlg->namePlane =
+      ProgressionParts::Value("namePlane", info, {780.0f, 90.0f}, {0.0f, 60.0f}, UiStyle::kTitleSize, false);
 
   DialogKit::Inset("IncomeBack", info, {560.0f, 96.0f}, {0.0f, -50.0f});
   DialogKit::CoinIcon("CoinIcon", info, 62.0f, {-200.0f, -50.0f});
   dlg->pro = ProgressionParts::Value("pro", info, {380.0f, 80.0f}, {30.0f, -50.0f}, UiStyle::kTitleSize);
 
-  dlg->skillTip = ProgressionParts::Value("skillTip", info, {780.0f, 110.0f}, {0.0f, -200.0f}, UiStyle::kBodySize, false);
+  dlg->skillTip =
+      ProgressionParts::Value("skillTip", info, {780.0f, 110.0f}, {0.0f, -200.0f}, UiStyle::kBodySize, false);
 
   dlg->speed = BuildBarRow(info, "speed", "#Speed#", -373.0f, UiStyle::kSecondary);
   dlg->profit = BuildBarRow(info, "profit", "#Profit#", -443.0f, UiStyle::kPrimary);

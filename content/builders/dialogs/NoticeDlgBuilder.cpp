@@ -16,8 +16,8 @@ GameObject* BuildNoticeDlg(GameObject* parent) {
   GameObject* panel = frame.panel->gameObject();
   engine::Image* inset = DialogKit::Inset("Board", panel, {720.0f, 520.0f}, {0.0f, 0.0f});
   RewardParts::Icon("Star", "UI/IconStar", inset->gameObject(), 140.0f, {0.0f, 160.0f});
-  LocalizationText* body = DialogKit::Label("Body", inset->gameObject(), "#Notice Text#", {640.0f, 300.0f}, {0.0f, -70.0f},
-                                            UiStyle::kBodySize);
+  LocalizationText* body = DialogKit::Label("Body", inset->gameObject(), "#Notice Text#", {640.0f, 300.0f},
+                                            {0.0f, -70.0f}, UiStyle::kBodySize);
   body->lineSpacing = 1.2f;
   DialogKit::PrimaryButton("HideBtn", panel, "#OK#", {0.0f, -330.0f}, {320.0f, 120.0f});
   return DialogKit::Finish(frame, dlg, DlgNotice);

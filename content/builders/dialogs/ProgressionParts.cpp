@@ -59,8 +59,10 @@ std::shared_ptr<engine::Sprite> RaySprite() {
 engine::Text* ProgressionParts::Value(const std::string& name, GameObject* parent, glm::vec2 size, glm::vec2 position,
                                       int fontSize, bool onDark) {
   auto* text = DialogKit::Node(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
-  if (onDark) UiStyle::TextOnDark(*text, fontSize);
-  else UiStyle::TextOnLight(*text, fontSize);
+  if (onDark)
+    UiStyle::TextOnDark(*text, fontSize);
+  else
+    UiStyle::TextOnLight(*text, fontSize);
   text->resizeTextForBestFit = true;
   text->resizeTextMaxSize = fontSize;
   text->resizeTextMinSize = UiStyle::kSmallSize * 3 / 4;
@@ -100,7 +102,8 @@ GameObject* ProgressionParts::Rays(const std::string& name, GameObject* parent, 
   rays->type = Image::Type::Simple;
   rays->color = color;
   rays->raycastTarget = false;
-  engine::Tween::LocalRotate(rays->transform(), {0.0f, 0.0f, -360.0f}, kRayTurnSeconds, engine::RotateMode::FastBeyond360)
+  engine::Tween::LocalRotate(rays->transform(), {0.0f, 0.0f, -360.0f}, kRayTurnSeconds,
+                             engine::RotateMode::FastBeyond360)
       .SetEase(engine::Ease::Linear)
       .SetLoops(-1, engine::LoopType::Incremental)
       .SetUpdate(true);
@@ -127,7 +130,8 @@ engine::Animator* ProgressionParts::Sparkles(const std::string& name, GameObject
     glm::vec3 out{std::cos(angle) * reach, std::sin(angle) * reach, 0.0f};
     play.Active(path, {{0.0f, true}, {kSparkleSeconds, false}})
         .Position(path, {{0.0f, glm::vec3(0.0f)}, {kSparkleSeconds, out}}, engine::Ease::OutQuad)
-        .Scale(path, {{0.0f, glm::vec3(0.4f)}, {kSparkleSeconds * 0.3f, glm::vec3(1.2f)}, {kSparkleSeconds, glm::vec3(0.2f)}})
+        .Scale(path,
+               {{0.0f, glm::vec3(0.4f)}, {kSparkleSeconds * 0.3f, glm::vec3(1.2f)}, {kSparkleSeconds, glm::vec3(0.2f)}})
         .Rotation(path, {{0.0f, glm::vec3(0.0f, 0.0f, 45.0f)}, {kSparkleSeconds, glm::vec3(0.0f, 0.0f, 225.0f)}})
         .Alpha(path, {{0.0f, 1.0f}, {kSparkleSeconds * 0.6f, 1.0f}, {kSparkleSeconds, 0.0f}});
   }

@@ -30,7 +30,7 @@ class ProgressionParts {
   static engine::GameObject* Rays(const std::string& name, engine::GameObject* parent, float length, glm::vec4 color,
                                   glm::vec2 position = glm::vec2(0.0f));
   // A burst of sparkles flying out from the centre; playing kState (on real time) fires it once.
-  static engine::Animator* Sparkles(const std::string& name, engine::GameObject* parent, float radius,
-                                    glm::vec4 color, glm::vec2 position = glm::vec2(0.0f));
+  static engine::Animator* Sparkles(const std::string& name, engine::GameObject* parent, float radius, glm::vec4 color,
+                                    glm::vec2 position = glm::vec2(0.0f));
   static constexpr const char* kState = "Play";
 };

@@ -23,18 +23,20 @@ engine::Button* RewardParts::DiamondButton(const std::string& name, GameObject* 
   LocalizationText* text = DialogKit::LabelOf(button);
   text->rectTransform()->SetSizeDelta({size.x - 40.0f, size.y * 0.45f});
   text->rectTransform()->SetAnchoredPosition({0.0f, kLabelRise});
-  DialogKit::AmountRow row =
-      DialogKit::DiamondRow("Price", button->gameObject(), std::to_string(price), {18.0f, -kPriceDrop}, kPriceWidth, kPriceSize);
+  DialogKit::AmountRow row = DialogKit::DiamondRow("Price", button->gameObject(), std::to_string(price),
+                                                   {18.0f, -kPriceDrop}, kPriceWidth, kPriceSize);
   row.amount->gameObject()->AddComponent<DiamondPrice>()->price = price;
   return button;
 }
 
-LocalizationText* RewardParts::Band(const std::string& name, GameObject* parent, const std::string& text, glm::vec2 size,
-                                    glm::vec2 position, int fontSize) {
-  engine::Image* band = DialogKit::Picture(name + "Band", parent, engine::SpriteLibrary::Get("UI/CounterBack"), size, position);
+LocalizationText* RewardParts::Band(const std::string& name, GameObject* parent, const std::string& text,
+                                    glm::vec2 size, glm::vec2 position, int fontSize) {
+  engine::Image* band =
+      DialogKit::Picture(name + "Band", parent, engine::SpriteLibrary::Get("UI/CounterBack"), size, position);
   if (band->sprite) band->sprite->border = kBandBorder;
   band->raycastTarget = false;
-  LocalizationText* label = DialogKit::Number(name, band->gameObject(), text, size - glm::vec2(48.0f, 12.0f), {}, fontSize);
+  LocalizationText* label =
+      DialogKit::Number(name, band->gameObject(), text, size - glm::vec2(48.0f, 12.0f), {}, fontSize);
   label->resizeTextForBestFit = true;
   label->resizeTextMaxSize = fontSize;
   label->resizeTextMinSize = UiStyle::kSmallSize - 6;

@@ -27,7 +27,8 @@ GameObject* Row(SetDlg* dlg, GameObject* panel, const char* knobName, const char
   LocalizationText* text = DialogKit::Label(labelName, row, "", {300.0f, 110.0f}, {-60.0f, 0.0f}, UiStyle::kLabelSize);
   text->alignment = engine::TextAnchor::MiddleLeft;
   label = text;
-  engine::Image* track = DialogKit::Picture("Track", row, engine::SpriteLibrary::Get(SetDlg::kTrackOn), kTrack, {220.0f, 0.0f});
+  engine::Image* track =
+      DialogKit::Picture("Track", row, engine::SpriteLibrary::Get(SetDlg::kTrackOn), kTrack, {220.0f, 0.0f});
   track->type = engine::Image::Type::Simple;
   track->raycastTarget = false;
   engine::Image* knob = DialogKit::Picture(knobName, track->gameObject(), engine::SpriteLibrary::Get(SetDlg::kKnobOn),
@@ -47,7 +48,8 @@ GameObject* BuildSetDlg(GameObject* parent) {
   const AppData& data = AppData::Instance();
   dlg->UpBtn = Row(dlg, panel, "UpBtn", "UI/IconSoundOn", kFirstRowY, data.isEffectOn, "text2", dlg->text2);
   dlg->MidBtn = Row(dlg, panel, "MidBtn", "UI/IconMusicOn", kFirstRowY - kRowStep, data.isMusicOn, "text3", dlg->text3);
-  dlg->DownBtn = Row(dlg, panel, "DownBtn", "UI/IconVibrateOn", kFirstRowY - 2.0f * kRowStep, data.isShock, "text4", dlg->text4);
+  dlg->DownBtn =
+      Row(dlg, panel, "DownBtn", "UI/IconVibrateOn", kFirstRowY - 2.0f * kRowStep, data.isShock, "text4", dlg->text4);
   return DialogKit::Finish(frame, dlg, DlgSet);
 }
 

@@ -31,7 +31,8 @@ constexpr glm::vec4 kMaskColor = HexColor(0x4a3420, 0.92f);  // covers the tile:
 
 // A balance in its dark backing: icon, amount and, for the diamonds, the plus button.
 LocalizationText* Counter(GameObject* panel, const std::string& name, bool coin, float x) {
-  engine::Image* back = DialogKit::Picture(name + "Back", panel, engine::SpriteLibrary::Get("UI/CounterBack"), kCounter, {x, kCounterY});
+  engine::Image* back =
+      DialogKit::Picture(name + "Back", panel, engine::SpriteLibrary::Get("UI/CounterBack"), kCounter, {x, kCounterY});
   if (back->sprite) back->sprite->border = glm::vec4(36.0f);
   back->raycastTarget = false;
   DialogKit::AmountRow row = coin ? DialogKit::CoinRow("Row", back->gameObject(), "0", {-10.0f, 0.0f}, 260.0f, 44)
@@ -53,16 +54,17 @@ DailyItem* Tile(GameObject* panel, int day, glm::vec2 size, glm::vec2 position) 
   engine::Image* tile = DialogKit::Picture("Day" + std::to_string(day), panel, sprite, size, position);
   tile->raycastTarget = false;
   GameObject* object = tile->gameObject();
-  DialogKit::Label("Name", object, "#Day " + std::to_string(day) + "#", {size.x - 20.0f, 50.0f}, {0.0f, size.y * 0.5f - 36.0f},
-                   UiStyle::kSmallSize);
+  DialogKit::Label("Name", object, "#Day " + std::to_string(day) + "#", {size.x - 20.0f, 50.0f},
+                   {0.0f, size.y * 0.5f - 36.0f}, UiStyle::kSmallSize);
   float icon = big ? 120.0f : 96.0f;
   DialogKit::DiamondIcon("Icon", object, icon, {0.0f, 6.0f});
   std::string amount = "\xC3\x97" + std::to_string(SignDlg::Reward(day - 1, false));  // ×20
-  DialogKit::Number("Amount", object, amount, {size.x - 20.0f, 54.0f}, {0.0f, -size.y * 0.5f + 38.0f}, UiStyle::kLabelSize);
+  DialogKit::Number("Amount", object, amount, {size.x - 20.0f, 54.0f}, {0.0f, -size.y * 0.5f + 38.0f},
+                    UiStyle::kLabelSize);
 
-  engine::Image* mask = DialogKit::Picture("mask", object,
-                                           engine::SpriteFactory::RoundedRect(int(size.x), int(size.y), 28.0f, kMaskColor, kMaskColor),
-                                           size);
+  engine::Image* mask = DialogKit::Picture(
+      "mask", object, engine::SpriteFactory::RoundedRect(int(size.x), int(size.y), 28.0f, kMaskColor, kMaskColor),
+      size);
   mask->raycastTarget = false;
   RewardParts::Icon("Check", "UI/IconSignIn", mask->gameObject(), 100.0f, {0.0f, 16.0f});
   DialogKit::Number("Taken", mask->gameObject(), "#Claimed#", {size.x - 16.0f, 54.0f}, {0.0f, -size.y * 0.5f + 38.0f},
@@ -88,14 +90,16 @@ void BuildTiles(SignDlg* dlg, GameObject* panel) {
 void AddPulse(GameObject* button) {
   auto* animator = button->AddComponent<engine::Animator>();
   animator->useRealTime = true;
-  animator->AddState("Pulse", true).Scale("", {{0.0f, glm::vec3(1.0f)}, {0.45f, glm::vec3(1.06f)}, {0.9f, glm::vec3(1.0f)}},
-                                          engine::Ease::InOutSine);
+  animator->AddState("Pulse", true)
+      .Scale("", {{0.0f, glm::vec3(1.0f)}, {0.45f, glm::vec3(1.06f)}, {0.9f, glm::vec3(1.0f)}},
+             engine::Ease::InOutSine);
 }
 
 void BuildButtons(SignDlg* dlg, GameObject* panel) {
   dlg->signText = RewardParts::Band("signText", panel, "#Sign Tip#", {820.0f, 96.0f}, {0.0f, -235.0f});
   dlg->signBtn = DialogKit::PrimaryButton("SignBtn", panel, "#Claim#", {-210.0f, kButtonY}, kSignButton);
-  engine::Button* twice = DialogKit::AdvertButton("DoubleBtn", panel, "#Double Reward#", {210.0f, kButtonY}, kSignButton);
+  engine::Button* twice =
+      DialogKit::AdvertButton("DoubleBtn", panel, "#Double Reward#", {210.0f, kButtonY}, kSignButton);
   AddPulse(twice->gameObject());
   dlg->doubleBtn = twice;
   dlg->doubleImg = twice->gameObject()->GetChild(0)->GetComponent<engine::Image>();

@@ -15,12 +15,14 @@ constexpr float kBubbleY = 0.0f;
 
 GameObject* BuildTipDlg(GameObject* parent) {
   GameObject* root = RewardParts::NoticeRoot("TipDlg", parent);
-  auto sprite = engine::SpriteFactory::RoundedRect(int(kBubble.x), int(kBubble.y), kBubble.y * 0.5f, HexColor(0x3a2410, 0.96f),
-                                                   HexColor(0x22140a, 0.96f), HexColor(0xffd24a), 5.0f);
+  auto sprite =
+      engine::SpriteFactory::RoundedRect(int(kBubble.x), int(kBubble.y), kBubble.y * 0.5f, HexColor(0x3a2410, 0.96f),
+                                         HexColor(0x22140a, 0.96f), HexColor(0xffd24a), 5.0f);
   engine::Image* bubble = DialogKit::Picture("Bubble", root, sprite, kBubble, {0.0f, kBubbleY});
   bubble->raycastTarget = false;
   auto* dlg = root->AddComponent<TipDlg>();
-  LocalizationText* tip = DialogKit::Number("tip", bubble->gameObject(), "", kBubble - glm::vec2(60.0f, 20.0f), {}, UiStyle::kLabelSize);
+  LocalizationText* tip =
+      DialogKit::Number("tip", bubble->gameObject(), "", kBubble - glm::vec2(60.0f, 20.0f), {}, UiStyle::kLabelSize);
   tip->resizeTextForBestFit = true;
   tip->resizeTextMaxSize = UiStyle::kLabelSize;
   tip->resizeTextMinSize = UiStyle::kSmallSize - 4;

@@ -31,7 +31,8 @@ void BuildBadge(UpgradeDlg* dlg, GameObject* panel) {
   back->type = engine::Image::Type::Simple;
   back->raycastTarget = false;
   // The star on the badge turns like a coin.
-  engine::Image* star = LayerKit::Painted("Star", "UI/IconStar", back->gameObject(), {96.0f, 96.0f}, {0.0f, kBadge * 0.5f});
+  engine::Image* star =
+      LayerKit::Painted("Star", "UI/IconStar", back->gameObject(), {96.0f, 96.0f}, {0.0f, kBadge * 0.5f});
   star->gameObject()->AddComponent<KnifeShowRota>()->speed = kStarTurn;
   dlg->level = ProgressionParts::Value("level", back->gameObject(), {kBadge, kBadge * 0.6f}, {0.0f, -8.0f}, 120);
 }
@@ -52,8 +53,10 @@ engine::Text* BuildLine(GameObject* lines, const std::string& name, bool coin) {
   constexpr float kIcon = 84.0f;
   GameObject* line = DialogKit::Node(name + "Line", lines, {kRewardRow, kIcon})->gameObject();
   glm::vec2 iconAt{-kRewardRow * 0.5f + kIcon * 0.5f, 0.0f};
-  if (coin) DialogKit::CoinIcon("Icon", line, kIcon, iconAt);
-  else DialogKit::DiamondIcon("Icon", line, kIcon, iconAt);
+  if (coin)
+    DialogKit::CoinIcon("Icon", line, kIcon, iconAt);
+  else
+    DialogKit::DiamondIcon("Icon", line, kIcon, iconAt);
   float width = kRewardRow - kIcon - 14.0f;
   engine::Text* amount = ProgressionParts::Value(name, line, {width, kIcon}, {kRewardRow * 0.5f - width * 0.5f, 0.0f},
                                                  UiStyle::kButtonSize);

@@ -35,8 +35,9 @@ void BuildPools() {
   GameObject* object = GameObject::Create("PoolManager");
   object->SetActive(false);
   auto* manager = object->AddComponent<PoolManager>();
-  for (auto [type, name] : {std::pair{PoolManager::CoinPool, "CoinPool"}, std::pair{PoolManager::TargetPool, "TargetPool"},
-                            std::pair{PoolManager::SceneryPool, "SceneryPool"}})
+  for (auto [type, name] :
+       {std::pair{PoolManager::CoinPool, "CoinPool"}, std::pair{PoolManager::TargetPool, "TargetPool"},
+        std::pair{PoolManager::SceneryPool, "SceneryPool"}})
     manager->infos.push_back({type, GameObject::Create(name, object)->AddComponent<BasePool>()});
   object->SetActive(true);
 }

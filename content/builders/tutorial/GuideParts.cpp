@@ -36,8 +36,8 @@ GameObject* Bubble(const std::string& name, GameObject* parent, const std::strin
                                                    HexColor(0x22140a, 0.94f), HexColor(0xffd24a), 5.0f);
   engine::Image* bubble = DialogKit::Picture(name, parent, sprite, size, at);
   bubble->raycastTarget = false;
-  LocalizationText* text = DialogKit::Number("Text", bubble->gameObject(), key, size - glm::vec2(40.0f, 16.0f), {},
-                                             UiStyle::kBodySize);
+  LocalizationText* text =
+      DialogKit::Number("Text", bubble->gameObject(), key, size - glm::vec2(40.0f, 16.0f), {}, UiStyle::kBodySize);
   text->resizeTextForBestFit = true;
   text->resizeTextMaxSize = UiStyle::kBodySize;
   text->resizeTextMinSize = UiStyle::kSmallSize - 6;

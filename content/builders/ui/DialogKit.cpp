@@ -18,7 +18,7 @@ constexpr float kCloseInset = 26.0f;     // the close button sits over the panel
 constexpr float kButtonTextLift = 6.0f;  // labels sit on the face, above the thicker bottom edge
 constexpr float kFilmMarkShare = 0.5f;   // the film mark's size, of the button's height
 constexpr float kIconGap = 14.0f;
-constexpr float kRibbonTail = 100.0f;    // the ribbon's folded ends, kept unstretched
+constexpr float kRibbonTail = 100.0f;     // the ribbon's folded ends, kept unstretched
 constexpr glm::vec4 kFrameBorder{48.0f};  // panels and buttons keep their rounded corners inside this
 constexpr glm::vec4 kInsetTop = HexColor(0xffe9c4);
 constexpr glm::vec4 kInsetBottom = HexColor(0xfbdcae);
@@ -42,18 +42,19 @@ bool SameLook(const engine::ButtonColors& a, const engine::ButtonColors& b) {
 // The painted face of each look of the art; a drawn one for any other colours.
 std::shared_ptr<engine::Sprite> ButtonFace(glm::vec2 size, const engine::ButtonColors& colors) {
   const std::pair<const engine::ButtonColors*, const char*> looks[] = {{&UiStyle::kPrimary, "UI/BtnPrimary"},
-                                                                      {&UiStyle::kSecondary, "UI/BtnSecondary"},
-                                                                      {&UiStyle::kAdvert, "UI/BtnAdvert"},
-                                                                      {&UiStyle::kDisabled, "UI/BtnDisabled"}};
+                                                                       {&UiStyle::kSecondary, "UI/BtnSecondary"},
+                                                                       {&UiStyle::kAdvert, "UI/BtnAdvert"},
+                                                                       {&UiStyle::kDisabled, "UI/BtnDisabled"}};
   auto drawn = [&] { return SpriteFactory::Button(int(size.x), int(size.y), colors); };
   for (const auto& [look, name] : looks)
     if (SameLook(*look, colors)) return Painted(name, kFrameBorder, drawn);
   return drawn();
 }
 
-engine::Image* Icon(const std::string& name, GameObject* parent, const std::string& sprite, float size, glm::vec2 position,
-                    const std::function<std::shared_ptr<engine::Sprite>()>& fallback) {
-  engine::Image* icon = DialogKit::Picture(name, parent, Painted(sprite, glm::vec4(0.0f), fallback), {size, size}, position);
+engine::Image* Icon(const std::string& name, GameObject* parent, const std::string& sprite, float size,
+                    glm::vec2 position, const std::function<std::shared_ptr<engine::Sprite>()>& fallback) {
+  engine::Image* icon =
+      DialogKit::Picture(name, parent, Painted(sprite, glm::vec4(0.0f), fallback), {size, size}, position);
   icon->type = engine::Image::Type::Simple;
   icon->preserveAspect = true;
   return icon;
@@ -75,15 +76,18 @@ DialogKit::Frame DialogKit::Dialog(const std::string& className, GameObject* par
   RectOf(root)->Stretch();
   root->AddComponent<engine::Image>()->color = UiStyle::kDim;
 
-  auto panelSprite = Painted("UI/Panel", kFrameBorder, [&] { return SpriteFactory::Panel(int(panelSize.x), int(panelSize.y)); });
+  auto panelSprite =
+      Painted("UI/Panel", kFrameBorder, [&] { return SpriteFactory::Panel(int(panelSize.x), int(panelSize.y)); });
   RectTransform* panel = Picture("Panel", root, panelSprite, panelSize)->rectTransform();
   glm::vec2 ribbonSize{panelSize.x * 0.8f, kRibbonHeight};
   auto ribbonSprite = Painted("UI/Ribbon", {kRibbonTail, 0.0f, kRibbonTail, 0.0f}, [&] {
-    return SpriteFactory::Button(int(ribbonSize.x), int(ribbonSize.y), {UiStyle::kRibbon, UiStyle::kRibbon, UiStyle::kRibbonEdge});
+    return SpriteFactory::Button(int(ribbonSize.x), int(ribbonSize.y),
+                                 {UiStyle::kRibbon, UiStyle::kRibbon, UiStyle::kRibbonEdge});
   });
   engine::Image* ribbon = Picture("Ribbon", panel->gameObject(), ribbonSprite, ribbonSize, {0.0f, panelSize.y * 0.5f});
-  LocalizationText* titleText = Number("Title", ribbon->gameObject(), title, ribbonSize - glm::vec2(2.0f * kRibbonTail, 0.0f),
-                                       {0.0f, kButtonTextLift}, UiStyle::kTitleSize);
+  LocalizationText* titleText =
+      Number("Title", ribbon->gameObject(), title, ribbonSize - glm::vec2(2.0f * kRibbonTail, 0.0f),
+             {0.0f, kButtonTextLift}, UiStyle::kTitleSize);
   titleText->resizeTextForBestFit = true;
   titleText->resizeTextMaxSize = UiStyle::kTitleSize;
   titleText->resizeTextMinSize = UiStyle::kSmallSize;
@@ -107,7 +111,8 @@ engine::Image* DialogKit::Picture(const std::string& name, GameObject* parent, s
 }
 
 engine::Image* DialogKit::Inset(const std::string& name, GameObject* parent, glm::vec2 size, glm::vec2 position) {
-  auto sprite = SpriteFactory::RoundedRect(int(size.x), int(size.y), 28.0f, kInsetTop, kInsetBottom, kInsetBorder, 4.0f);
+  auto sprite =
+      SpriteFactory::RoundedRect(int(size.x), int(size.y), 28.0f, kInsetTop, kInsetBottom, kInsetBorder, 4.0f);
   engine::Image* inset = Picture(name, parent, std::move(sprite), size, position);
   inset->raycastTarget = false;
   return inset;
@@ -124,8 +129,8 @@ engine::Button* DialogKit::CloseButton(RectTransform* panel) {
 engine::Button* DialogKit::ColoredButton(const std::string& name, GameObject* parent, const std::string& label,
                                          glm::vec2 position, glm::vec2 size, const engine::ButtonColors& colors) {
   engine::Image* face = Picture(name, parent, ButtonFace(size, colors), size, position);
-  LocalizationText* text = Number("Text", face->gameObject(), label, size - glm::vec2(40.0f, 0.0f), {0.0f, kButtonTextLift},
-                                  UiStyle::kButtonSize);
+  LocalizationText* text = Number("Text", face->gameObject(), label, size - glm::vec2(40.0f, 0.0f),
+                                  {0.0f, kButtonTextLift}, UiStyle::kButtonSize);
   text->resizeTextForBestFit = true;
   text->resizeTextMaxSize = UiStyle::kButtonSize;
   text->resizeTextMinSize = UiStyle::kSmallSize;
@@ -147,8 +152,10 @@ engine::Button* DialogKit::AdvertButton(const std::string& name, GameObject* par
   engine::Button* button = ColoredButton(name, parent, label, position, size, UiStyle::kAdvert);
   float mark = size.y * kFilmMarkShare;
   float markX = -size.x * 0.5f + mark * 0.5f + 30.0f;
-  engine::Image* film = Icon("FilmMark", button->gameObject(), "UI/IconAd", mark, {markX, kButtonTextLift},
-                             [&] { return SpriteFactory::RoundedRect(int(mark), int(mark * 0.8f), mark * 0.16f, UiStyle::kTextOnDark, UiStyle::kTextOnDark); });
+  engine::Image* film = Icon("FilmMark", button->gameObject(), "UI/IconAd", mark, {markX, kButtonTextLift}, [&] {
+    return SpriteFactory::RoundedRect(int(mark), int(mark * 0.8f), mark * 0.16f, UiStyle::kTextOnDark,
+                                      UiStyle::kTextOnDark);
+  });
   film->raycastTarget = false;
   film->gameObject()->SetAsFirstSibling();
   // The label takes the room right of the mark.
@@ -165,7 +172,8 @@ void DialogKit::Paint(engine::Button* button, const engine::ButtonColors& colors
   glm::vec2 size = face->rectTransform()->sizeDelta();
   face->sprite = ButtonFace(size, colors);
   bool disabled = colors.top == UiStyle::kDisabled.top;
-  if (LocalizationText* label = LabelOf(button)) label->color = disabled ? UiStyle::kDisabledText : UiStyle::kTextOnDark;
+  if (LocalizationText* label = LabelOf(button))
+    label->color = disabled ? UiStyle::kDisabledText : UiStyle::kTextOnDark;
 }
 
 LocalizationText* DialogKit::LabelOf(engine::Button* button) {
@@ -180,8 +188,8 @@ LocalizationText* DialogKit::Label(const std::string& name, GameObject* parent, 
   return label;
 }
 
-LocalizationText* DialogKit::Number(const std::string& name, GameObject* parent, const std::string& text, glm::vec2 size,
-                                    glm::vec2 position, int fontSize) {
+LocalizationText* DialogKit::Number(const std::string& name, GameObject* parent, const std::string& text,
+                                    glm::vec2 size, glm::vec2 position, int fontSize) {
   LocalizationText* label = MakeText(name, parent, text, size, position);
   UiStyle::TextOnDark(*label, fontSize);
   return label;
@@ -202,10 +210,11 @@ DialogKit::AmountRow DialogKit::MoneyRow(const std::string& name, GameObject* pa
   float icon = float(fontSize) * 1.3f;
   RectTransform* row = Node(name, parent, {width, icon}, position);
   glm::vec2 iconAt{-width * 0.5f + icon * 0.5f, 0.0f};
-  engine::Image* picture = coin ? CoinIcon("Icon", row->gameObject(), icon, iconAt) : DiamondIcon("Icon", row->gameObject(), icon, iconAt);
+  engine::Image* picture =
+      coin ? CoinIcon("Icon", row->gameObject(), icon, iconAt) : DiamondIcon("Icon", row->gameObject(), icon, iconAt);
   float textWidth = width - icon - kIconGap;
-  LocalizationText* number = Number("Amount", row->gameObject(), amount, {textWidth, icon},
-                                    {width * 0.5f - textWidth * 0.5f, 0.0f}, fontSize);
+  LocalizationText* number =
+      Number("Amount", row->gameObject(), amount, {textWidth, icon}, {width * 0.5f - textWidth * 0.5f, 0.0f}, fontSize);
   number->alignment = engine::TextAnchor::MiddleLeft;
   return {row, picture, number};
 }

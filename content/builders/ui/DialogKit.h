@@ -61,8 +61,8 @@ class DialogKit {
   static engine::Button* CloseButton(engine::RectTransform* panel);
   static engine::Button* PrimaryButton(const std::string& name, engine::GameObject* parent, const std::string& label,
                                        glm::vec2 position, glm::vec2 size = kButtonSize);
-  static engine::Button* SecondaryButton(const std::string& name, engine::GameObject* parent,
-                                         const std::string& label, glm::vec2 position, glm::vec2 size = kButtonSize);
+  static engine::Button* SecondaryButton(const std::string& name, engine::GameObject* parent, const std::string& label,
+                                         glm::vec2 position, glm::vec2 size = kButtonSize);
   // The green advert button with the film mark before its label.
   static engine::Button* AdvertButton(const std::string& name, engine::GameObject* parent, const std::string& label,
                                       glm::vec2 position, glm::vec2 size = kButtonSize);

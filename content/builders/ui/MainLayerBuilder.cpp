@@ -1,8 +1,8 @@
 // The main layer ("Prefabs/UIs/Layers/MainLayer"): the workshop and battle panels under the top bar both
 // share, and the money flights above them all.
+#include "content/builders/tutorial/GuideParts.h"
 #include "content/builders/ui/DialogKit.h"
 #include "content/builders/ui/LayerKit.h"
-#include "content/builders/tutorial/GuideParts.h"
 #include "content/builders/ui/MainLayerParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
@@ -19,8 +19,10 @@ constexpr float kTopBarSlide = 0.3f;
 // The camera director slides the top bar away while it flies and back after.
 void AddTopBarSlides(GameObject* layer, MainLayer* main) {
   auto* animator = layer->AddComponent<engine::Animator>();
-  animator->AddState("TopDown").Position("TopBar", {{0.0f, kTopBarHidden}, {kTopBarSlide, kTopBarShown}}, engine::Ease::OutQuad);
-  animator->AddState("TopUp").Position("TopBar", {{0.0f, kTopBarShown}, {kTopBarSlide, kTopBarHidden}}, engine::Ease::InQuad);
+  animator->AddState("TopDown").Position("TopBar", {{0.0f, kTopBarHidden}, {kTopBarSlide, kTopBarShown}},
+                                         engine::Ease::OutQuad);
+  animator->AddState("TopUp").Position("TopBar", {{0.0f, kTopBarShown}, {kTopBarSlide, kTopBarHidden}},
+                                       engine::Ease::InQuad);
   main->mainLayer = animator;
 }
 

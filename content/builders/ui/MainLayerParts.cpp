@@ -48,17 +48,18 @@ void Counter(const std::string& name, GameObject* parent, glm::vec2 at, const st
              const std::string& target, engine::Ref<engine::Transform>& targetField, const std::string& amount,
              engine::Ref<engine::Text>& amountField) {
   GameObject* back = MainLayerParts::Pill(name, parent, kCounterSize, at);
-  targetField =
-      LayerKit::Painted(target, icon, parent, glm::vec2(kCounterIcon), at - glm::vec2(kCounterSize.x * 0.5f - 8.0f, 0.0f))
-          ->transform();
-  amountField = WorkshopKit::Number(amount, back, "0", kCounterSize - glm::vec2(70.0f, 8.0f), {22.0f, 0.0f},
-                                    UiStyle::kLabelSize);
+  targetField = LayerKit::Painted(target, icon, parent, glm::vec2(kCounterIcon),
+                                  at - glm::vec2(kCounterSize.x * 0.5f - 8.0f, 0.0f))
+                    ->transform();
+  amountField =
+      WorkshopKit::Number(amount, back, "0", kCounterSize - glm::vec2(70.0f, 8.0f), {22.0f, 0.0f}, UiStyle::kLabelSize);
 }
 
 engine::Slider* ExpBar(GameObject* parent) {
-  engine::Image* frame = DialogKit::Picture("synthesisCurLevelExpSlider", parent, engine::SpriteLibrary::Get("UI/ExpBarFrame"),
-                                            kExpBarSize, kExpBarAt);
-  frame->sprite = frame->sprite ? frame->sprite : engine::SpriteFactory::RoundedRect(370, 56, 28, kBarBottom, kBarBottom);
+  engine::Image* frame = DialogKit::Picture("synthesisCurLevelExpSlider", parent,
+                                            engine::SpriteLibrary::Get("UI/ExpBarFrame"), kExpBarSize, kExpBarAt);
+  frame->sprite =
+      frame->sprite ? frame->sprite : engine::SpriteFactory::RoundedRect(370, 56, 28, kBarBottom, kBarBottom);
   frame->sprite->border = glm::vec4(30.0f);
   frame->raycastTarget = false;
   return DialogKit::Gauge(frame, engine::SpriteLibrary::Get("UI/ExpBarFill"), kExpBarInset);
@@ -77,10 +78,11 @@ void MainLayerParts::TopBar(MainLayer* main, GameObject* layer) {
   main->synthesisPlayerLevel = WorkshopKit::Number("synthesisPlayerLevel", badge->gameObject(), "1",
                                                    glm::vec2(kBadgeSize * 0.6f), {0.0f, 2.0f}, UiStyle::kButtonSize);
   main->synthesisCurLevelExpSlider = ExpBar(bar);
-  main->synthesisCurLevelExp = WorkshopKit::Number("synthesisCurLevelExp", main->synthesisCurLevelExpSlider->gameObject(),
-                                                   "0", kExpBarSize - glm::vec2(30.0f, 10.0f), {0.0f, 2.0f},
-                                                   UiStyle::kSmallSize);
-  Counter("Coins", bar, kCoinsAt, "UI/Coin", "coinTarget", main->coinTarget, "synthesisCurCoin", main->synthesisCurCoin);
+  main->synthesisCurLevelExp =
+      WorkshopKit::Number("synthesisCurLevelExp", main->synthesisCurLevelExpSlider->gameObject(), "0",
+                          kExpBarSize - glm::vec2(30.0f, 10.0f), {0.0f, 2.0f}, UiStyle::kSmallSize);
+  Counter("Coins", bar, kCoinsAt, "UI/Coin", "coinTarget", main->coinTarget, "synthesisCurCoin",
+          main->synthesisCurCoin);
   Counter("Diamonds", bar, kDiamondsAt, "UI/Diamond", "diamondTarget", main->diamondTarget, "synthesisDiamonds",
           main->synthesisDiamonds);
 }
@@ -89,9 +91,9 @@ namespace {
 
 // Flying icons: pooled copies of these two templates, drawn above both panels.
 GameObject* FlyingIcon(GameObject* parent, const std::string& sprite, int id) {
-  GameObject* icon = LayerKit::Painted(id == BaseCoin::kCoin ? "coinObj" : "diamondObj", sprite, parent,
-                                       glm::vec2(kFlyingIcon))
-                         ->gameObject();
+  GameObject* icon =
+      LayerKit::Painted(id == BaseCoin::kCoin ? "coinObj" : "diamondObj", sprite, parent, glm::vec2(kFlyingIcon))
+          ->gameObject();
   icon->SetActive(false);
   auto* unit = icon->AddComponent<BaseCoin>();
   unit->poolType = PoolManager::CoinPool;
@@ -103,14 +105,15 @@ GameObject* FlyingIcon(GameObject* parent, const std::string& sprite, int id) {
 
 void MainLayerParts::FlyLayer(MainLayer* main, GameObject* layer) {
   GameObject* fly = LayerKit::FullScreen("FlyLayer", layer)->gameObject();
-  main->coinObj = engine::Prefab::Instantiate([](GameObject* p) { return FlyingIcon(p, "UI/Coin", BaseCoin::kCoin); }, fly);
+  main->coinObj =
+      engine::Prefab::Instantiate([](GameObject* p) { return FlyingIcon(p, "UI/Coin", BaseCoin::kCoin); }, fly);
   main->diamondObj =
       engine::Prefab::Instantiate([](GameObject* p) { return FlyingIcon(p, "UI/Diamond", BaseCoin::kDiamond); }, fly);
 }
 
-engine::Button* MainLayerParts::IconButton(const std::string& name, GameObject* parent, const engine::ButtonColors& colors,
-                                           glm::vec2 size, glm::vec2 position, const std::string& icon,
-                                           const std::string& label) {
+engine::Button* MainLayerParts::IconButton(const std::string& name, GameObject* parent,
+                                           const engine::ButtonColors& colors, glm::vec2 size, glm::vec2 position,
+                                           const std::string& icon, const std::string& label) {
   engine::Button* button = DialogKit::SecondaryButton(name, parent, label, position, size);
   DialogKit::Paint(button, colors);
   const float iconSize = std::min(size.x, size.y) * (label.empty() ? 0.72f : 0.56f);
@@ -243,7 +246,9 @@ void RecycleArea(MainLayer* main, GameObject* panel) {
   // The puff of a sale: the area's first child.
   engine::Image* cloud = WorkshopKit::Glow("Cloud", object, kRecycleSize, HexColor(0xffffff, 0.9f));
   cloud->color.a = 0.0f;
-  cloud->gameObject()->AddComponent<engine::Animator>()->AddState(DelArea::kCloudAnim)
+  cloud->gameObject()
+      ->AddComponent<engine::Animator>()
+      ->AddState(DelArea::kCloudAnim)
       .Scale("", {{0.0f, {0.5f, 0.5f, 1}}, {0.5f, {1.5f, 1.5f, 1}}}, engine::Ease::OutQuad)
       .Alpha("", {{0.0f, 0.9f}, {0.5f, 0.0f}});
   auto* bin = object->AddComponent<DelArea>();
@@ -270,7 +275,8 @@ void BuyRow(MainLayer* main, GameObject* panel) {
   main->curBuyPlane = LayerKit::Painted("curBuyPlane", "KnifeUI/Knife01", face, glm::vec2(160.0f), {-120.0f, 10.0f});
   LayerKit::Painted("CoinIcon", "UI/Coin", face, glm::vec2(60.0f), {-8.0f, 8.0f});
   // The price starts right of the coin (which ends at x = 22) and shrinks to fit, however long it is.
-  main->curBuyCoin = WorkshopKit::Number("curBuyCoin", face, "100", {176.0f, 90.0f}, {120.0f, 8.0f}, UiStyle::kTitleSize);
+  main->curBuyCoin =
+      WorkshopKit::Number("curBuyCoin", face, "100", {176.0f, 90.0f}, {120.0f, 8.0f}, UiStyle::kTitleSize);
 }
 
 }  // namespace
@@ -307,7 +313,8 @@ void MainLayerParts::Battle(MainLayer* main, GameObject* layer) {
   group->blocksRaycasts = false;
   group->interactable = false;
   main->BattlePanel = group;
-  main->curLevel = DialogKit::Number("curLevel", panel, "#Stage#1", {600.0f, 90.0f}, kBattleStageAt, UiStyle::kTitleSize);
+  main->curLevel =
+      DialogKit::Number("curLevel", panel, "#Stage#1", {600.0f, 90.0f}, kBattleStageAt, UiStyle::kTitleSize);
   GameObject* coins = Pill("RunCoins", panel, kRunCoinsSize, kRunCoinsAt);
   main->battleCoinImg =
       LayerKit::Painted("battleCoinImg", "UI/Coin", coins, glm::vec2(64.0f), {-kRunCoinsSize.x * 0.5f + 36.0f, 0.0f})

@@ -21,9 +21,10 @@ class MainLayerParts {
   static void FlyLayer(MainLayer* main, engine::GameObject* layer);
 
   // A square button with a painted icon and, when label is given, a caption under the icon.
-  static engine::Button* IconButton(const std::string& name, engine::GameObject* parent, const engine::ButtonColors& colors,
-                                    glm::vec2 size, glm::vec2 position, const std::string& icon,
-                                    const std::string& label = "");
+  static engine::Button* IconButton(const std::string& name, engine::GameObject* parent,
+                                    const engine::ButtonColors& colors, glm::vec2 size, glm::vec2 position,
+                                    const std::string& icon, const std::string& label = "");
   // The rounded dark backing of counters, timers and the income line.
-  static engine::GameObject* Pill(const std::string& name, engine::GameObject* parent, glm::vec2 size, glm::vec2 position);
+  static engine::GameObject* Pill(const std::string& name, engine::GameObject* parent, glm::vec2 size,
+                                  glm::vec2 position);
 };

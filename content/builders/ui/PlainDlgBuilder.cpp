@@ -22,8 +22,8 @@ engine::Resources::Template PlainTemplate(DlgId id) {
 
 bool RegisterPlainDlgs() {
   for (int id = DlgNone + 1; id < kDlgIdCount; ++id)
-    engine::Resources::Register(std::string(UIMgr::kDlgFolder) + "/" + DlgClassName(DlgId(id)), PlainTemplate(DlgId(id)),
-                                true);
+    engine::Resources::Register(std::string(UIMgr::kDlgFolder) + "/" + DlgClassName(DlgId(id)),
+                                PlainTemplate(DlgId(id)), true);
   return true;
 }
 

@@ -25,7 +25,8 @@ engine::Slider* BuildBar(GameObject* layer) {
 }
 
 engine::Text* BuildPercentage(GameObject* layer) {
-  auto* text = DialogKit::Node("loadSliderText", layer, {400, 80}, {0, kBarY + 90})->gameObject()->AddComponent<engine::Text>();
+  auto* text =
+      DialogKit::Node("loadSliderText", layer, {400, 80}, {0, kBarY + 90})->gameObject()->AddComponent<engine::Text>();
   text->text = "0%";
   UiStyle::TextOnDark(*text, UiStyle::kButtonSize);
   return text;

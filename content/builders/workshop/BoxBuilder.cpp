@@ -49,14 +49,16 @@ GameObject* Badge(GameObject* slot) {
 }
 
 engine::Text* Income(GameObject* slot) {
-  engine::Text* label = WorkshopKit::Number("planeCoin", slot, "+0", kIncomeSize, {kIncomeX, kIncomeFrom}, UiStyle::kBodySize);
+  engine::Text* label =
+      WorkshopKit::Number("planeCoin", slot, "+0", kIncomeSize, {kIncomeX, kIncomeFrom}, UiStyle::kBodySize);
   label->color = UiStyle::kCoin;
   label->resizeTextForBestFit = true;  // "+12.8K" shrinks to stay inside the tile
   label->resizeTextMaxSize = UiStyle::kBodySize;
   label->resizeTextMinSize = UiStyle::kSmallSize * 3 / 4;
   auto* animator = label->gameObject()->AddComponent<engine::Animator>();
   animator->AddState("PlaneCoin")
-      .Position("", {{0.0f, {kIncomeX, kIncomeFrom, 0}}, {kIncomeSeconds, {kIncomeX, kIncomeTo, 0}}}, engine::Ease::OutQuad)
+      .Position("", {{0.0f, {kIncomeX, kIncomeFrom, 0}}, {kIncomeSeconds, {kIncomeX, kIncomeTo, 0}}},
+                engine::Ease::OutQuad)
       .Alpha("", {{0.0f, 0.0f}, {0.12f, 1.0f}, {0.6f, 1.0f}, {kIncomeSeconds, 0.0f}});
   label->gameObject()->SetActive(false);
   return label;

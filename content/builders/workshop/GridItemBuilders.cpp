@@ -40,7 +40,11 @@ GameObject* BuildKnife(GameObject* parent) {
 void AddShake(GameObject* box) {
   auto* animator = box->AddComponent<engine::Animator>();
   animator->AddState("GiftBox")
-      .Rotation("", {{0.0f, {0, 0, 0}}, {0.1f, {0, 0, -14}}, {0.2f, {0, 0, 12}}, {0.3f, {0, 0, -9}}, {0.4f, {0, 0, 6}},
+      .Rotation("", {{0.0f, {0, 0, 0}},
+                     {0.1f, {0, 0, -14}},
+                     {0.2f, {0, 0, 12}},
+                     {0.3f, {0, 0, -9}},
+                     {0.4f, {0, 0, 6}},
                      {0.5f, {0, 0, 0}}})
       .Scale("", {{0.0f, {1, 1, 1}}, {0.25f, {1.12f, 0.92f, 1}}, {0.5f, {1, 1, 1}}});
 }

@@ -52,7 +52,7 @@ std::vector<Corner> Section(const KnifeDesign& d, const KnifePart& part, size_t 
     return {at(edge, 0.0f, bevel), at(ridge, h, flat), at(spine, 0.0f, back), at(ridge, -h, flat)};
   }
   const glm::vec2 grind = glm::mix(edge, spine, kBladeGrind);
-  return {at(edge, 0.0f, bevel),         at(grind, h, flat),  at(spine, h * kSpineShare, back),
+  return {at(edge, 0.0f, bevel), at(grind, h, flat), at(spine, h * kSpineShare, back),
           at(spine, -h * kSpineShare, back), at(grind, -h, flat)};
 }
 
@@ -79,7 +79,8 @@ engine::Mesh Blade(const KnifeDesign& d, const KnifePart& part) {
 
 // A piece made solid, coloured across its width: the light colour on its +x side, the dark one on -x.
 engine::Mesh Piece(const KnifePart& part) {
-  const bool hilt = part.role == KnifePartRole::Guard || part.role == KnifePartRole::Pommel || part.role == KnifePartRole::Grip;
+  const bool hilt =
+      part.role == KnifePartRole::Guard || part.role == KnifePartRole::Pommel || part.role == KnifePartRole::Grip;
   const float bevel = part.role == KnifePartRole::Tooth ? kToothBevel : hilt ? kPieceBevel : 0.0f;
   engine::Mesh solid = engine::Primitives::Extrude(part.outline, part.depth, part.depth * bevel);
   const engine::Bounds box = solid.bounds();
@@ -97,7 +98,8 @@ std::vector<glm::vec2> Grown(const std::vector<glm::vec2>& outline, float distan
     const glm::vec2 in = outline[i] - outline[(i + n - 1) % n], out = outline[(i + 1) % n] - outline[i];
     const glm::vec2 n0 = glm::normalize(glm::vec2(in.y, -in.x)), n1 = glm::normalize(glm::vec2(out.y, -out.x));
     const glm::vec2 bisector = glm::length(n0 + n1) > 1e-6f ? glm::normalize(n0 + n1) : n0;
-    grown[i] = outline[i] + bisector * std::min(distance / std::max(glm::dot(bisector, n0), 1e-6f), distance * kMaxMiter);
+    grown[i] =
+        outline[i] + bisector * std::min(distance / std::max(glm::dot(bisector, n0), 1e-6f), distance * kMaxMiter);
   }
   return grown;
 }
@@ -117,8 +119,10 @@ std::shared_ptr<engine::Mesh> Build(int level) {
   auto mesh = std::make_shared<engine::Mesh>();
   for (const KnifePart& part : design.parts) {
     if (part.solid) mesh->Append(Rim(part, kRim * design.Length(), design.glow));
-    if (part.role == KnifePartRole::Blade) mesh->Append(Blade(design, part));
-    else if (part.role != KnifePartRole::Bevel) mesh->Append(Piece(part));  // the blade's own grind shows it
+    if (part.role == KnifePartRole::Blade)
+      mesh->Append(Blade(design, part));
+    else if (part.role != KnifePartRole::Bevel)
+      mesh->Append(Piece(part));  // the blade's own grind shows it
   }
   return mesh;
 }

@@ -19,18 +19,18 @@ namespace {
 using engine::GameObject;
 
 constexpr glm::vec3 kStagePlace{0.0f, -2000.0f, 0.0f};  // out of sight of every arena
-constexpr float kCameraDepth = 10.0f;                    // over the battle camera's picture
+constexpr float kCameraDepth = 10.0f;                   // over the battle camera's picture
 constexpr float kFieldOfView = 60.0f;
 constexpr float kKnifeDistance = 6.0f;
 constexpr float kKnifeScreenHeight = 0.57f;  // the display's centre, of the half view height above the middle
-constexpr float kKnifeLength = 1.45f;  // every level shows this long, as the icons do
-constexpr float kKnifeThickness = 1.25f;  // the display knife is a little chunkier than the battle's
+constexpr float kKnifeLength = 1.45f;        // every level shows this long, as the icons do
+constexpr float kKnifeThickness = 1.25f;     // the display knife is a little chunkier than the battle's
 constexpr float kKnifeTilt = 18.0f;
 // The display rocks from one side to the other instead of spinning round, so it always shows a face of
 // the knife and never just its edge.
 constexpr float kSwingDegrees = 40.0f;
 constexpr float kSwingSeconds = 2.6f;
-constexpr float kBackdropMargin = 1.1f;  // the gradient's ends lie this far beyond the view's edges
+constexpr float kBackdropMargin = 1.1f;                   // the gradient's ends lie this far beyond the view's edges
 constexpr glm::vec4 kKnifeShade{0.8f, 0.8f, 0.8f, 1.0f};  // under the two lights the knife keeps its colours
 
 float HalfViewHeight(float distance) { return distance * std::tan(glm::radians(kFieldOfView * 0.5f)); }

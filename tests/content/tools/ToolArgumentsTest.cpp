@@ -10,8 +10,7 @@ namespace {
 // The arguments after the tool's name, whether they are taken, for a tool of one folder argument.
 TEST(ToolArgumentsTest, OnlyTheRightCountOfPlainNamesIsTaken) {
   const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
-      {{"out/sprites"}, true}, {{"--help"}, false}, {{"-h"}, false}, {{""}, false},
-      {{}, false},             {{"a", "b"}, false},
+      {{"out/sprites"}, true}, {{"--help"}, false}, {{"-h"}, false}, {{""}, false}, {{}, false}, {{"a", "b"}, false},
   };
   for (const auto& [args, taken] : cases) {
     std::vector<std::string> line = {"artgen"};

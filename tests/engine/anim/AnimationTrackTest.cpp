@@ -7,13 +7,16 @@ using namespace engine;
 namespace {
 
 TEST(AnimationTrackTest, BlendsBetweenKeysAndHoldsOutside) {
-  AnimationTrack track("", AnimatedProperty::LocalPosition, {{1.0f, glm::vec4(10)}, {0.0f, glm::vec4(0)}, {2.0f, glm::vec4(0)}});
+  AnimationTrack track("", AnimatedProperty::LocalPosition,
+                       {{1.0f, glm::vec4(10)}, {0.0f, glm::vec4(0)}, {2.0f, glm::vec4(0)}});
   struct Case {
     float time;
     float x;
   };
-  const Case cases[] = {{-1.0f, 0.0f}, {0.0f, 0.0f}, {0.25f, 2.5f}, {1.0f, 10.0f}, {1.5f, 5.0f}, {2.0f, 0.0f}, {9.0f, 0.0f}};
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(track.Sample(c.time).x, c.x) << "at " << c.time << " (keys sorted by time)";
+  const Case cases[] = {{-1.0f, 0.0f}, {0.0f, 0.0f}, {0.25f, 2.5f}, {1.0f, 10.0f},
+                        {1.5f, 5.0f},  {2.0f, 0.0f}, {9.0f, 0.0f}};
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(track.Sample(c.time).x, c.x) << "at " << c.time << " (keys sorted by time)";
   EXPECT_FLOAT_EQ(track.length(), 2.0f);
 }
 

@@ -34,9 +34,8 @@ class AnimatorTest : public EngineFixture {
     animator->AddState("Idle", true).SetLength(1.0f);
     animator->AddTransition("Tank", "Tank");
     animator->AddTransition("Shock", "Pop", "Idle");
-    root->AddComponent<Component>()->RegisterMessage("Half", [this](const std::string& a) {
-      messages.push_back(a + " @" + std::to_string(Time::time));
-    });
+    root->AddComponent<Component>()->RegisterMessage(
+        "Half", [this](const std::string& a) { messages.push_back(a + " @" + std::to_string(Time::time)); });
   }
   GameObject* root = nullptr;
   GameObject* child = nullptr;

@@ -44,9 +44,9 @@ TEST_F(AudioSourceTest, PlaysForTheClipsLengthOfFrameTimeThenStops) {
     int frames;
     bool playing;
   };
-  for (const Case& c : {Case{1.0f, false, 1.0f, 29, true}, Case{1.0f, false, 1.0f, 31, false},
-                        Case{2.0f, false, 1.0f, 14, true}, Case{2.0f, false, 1.0f, 16, false},
-                        Case{1.0f, true, 1.0f, 200, true}, Case{1.0f, false, 0.0f, 31, false}}) {
+  for (const Case& c :
+       {Case{1.0f, false, 1.0f, 29, true}, Case{1.0f, false, 1.0f, 31, false}, Case{2.0f, false, 1.0f, 14, true},
+        Case{2.0f, false, 1.0f, 16, false}, Case{1.0f, true, 1.0f, 200, true}, Case{1.0f, false, 0.0f, 31, false}}) {
     source->pitch = c.pitch;
     source->loop = c.loop;
     Time::timeScale = c.timeScale;

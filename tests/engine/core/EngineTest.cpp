@@ -16,8 +16,8 @@ using EngineTest = EngineFixture;
 // Systems plugged in in the reverse order still run in the frame's order.
 TEST_F(EngineTest, SystemsRunInTheFramesOrderWhateverTheirFirstUse) {
   const std::vector<std::pair<EnginePhase, std::string>> frameOrder = {
-      {EnginePhase::Host, "host"},      {EnginePhase::Pointer, "pointer"}, {EnginePhase::Web, "web"},
-      {EnginePhase::Tweens, "tweens"},  {EnginePhase::Layout, "layout"},   {EnginePhase::Render, "render"},
+      {EnginePhase::Host, "host"},     {EnginePhase::Pointer, "pointer"}, {EnginePhase::Web, "web"},
+      {EnginePhase::Tweens, "tweens"}, {EnginePhase::Layout, "layout"},   {EnginePhase::Render, "render"},
   };
   std::vector<std::string> ran;
   std::vector<int> ids;

@@ -187,10 +187,8 @@ TEST_F(NestedRoutineTest, AChildThatThrowsStopsEveryParentAndIsLoggedOnce) {
 // Stopping, disabling or destroying the owner of a parent frees the frames of its children too.
 TEST_F(NestedRoutineTest, AStoppedParentFreesItsChildren) {
   const std::vector<std::function<void(RoutineHandle&)>> stops = {
-      [&](RoutineHandle& h) { n->StopCoroutine(h); },
-      [&](RoutineHandle&) { n->StopAllCoroutines(); },
-      [&](RoutineHandle&) { n->SetEnabled(false); },
-      [&](RoutineHandle&) { go->SetActive(false); },
+      [&](RoutineHandle& h) { n->StopCoroutine(h); },   [&](RoutineHandle&) { n->StopAllCoroutines(); },
+      [&](RoutineHandle&) { n->SetEnabled(false); },    [&](RoutineHandle&) { go->SetActive(false); },
       [&](RoutineHandle&) { GameObject::Destroy(go); },
   };
   for (size_t i = 0; i < stops.size(); ++i) {

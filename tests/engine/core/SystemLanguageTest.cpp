@@ -12,10 +12,14 @@ TEST(SystemLanguage, FromLocale) {
     SystemLanguage language;
   };
   const Case cases[] = {
-      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified}, {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-      {"en_US.UTF-8", SystemLanguage::English},           {"fr_FR", SystemLanguage::French},
-      {"C.UTF-8", SystemLanguage::English},               {"POSIX", SystemLanguage::English},
-      {"", SystemLanguage::English},                      {"xx_YY", SystemLanguage::Unknown},
+      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+      {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+      {"en_US.UTF-8", SystemLanguage::English},
+      {"fr_FR", SystemLanguage::French},
+      {"C.UTF-8", SystemLanguage::English},
+      {"POSIX", SystemLanguage::English},
+      {"", SystemLanguage::English},
+      {"xx_YY", SystemLanguage::Unknown},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::SystemLanguageFromLocale(c.locale), c.language) << c.locale;
 }

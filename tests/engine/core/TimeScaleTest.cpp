@@ -19,8 +19,7 @@ TEST_F(TimeScaleTest, TheSmallestRequestHoldsAndReleasingRestoresTheOthers) {
     float expected;
   };
   const Step steps[] = {
-      {"slow motion", 0.3f, 0.3f},
-      {"preview", 0.0f, 0.0f},
+      {"slow motion", 0.3f, 0.3f}, {"preview", 0.0f, 0.0f},
       {"slow motion", 0.5f, 0.0f},  // a second request replaces the first; the freeze still wins
       {"preview", -1, 0.5f},        // not a blind 1: the slow motion is still asked for
       {"preview", -1, 0.5f},        // giving back twice changes nothing

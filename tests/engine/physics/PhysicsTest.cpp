@@ -78,8 +78,7 @@ TEST_F(PhysicsTest, OverlapSphereFindsCollidersTouchingIt) {
   ball->AddComponent<SphereCollider>()->radius = 0.5f;
   EXPECT_EQ(Physics::OverlapSphere({0.0f, 0.0f, 7.0f}, 0.1f), std::vector<Collider*>{ball->GetComponent<Collider>()});
   EXPECT_EQ(Physics::OverlapSphere({0.0f, 0.0f, 7.0f}, 1.5f).size(), 2u) << "reaches the near box's face at 5.5";
-  EXPECT_EQ(Physics::OverlapSphere({0.0f, 0.0f, 7.0f}, 3.0f, 1 << kAimLayer),
-            std::vector<Collider*>{far});
+  EXPECT_EQ(Physics::OverlapSphere({0.0f, 0.0f, 7.0f}, 3.0f, 1 << kAimLayer), std::vector<Collider*>{far});
 }
 
 }  // namespace

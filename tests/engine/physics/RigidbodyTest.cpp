@@ -36,7 +36,8 @@ TEST_F(RigidbodyTest, ExplosionPushesAwayFromItsCentreAndFadesWithDistance) {
   Rigidbody* right = Body({2.0f, 0.0f, 0.0f});
   Rigidbody* left = Body({-1.0f, 0.0f, 0.0f});
   Rigidbody* outside = Body({0.0f, 0.0f, 5.0f});
-  for (Rigidbody* body : {right, left, outside}) body->AddExplosionForce(10.0f, glm::vec3(0.0f), 3.0f, 0.0f, ForceMode::Impulse);
+  for (Rigidbody* body : {right, left, outside})
+    body->AddExplosionForce(10.0f, glm::vec3(0.0f), 3.0f, 0.0f, ForceMode::Impulse);
   EXPECT_GT(right->velocity().x, 0.0f);
   EXPECT_NEAR(right->velocity().y, 0.0f, 1e-6f);
   EXPECT_LT(left->velocity().x, 0.0f);

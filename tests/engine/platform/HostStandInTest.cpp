@@ -71,11 +71,8 @@ TEST_F(HostStandInTest, HeadlessAnswersTheNextFrameWithTheSetResult) {
     const char* answer;
   };
   const Case cases[] = {
-      {std::nullopt, std::nullopt, "true"},
-      {"fail", std::nullopt, "false"},
-      {"success", std::nullopt, "true"},
-      {std::nullopt, false, "false"},
-      {"fail", true, "true"},
+      {std::nullopt, std::nullopt, "true"}, {"fail", std::nullopt, "false"}, {"success", std::nullopt, "true"},
+      {std::nullopt, false, "false"},       {"fail", true, "true"},
   };
   for (const Case& c : cases) {
     LaunchOptions::Clear();

@@ -10,12 +10,11 @@ TEST(LetterboxTest, GameViewIsTheLargestCentredPortraitRect) {
     glm::ivec4 view;
   };
   const Case cases[] = {
-      {540, 960, {0, 0, 540, 960}},      // exactly 9:16
-      {1080, 960, {270, 0, 540, 960}},   // wide: bars left and right
-      {540, 1200, {0, 120, 540, 960}},   // tall: bars above and below
-      {541, 960, {0, 0, 540, 960}},      // a pixel too wide: a one pixel bar
-      {1920, 1080, {656, 0, 607, 1080}},
-      {0, 960, {0, 0, 0, 0}},            // minimised
+      {540, 960, {0, 0, 540, 960}},                               // exactly 9:16
+      {1080, 960, {270, 0, 540, 960}},                            // wide: bars left and right
+      {540, 1200, {0, 120, 540, 960}},                            // tall: bars above and below
+      {541, 960, {0, 0, 540, 960}},                               // a pixel too wide: a one pixel bar
+      {1920, 1080, {656, 0, 607, 1080}}, {0, 960, {0, 0, 0, 0}},  // minimised
   };
   for (const Case& c : cases) EXPECT_EQ(Letterbox::Fit(c.width, c.height), c.view) << c.width << "x" << c.height;
 }

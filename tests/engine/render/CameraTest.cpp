@@ -15,7 +15,8 @@ class CameraTest : public EngineFixture {
     EngineFixture::SetUp();
     Screen::SetSize(1080, 1920);
   }
-  Camera* MakeCamera(const glm::vec3& position, const glm::vec3& euler = glm::vec3(0.0f), const std::string& tag = "Untagged") {
+  Camera* MakeCamera(const glm::vec3& position, const glm::vec3& euler = glm::vec3(0.0f),
+                     const std::string& tag = "Untagged") {
     GameObject* object = GameObject::Create("Camera");
     object->tag = tag;
     object->transform()->localPosition = position;

@@ -6,7 +6,6 @@
 using namespace engine;
 using namespace mesh_checks;
 
-
 TEST(PrimitivesTest, SolidsAreClosedWithOutwardFacesAndTheirVolume) {
   // 12-sided polygons have the area 3 r².
   struct Case {

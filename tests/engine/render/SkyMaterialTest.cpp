@@ -9,7 +9,8 @@ using SkyMaterialTest = EngineFixture;
 
 TEST_F(SkyMaterialTest, ColoursAreSetAndReadByPropertyName) {
   SkyMaterial sky;
-  const glm::vec4 top{0.0f, 0.3529f, 0.4745f, 1.0f}, middle{1.0f, 0.7764f, 0.9215f, 1.0f}, bottom{1.0f, 0.4666f, 0.6549f, 1.0f};
+  const glm::vec4 top{0.0f, 0.3529f, 0.4745f, 1.0f}, middle{1.0f, 0.7764f, 0.9215f, 1.0f},
+      bottom{1.0f, 0.4666f, 0.6549f, 1.0f};
   sky.SetColor("_TopColor", top);
   sky.SetColor("_MiddleColor", middle);
   sky.SetColor("_BottomColor", bottom);

@@ -156,7 +156,8 @@ TEST_F(SettingsStoreTest, KillsAtRandomMomentsOfSavingNeverTearTheTexts) {
     if (child == 0) {
       SettingsStore::Open(path_);
       for (int save = 0;; ++save) {  // saves on and on until it is killed
-        for (const auto& key : keys) SettingsStore::SetString(key, std::to_string(round) + "/" + std::to_string(save) + std::string(2000, 'x'));
+        for (const auto& key : keys)
+          SettingsStore::SetString(key, std::to_string(round) + "/" + std::to_string(save) + std::string(2000, 'x'));
         SettingsStore::Save();
       }
     }
@@ -180,12 +181,17 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsMovedAsideAndANewStoreMade) {
   const UnreadableCase cases[] = {
       {"not a database", [](const fs::path& p) { WriteFile(p, "this is not an SQLite file"); }},
       {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 3); }},
-      {"broken pages", [](const fs::path& p) {
+      {"broken pages",
+       [](const fs::path& p) {
          std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
          f.seekp(4096 + 8);
          f << std::string(4000, '\x5a');
        }},
-      {"a folder", [](const fs::path& p) { fs::remove(p); fs::create_directory(p); }},
+      {"a folder",
+       [](const fs::path& p) {
+         fs::remove(p);
+         fs::create_directory(p);
+       }},
   };
   for (const UnreadableCase& c : cases) {
     SCOPED_TRACE(c.name);

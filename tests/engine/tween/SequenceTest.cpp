@@ -39,12 +39,12 @@ class SequenceTest : public EngineFixture {
 
 TEST_F(SequenceTest, AppendJoinInsertAndCallbacksRunInTimelineOrder) {
   Sequence s = Sequence::Create();
-  s.Append(Logged("a", 0.25f))          // 0 .. 0.25
-      .Join(Logged("b", 0.5f))          // 0 .. 0.5
-      .AppendCallback(Mark("c"))        // at 0.5
-      .Append(Logged("d", 0.25f))       // 0.5 .. 0.75
+  s.Append(Logged("a", 0.25f))              // 0 .. 0.25
+      .Join(Logged("b", 0.5f))              // 0 .. 0.5
+      .AppendCallback(Mark("c"))            // at 0.5
+      .Append(Logged("d", 0.25f))           // 0.5 .. 0.75
       .Insert(0.125f, Logged("e", 0.125f))  // 0.125 .. 0.25
-      .AppendInterval(0.25f)            // ends at 1.0
+      .AppendInterval(0.25f)                // ends at 1.0
       .OnComplete(Mark("sequence"));
   Run(10);
   EXPECT_EQ(events, (std::vector<std::string>{"a start @1", "b start @1", "e start @1", "a end @2", "e end @2",
@@ -55,7 +55,8 @@ TEST_F(SequenceTest, AppendJoinInsertAndCallbacksRunInTimelineOrder) {
 TEST_F(SequenceTest, EachTweenStartsFromWhereTheOneBeforeLeftIt) {
   Transform* t = NewTransform();
   Sequence s = Sequence::Create();
-  s.Append(Tween::Scale(t, 1.5f, 0.25f).SetEase(Ease::Linear)).Append(Tween::Scale(t, 1.0f, 0.25f).SetEase(Ease::Linear));
+  s.Append(Tween::Scale(t, 1.5f, 0.25f).SetEase(Ease::Linear))
+      .Append(Tween::Scale(t, 1.0f, 0.25f).SetEase(Ease::Linear));
   Run(3);
   EXPECT_FLOAT_EQ(t->localScale.x, 1.25f) << "the second half runs from 1.5 back to 1";
   Run(1);

@@ -7,9 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tint.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineFixture.h"
-#include "engine/tween/Tint.h"
 
 using namespace engine;
 
@@ -101,8 +101,10 @@ TEST_F(TweenTest, LoopsEndWhereTheirTypeSays) {
     LoopType type;
     float end;
   };
-  const Case cases[] = {{2, LoopType::Restart, 1.0f}, {2, LoopType::Yoyo, 0.0f},
-                        {3, LoopType::Yoyo, 1.0f},    {3, LoopType::Incremental, 3.0f}};
+  const Case cases[] = {{2, LoopType::Restart, 1.0f},
+                        {2, LoopType::Yoyo, 0.0f},
+                        {3, LoopType::Yoyo, 1.0f},
+                        {3, LoopType::Incremental, 3.0f}};
   for (const Case& c : cases) {
     Transform* t = NewTransform();
     Tween tween = Tween::LocalMoveX(t, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
@@ -288,9 +290,8 @@ TEST_F(TweenTest, CapacityGrowsAndLogsOnceNeverDropping) {
 TEST_F(TweenTest, EngineResetDropsEveryTweenQuietly) {
   bool called = false;
   float value = 0.0f;
-  Tween tween = Tween::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f).OnKill([&] {
-    called = true;
-  });
+  Tween tween =
+      Tween::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f).OnKill([&] { called = true; });
   Engine::Reset();
   EXPECT_FALSE(tween.IsActive());
   EXPECT_FALSE(called);

@@ -22,9 +22,9 @@ TEST_F(CanvasTest, ScalesTheReferenceResolutionToTheGameView) {
       {1080, 1920, 0.5f, 1.0f},
       {540, 960, 0.5f, 0.5f},
       {2160, 3840, 0.0f, 2.0f},
-      {1080, 960, 0.0f, 1.0f},                                     // matching the width
-      {1080, 960, 1.0f, 0.5f},                                     // matching the height
-      {1080, 960, 0.5f, std::sqrt(0.5f)},                          // halfway, in log space
+      {1080, 960, 0.0f, 1.0f},             // matching the width
+      {1080, 960, 1.0f, 0.5f},             // matching the height
+      {1080, 960, 0.5f, std::sqrt(0.5f)},  // halfway, in log space
   };
   Canvas* canvas = MakeCanvas();
   for (const Case& c : cases) {

@@ -78,7 +78,8 @@ TEST_F(EventSystemTest, HitsTheTopmostGraphicInDrawOrder) {
   auto hits = EventSystem::RaycastAll(Screen({0, 0}));
   std::vector<std::string> names;
   for (auto& h : hits) names.push_back(h.gameObject->name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Icon", "Panel", "Back"})) << "later siblings and children on top; texts let the pointer through";
+  EXPECT_EQ(names, (std::vector<std::string>{"Icon", "Panel", "Back"}))
+      << "later siblings and children on top; texts let the pointer through";
   EXPECT_EQ(TopAt({120, 0}), "Panel");
   EXPECT_EQ(TopAt({180, 0}), "Back");
   EXPECT_EQ(TopAt({250, 0}), "-");
@@ -95,7 +96,8 @@ TEST_F(EventSystemTest, SwitchesTakeObjectsOutOfHitTesting) {
 
   auto* cg = group->AddComponent<CanvasGroup>();
   cg->blocksRaycasts = false;
-  EXPECT_EQ(TopAt({0, 0}), "Front") << "a group that does not block lets the pointer pass; inactive objects are skipped";
+  EXPECT_EQ(TopAt({0, 0}), "Front")
+      << "a group that does not block lets the pointer pass; inactive objects are skipped";
   cg->blocksRaycasts = true;
   cg->alpha = 0.0f;
   EXPECT_EQ(TopAt({0, 0}), "Grouped") << "an invisible group still blocks";
@@ -134,8 +136,8 @@ TEST_F(EventSystemTest, PressAndReleaseOnTheSameObjectClicks) {
   Down({0, 0});
   Move({300, 0});
   Up({300, 0});
-  EXPECT_EQ(log, (std::vector<std::string>{"A:enter@A", "A:down@A", "A:exit@B", "B:enter@B", "A:begin@B",
-                                           "A:drag@B", "A:up@B", "B:drop@B", "A:end@B", "B:exit@B"}))
+  EXPECT_EQ(log, (std::vector<std::string>{"A:enter@A", "A:down@A", "A:exit@B", "B:enter@B", "A:begin@B", "A:drag@B",
+                                           "A:up@B", "B:drop@B", "A:end@B", "B:exit@B"}))
       << "moving away drags (A handles drags); the press ends on A, no click, the drop goes to what is under it";
 }
 
@@ -147,9 +149,9 @@ TEST_F(EventSystemTest, DragBeginsAfterTheThreshold) {
   Move({12, 0});
   Move({20, 0});
   Up({20, 0});
-  EXPECT_EQ(log, (std::vector<std::string>{"Knife:enter@Knife", "Knife:down@Knife", "Knife:begin@Knife", "Knife:drag@Knife",
-                                           "Knife:drag@Knife", "Knife:up@Knife", "Knife:drop@Knife", "Knife:end@Knife",
-                                           "Knife:exit@Knife"}))
+  EXPECT_EQ(log, (std::vector<std::string>{"Knife:enter@Knife", "Knife:down@Knife", "Knife:begin@Knife",
+                                           "Knife:drag@Knife", "Knife:drag@Knife", "Knife:up@Knife", "Knife:drop@Knife",
+                                           "Knife:end@Knife", "Knife:exit@Knife"}))
       << "a drag that ends on the pressed object is not a click";
   const PointerEventData& p = EventSystem::pointer();
   EXPECT_FALSE(p.dragging);
@@ -173,7 +175,8 @@ TEST_F(EventSystemTest, ADisabledSystemRoutesNothingAndFinishesARunningDrag) {
   log.clear();
   EventSystem::SetEnabled(false);
   Frames(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"Knife:up@Knife", "Knife:drop@Knife", "Knife:end@Knife", "Knife:exit@Knife"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"Knife:up@Knife", "Knife:drop@Knife", "Knife:end@Knife", "Knife:exit@Knife"}));
   log.clear();
   Down({0, 0});
   Up({0, 0});

@@ -42,10 +42,14 @@ TEST_F(ImageTest, FillAmountCutsTheShownArea) {
     float areaShare;
   };
   const Case cases[] = {
-      {Image::FillMethod::Horizontal, Image::Left, 0.5f, 0.5f},  {Image::FillMethod::Horizontal, Image::Right, 0.3f, 0.3f},
-      {Image::FillMethod::Vertical, Image::Top, 0.25f, 0.25f},   {Image::FillMethod::Radial360, Image::RadialTop, 0.25f, 0.25f},
-      {Image::FillMethod::Radial360, Image::RadialTop, 0.5f, 0.5f}, {Image::FillMethod::Radial360, Image::RadialBottom, 0.875f, 0.875f},
-      {Image::FillMethod::Radial360, Image::RadialTop, 1.0f, 1.0f}, {Image::FillMethod::Horizontal, Image::Left, 0.0f, 0.0f},
+      {Image::FillMethod::Horizontal, Image::Left, 0.5f, 0.5f},
+      {Image::FillMethod::Horizontal, Image::Right, 0.3f, 0.3f},
+      {Image::FillMethod::Vertical, Image::Top, 0.25f, 0.25f},
+      {Image::FillMethod::Radial360, Image::RadialTop, 0.25f, 0.25f},
+      {Image::FillMethod::Radial360, Image::RadialTop, 0.5f, 0.5f},
+      {Image::FillMethod::Radial360, Image::RadialBottom, 0.875f, 0.875f},
+      {Image::FillMethod::Radial360, Image::RadialTop, 1.0f, 1.0f},
+      {Image::FillMethod::Horizontal, Image::Left, 0.0f, 0.0f},
       {Image::FillMethod::Horizontal, Image::Left, 1.7f, 1.0f},
   };
   image->type = Image::Type::Filled;
@@ -54,9 +58,11 @@ TEST_F(ImageTest, FillAmountCutsTheShownArea) {
     image->fillOrigin = c.origin;
     image->fillAmount = c.amount;
     // A sweep covers its share of the area at whole eighths of a turn on a square.
-    image->rectTransform()->SetSizeDelta(c.method == Image::FillMethod::Radial360 ? glm::vec2(100) : glm::vec2(200, 100));
+    image->rectTransform()->SetSizeDelta(c.method == Image::FillMethod::Radial360 ? glm::vec2(100)
+                                                                                  : glm::vec2(200, 100));
     float whole = image->rectTransform()->rect().size.x * image->rectTransform()->rect().size.y;
-    EXPECT_NEAR(Area(Mesh()) / whole, c.areaShare, 1e-3f) << int(c.method) << " origin " << c.origin << " amount " << c.amount;
+    EXPECT_NEAR(Area(Mesh()) / whole, c.areaShare, 1e-3f)
+        << int(c.method) << " origin " << c.origin << " amount " << c.amount;
   }
 }
 

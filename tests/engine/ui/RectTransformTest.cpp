@@ -123,7 +123,8 @@ TEST_F(RectTransformTest, ScreenPointsMapThroughRotationAndScale) {
   ExpectVec(local, {0, 10}, "20 px left on screen is 10 px up in the turned, doubled child");
 
   parent->SetLocalEulerAngles({0, 90, 0});
-  EXPECT_FALSE(child->ScreenPointToLocal(Screen({0, 0}), local)) << "a rectangle seen edge-on has no point under the pointer";
+  EXPECT_FALSE(child->ScreenPointToLocal(Screen({0, 0}), local))
+      << "a rectangle seen edge-on has no point under the pointer";
 }
 
 }  // namespace

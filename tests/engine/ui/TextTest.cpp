@@ -104,8 +104,9 @@ TEST_F(TextTest, OutlineIsDrawnAroundTheLetters) {
   EXPECT_TRUE(white) << "letters in the text colour";
   EXPECT_TRUE(blue) << "outline in its colour";
   EXPECT_EQ(mesh.vertices.size(), 6u);
-  EXPECT_EQ(TextRaster::Get(text->layout(), TextStyle{glm::vec3(1.0f), 4.0f, glm::vec4(0, 0, 1, 1)}, 1.0f).texture.get(),
-            TextRaster::Get(text->layout(), TextStyle{glm::vec3(1.0f), 4.0f, glm::vec4(0, 0, 1, 1)}, 1.0f).texture.get())
+  EXPECT_EQ(
+      TextRaster::Get(text->layout(), TextStyle{glm::vec3(1.0f), 4.0f, glm::vec4(0, 0, 1, 1)}, 1.0f).texture.get(),
+      TextRaster::Get(text->layout(), TextStyle{glm::vec3(1.0f), 4.0f, glm::vec4(0, 0, 1, 1)}, 1.0f).texture.get())
       << "one picture per distinct text and style";
 }
 
@@ -115,7 +116,8 @@ TEST_F(TextTest, AlignmentPlacesTheLinesInTheRectangle) {
     TextAnchor anchor;
     float left, top;  // where the drawn block sits, as a fraction of the free room
   };
-  const Case cases[] = {{TextAnchor::UpperLeft, 0, 0}, {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::LowerRight, 1, 1}};
+  const Case cases[] = {
+      {TextAnchor::UpperLeft, 0, 0}, {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::LowerRight, 1, 1}};
   for (const Case& c : cases) {
     text->alignment = c.anchor;
     UiMesh mesh;

@@ -23,7 +23,8 @@ using TextureTest = EngineFixture;
 
 TEST_F(TextureTest, SpritesComeFromPngFilesNamedAfterThem) {
   auto path = std::filesystem::temp_directory_path() / "Knife012.png";
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(kTwoPixelPng.data()), std::streamsize(kTwoPixelPng.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(kTwoPixelPng.data()), std::streamsize(kTwoPixelPng.size()));
   auto sprite = Sprite::Load(path.string());
   std::filesystem::remove(path);
   ASSERT_TRUE(sprite);

@@ -9,9 +9,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
-#include "engine/ui/Sprite.h"
 #include "support/AllocationCounter.h"
 #include "support/OffscreenWindow.h"
 

@@ -38,9 +38,7 @@ class WebRequestTest : public EngineFixture {
     EngineFixture::SetUp();
     caller = GameObject::Create("Caller")->AddComponent<Caller>();
   }
-  void Post(const std::string& url, const std::string& body = "") {
-    caller->StartCoroutine(caller->Post(url, body));
-  }
+  void Post(const std::string& url, const std::string& body = "") { caller->StartCoroutine(caller->Post(url, body)); }
   Caller* caller = nullptr;
 };
 

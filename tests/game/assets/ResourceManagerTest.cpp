@@ -114,18 +114,19 @@ struct BrokenCase {
 const BrokenCase kBrokenCases[] = {
     {"no manifest", [](const fs::path&) {}, "no bundle manifest"},
     {"manifest not an archive", [](const fs::path& s) { Write(s / "Android", "garbage"); }, "not a readable bundle"},
-    {"manifest without list", [](const fs::path& s) { Write(s / "Android" / "other.txt", "x"); }, "holds no bundle list"},
+    {"manifest without list", [](const fs::path& s) { Write(s / "Android" / "other.txt", "x"); },
+     "holds no bundle list"},
     {"empty list", [](const fs::path& s) { Write(s / "Android" / "AssetBundleManifest", "\n"); }, "lists no bundles"},
-    {"listed bundle missing",
-     [](const fs::path& s) { Write(s / "Android" / "AssetBundleManifest", "gone\n"); }, "no bundle at"},
+    {"listed bundle missing", [](const fs::path& s) { Write(s / "Android" / "AssetBundleManifest", "gone\n"); },
+     "no bundle at"},
     {"bundle not an archive",
      [](const fs::path& s) {
        Write(s / "Android" / "AssetBundleManifest", "bad\n");
        Write(s / "bad", "not a zip");
      },
      "not a readable bundle"},
-    {"name leaving the folder",
-     [](const fs::path& s) { Write(s / "Android" / "AssetBundleManifest", "../secret\n"); }, "not a plain file name"},
+    {"name leaving the folder", [](const fs::path& s) { Write(s / "Android" / "AssetBundleManifest", "../secret\n"); },
+     "not a plain file name"},
 };
 
 TEST_F(ResourceManagerTest, BrokenBundlesAreLoggedAndLoadingStillCompletes) {
@@ -196,9 +197,8 @@ TEST_F(LoadSpriteTest, DownloadIsCachedAndTheCacheAnswersAtOnce) {
   EXPECT_EQ(manager->GetResource<engine::Sprite>(web.address() + "/coin.png"), first->get());
 
   bool called = false;
-  manager->LoadSprite(web.address() + "/coin.png", [&](std::shared_ptr<engine::Sprite> sprite) {
-    called = sprite == *first;
-  });
+  manager->LoadSprite(web.address() + "/coin.png",
+                      [&](std::shared_ptr<engine::Sprite> sprite) { called = sprite == *first; });
   EXPECT_TRUE(called);
   manager->LoadSprite(web.address() + "/coin.png");  // cached and nobody to hand it to: nothing happens
   Frames(5);

@@ -22,9 +22,9 @@ TEST_F(SoundSheetTest, BadRowsAreLeftOutWithALine) {
   auto infos = ReadText(
       "id,name,kind,file\n"
       "35,MergeMain,music,MergeMain.ogg\n"
-      "5,Hit2,effect,Hit2.wav\n"         // the id names another sound
-      "6,Hit2,loud,Hit2.wav\n"           // no such kind
-      "7,Hit3,effect,../../Hit3.wav\n"   // outside the sounds folder
+      "5,Hit2,effect,Hit2.wav\n"        // the id names another sound
+      "6,Hit2,loud,Hit2.wav\n"          // no such kind
+      "7,Hit3,effect,../../Hit3.wav\n"  // outside the sounds folder
       "99,Nothing,effect,Nothing.wav\n");
 
   ASSERT_EQ(infos.size(), 1u);

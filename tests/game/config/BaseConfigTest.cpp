@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "game/config/BatchConfig.h"
@@ -89,12 +89,32 @@ TEST_F(BaseConfigTest, TheGameSheetsLoad) {
 TEST_F(BaseConfigTest, TheLanguageSheetHasEveryKeyInBothLanguages) {
   LanguageConfig language;
   language.Load(KW_SOURCE_DIR "/content/sheets");
-  for (const char* key :
-       {"Stage", "Tutorial Stage", "Challenge Success", "Claim", "Double Reward", "Diamond", "Coin",
-        "Challenge Fail", "Return Home", "30% to pass the Stage", "Off Line Erarns", "Erarns", "Game Start",
-        "Weapon Store", "/second", "Free", "Free Update", "5 times erarning for 60 seconds", "Super Supply",
-        "Knife is full", "Start Now", "get Level 30 to try Tyrannosaurus!", "Game Setting", "Sound effect",
-        "Backgroud sound", "Vibration"}) {
+  for (const char* key : {"Stage",
+                          "Tutorial Stage",
+                          "Challenge Success",
+                          "Claim",
+                          "Double Reward",
+                          "Diamond",
+                          "Coin",
+                          "Challenge Fail",
+                          "Return Home",
+                          "30% to pass the Stage",
+                          "Off Line Erarns",
+                          "Erarns",
+                          "Game Start",
+                          "Weapon Store",
+                          "/second",
+                          "Free",
+                          "Free Update",
+                          "5 times erarning for 60 seconds",
+                          "Super Supply",
+                          "Knife is full",
+                          "Start Now",
+                          "get Level 30 to try Tyrannosaurus!",
+                          "Game Setting",
+                          "Sound effect",
+                          "Backgroud sound",
+                          "Vibration"}) {
     EXPECT_FALSE(language.GetString(key, engine::SystemLanguage::English).empty()) << key;
     EXPECT_FALSE(language.GetString(key, engine::SystemLanguage::ChineseSimplified).empty()) << key;
   }

@@ -8,8 +8,8 @@
 
 namespace {
 
-const IConfig::Header kHeader = {"index", "targetCount", "propProbability", "intervalTime", "enemySpeed",
-                                 "sizeProbability"};
+const IConfig::Header kHeader = {"index",        "targetCount", "propProbability",
+                                 "intervalTime", "enemySpeed",  "sizeProbability"};
 
 class BatchConfigTest : public testing::Test {
  protected:

@@ -59,8 +59,9 @@ TEST_F(LocalizationManagerTest, ChangeLanguageSwitchesTextsAndRaisesTheEvent) {
 // Texts set from code read in the scene's language when the sheet speaks it, else in English, so a screen
 // never mixes two languages.
 TEST_F(LocalizationManagerTest, TextsSetFromCodeFollowTheLanguageWhenTheSheetSpeaksIt) {
-  const std::pair<SystemLanguage, const char*> cases[] = {
-      {SystemLanguage::ChineseSimplified, "关卡"}, {SystemLanguage::English, "Stage"}, {SystemLanguage::French, "Stage"}};
+  const std::pair<SystemLanguage, const char*> cases[] = {{SystemLanguage::ChineseSimplified, "关卡"},
+                                                          {SystemLanguage::English, "Stage"},
+                                                          {SystemLanguage::French, "Stage"}};
   for (const auto& [language, text] : cases) {
     manager->ChangeLanguage(language);
     EXPECT_EQ(LocalizationManager::GetRunString("Stage"), text) << engine::SystemLanguageName(language);

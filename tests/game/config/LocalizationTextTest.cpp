@@ -43,16 +43,16 @@ struct WalkCase {
 
 class LocalizationTextWalkTest : public LocalizationTextTest, public testing::WithParamInterface<WalkCase> {};
 
-TEST_P(LocalizationTextWalkTest, ReplacesKeysBetweenMarks) { EXPECT_EQ(Show(GetParam().templateText)->text, GetParam().shown); }
+TEST_P(LocalizationTextWalkTest, ReplacesKeysBetweenMarks) {
+  EXPECT_EQ(Show(GetParam().templateText)->text, GetParam().shown);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, LocalizationTextWalkTest,
                          testing::Values(WalkCase{"plain text, 3", "plain text, 3"},
-                                         WalkCase{"Level #Stage# 3", "Level Stage 3"},
-                                         WalkCase{"#A##B#", "AlphaBeta"},
-                                         WalkCase{"x #Stage", "x "},        // an unclosed key is dropped
+                                         WalkCase{"Level #Stage# 3", "Level Stage 3"}, WalkCase{"#A##B#", "AlphaBeta"},
+                                         WalkCase{"x #Stage", "x "},         // an unclosed key is dropped
                                          WalkCase{"x ##A# y", "x Alpha y"},  // "##" keeps the empty key open
-                                         WalkCase{"#Missing#!", "!"},
-                                         WalkCase{"", ""}));
+                                         WalkCase{"#Missing#!", "!"}, WalkCase{"", ""}));
 
 TEST_F(LocalizationTextTest, FollowsTheLanguageWhileEnabled) {
   LocalizationText* label = Show("#Stage# 1");

@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -333,7 +333,7 @@ TEST_F(AppDataTest, MapTextsMergeIntoTheStartValueMaps) {
 }
 
 struct RangeCase {
-  const char* key;       // the store key the text goes under
+  const char* key;  // the store key the text goes under
   const char* text;
   const char* member;    // the member of the loaded record (or map entry) to look at
   const char* expected;  // its JSON after loading
@@ -373,7 +373,8 @@ TEST_F(AppDataTest, ValuesOutOfRangeAreMendedOnLoadAndTheTextKept) {
 
     AppData& record = StartAt(kStart);
     const bool isMap = std::string(c.key) != "AppData";
-    const ordered_json found = isMap ? AppDataJson::Maps(record)[c.key][c.member] : AppDataJson::Write(record)[c.member];
+    const ordered_json found =
+        isMap ? AppDataJson::Maps(record)[c.key][c.member] : AppDataJson::Write(record)[c.member];
     EXPECT_EQ(found, ordered_json::parse(c.expected));
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_THAT(logged[0], ::testing::HasSubstr("out of range"));

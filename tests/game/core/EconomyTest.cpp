@@ -95,7 +95,7 @@ TEST(EconomyTest, PlayerLevelExperience) {
 }
 
 TEST(EconomyTest, KnifeFireConstOverItsThreeRanges) {
-  const std::pair<int, int64_t> cases[] = {{1, 235},       {90, 1329768}, {91, 1372250}, {210, 6400000},
+  const std::pair<int, int64_t> cases[] = {{1, 235},       {90, 1329768}, {91, 1372250},  {210, 6400000},
                                            {211, 6430000}, {0, 100000},   {999, 30070000}};
   for (auto [level, expected] : cases) EXPECT_EQ(Economy::KnifeFireConst(level), expected) << level;
   EXPECT_EQ(Economy::KnifeFireConst(), 30070000);

@@ -213,11 +213,12 @@ TEST_F(UtilsProjectionTest, InViewNeedsTheViewportAndTheFront) {
     bool inView;
   };
   const Case cases[] = {
-      {{0.5f, 0.5f, 10.0f}, true},  {{0.0f, 1.0f, 3.0f}, true},    {{1.02f, 0.5f, 10.0f}, false},
+      {{0.5f, 0.5f, 10.0f}, true},   {{0.0f, 1.0f, 3.0f}, true},    {{1.02f, 0.5f, 10.0f}, false},
       {{0.5f, -0.1f, 10.0f}, false}, {{0.5f, 0.5f, -10.0f}, false},  // behind: its projection lands mid-view
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Utils::IsInView(camera->ViewportToWorldPoint(c.viewport)), c.inView) << c.viewport.x << "," << c.viewport.y;
+    EXPECT_EQ(Utils::IsInView(camera->ViewportToWorldPoint(c.viewport)), c.inView)
+        << c.viewport.x << "," << c.viewport.y;
 }
 
 TEST_F(UtilsProjectionTest, WithoutACameraNothingIsInViewAndPopUpsGoToTheCentre) {

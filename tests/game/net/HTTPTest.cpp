@@ -114,10 +114,8 @@ TEST_F(HTTPTest, ATimeOutGivesAnError) {
 TEST_F(HTTPTest, AnAnswerThatCannotBeReadGivesAnErrorAndALogLine) {
   const std::string nested = R"({"msgs":)" + std::string(500000, '[');  // far under the size cap
   const std::pair<const char*, const char*> cases[] = {
-      {"not json", "the answer is not JSON"},
-      {R"({"other":1})", "the answer has no \"msgs\""},
-      {R"([1,2])", "the answer has no \"msgs\""},
-      {R"({"msgs":{"id":7}})", "do not fit the response"},
+      {"not json", "the answer is not JSON"},     {R"({"other":1})", "the answer has no \"msgs\""},
+      {R"([1,2])", "the answer has no \"msgs\""}, {R"({"msgs":{"id":7}})", "do not fit the response"},
       {nested.c_str(), "nests deeper than"},
   };
   HTTP* http = MakeClient();

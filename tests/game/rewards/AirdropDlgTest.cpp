@@ -50,7 +50,8 @@ TEST_F(AirdropDlgTest, KnivesForDiamondsWaitInTheRecordAndTooFewDiamondsBuyNothi
   EXPECT_DOUBLE_EQ(data().diamonds, 5);
   EXPECT_FALSE(dlg->gameObject()->activeSelf());
   ASSERT_EQ(host->events().size(), 3u);
-  EXPECT_EQ(host->events()[1].attribute, R"({"item_type":"4把新刀","item_name":"4把新刀","item_num":4,"method":"空投"})");
+  EXPECT_EQ(host->events()[1].attribute,
+            R"({"item_type":"4把新刀","item_name":"4把新刀","item_num":4,"method":"空投"})");
   EXPECT_EQ(host->events()[2].attribute, R"({"item_name":"4把新刀","method":"钻石"})");
 }
 

@@ -21,7 +21,10 @@ class GetCoinDlgTest : public DlgFixture {
 
 // The diamond price shows red while the diamonds are too few, as every price out of reach does.
 TEST_F(GetCoinDlgTest, TheDiamondPriceIsRedWhileTheDiamondsAreTooFew) {
-  engine::Text* price = dlg->gameObject()->FindDeep("ReceiveBtn", true)->FindDeep("Price", true)->GetComponentInChildren<engine::Text>(true);
+  engine::Text* price = dlg->gameObject()
+                            ->FindDeep("ReceiveBtn", true)
+                            ->FindDeep("Price", true)
+                            ->GetComponentInChildren<engine::Text>(true);
   ASSERT_NE(price, nullptr);
   data().diamonds = 19;
   Frames(1);
@@ -39,7 +42,8 @@ TEST_F(GetCoinDlgTest, OffersAnHourOfIncomeForDiamondsOnce) {
   EXPECT_DOUBLE_EQ(data().coinCount, 10800);
   EXPECT_DOUBLE_EQ(data().diamonds, 25);
   EXPECT_FALSE(dlg->gameObject()->activeSelf());
-  EXPECT_EQ(host->events().at(0).attribute, R"({"coin_type":"钻石","coin_num":20,"method":"金币购买","coin_left":45.0})");
+  EXPECT_EQ(host->events().at(0).attribute,
+            R"({"coin_type":"钻石","coin_num":20,"method":"金币购买","coin_left":45.0})");
 }
 
 TEST_F(GetCoinDlgTest, TooFewDiamondsLeaveTheDiamondOfferInertUntilItOpensAgain) {

@@ -42,7 +42,8 @@ TEST_F(SignDlgTest, FirstSignInPaysDayOneAndTheSameDayIsTaken) {
   EXPECT_EQ(data().dailyCount, 1);
   EXPECT_FALSE(data().isSignDot);
   EXPECT_FALSE(dlg->gameObject()->activeSelf());
-  EXPECT_NE(engine::SettingsStore::ReadCommitted("AppData").value_or("").find("\"lastDailyDay\":24"), std::string::npos) << "saved at once";
+  EXPECT_NE(engine::SettingsStore::ReadCommitted("AppData").value_or("").find("\"lastDailyDay\":24"), std::string::npos)
+      << "saved at once";
 
   dlg->OnShow();
   EXPECT_EQ(Masks(), (std::vector<bool>{true, false, false, false, false, false, false}));
@@ -102,21 +103,21 @@ TEST_P(SignDlgRunTest, ARunGoesOnFromTheDayBeforeByTheDayOfTheMonth) {
   EXPECT_DOUBLE_EQ(data().diamonds, GetParam().continues ? 50 : 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(MonthEnds, SignDlgRunTest,
-                         testing::Values(RunCase{DateTime::FromCivil(2027, 1, 31, 22), DateTime::FromCivil(2027, 2, 1, 8), true},
-                                         RunCase{DateTime::FromCivil(2027, 4, 30, 9), DateTime::FromCivil(2027, 5, 1, 9), true},
-                                         RunCase{DateTime::FromCivil(2027, 2, 28, 9), DateTime::FromCivil(2027, 3, 1, 9), false},
-                                         RunCase{DateTime::FromCivil(2028, 2, 29, 9), DateTime::FromCivil(2028, 3, 1, 9), false},
-                                         RunCase{DateTime::FromCivil(2027, 1, 5, 9), DateTime::FromCivil(2027, 2, 6, 9), true},
-                                         RunCase{DateTime::FromCivil(2027, 3, 10, 9), DateTime::FromCivil(2027, 3, 12, 9), false}));
+INSTANTIATE_TEST_SUITE_P(
+    MonthEnds, SignDlgRunTest,
+    testing::Values(RunCase{DateTime::FromCivil(2027, 1, 31, 22), DateTime::FromCivil(2027, 2, 1, 8), true},
+                    RunCase{DateTime::FromCivil(2027, 4, 30, 9), DateTime::FromCivil(2027, 5, 1, 9), true},
+                    RunCase{DateTime::FromCivil(2027, 2, 28, 9), DateTime::FromCivil(2027, 3, 1, 9), false},
+                    RunCase{DateTime::FromCivil(2028, 2, 29, 9), DateTime::FromCivil(2028, 3, 1, 9), false},
+                    RunCase{DateTime::FromCivil(2027, 1, 5, 9), DateTime::FromCivil(2027, 2, 6, 9), true},
+                    RunCase{DateTime::FromCivil(2027, 3, 10, 9), DateTime::FromCivil(2027, 3, 12, 9), false}));
 
 TEST(SignDlgTilesTest, TilesFollowTheRunAndFromTheEighthDayItsPlaceInTheCycle) {
   struct Case {
     int lastDay, today, awardIndex, taken;
   };
-  const Case cases[] = {{-1, 10, -1, 0}, {10, 10, 1, 1}, {10, 10, 7, 7}, {10, 10, 8, 1}, {10, 10, 15, 1},
-                        {9, 10, 1, 0},   {9, 10, 3, 2},  {9, 10, 7, 0},  {9, 10, 9, 1},   {31, 1, 4, 3},
-                        {8, 10, 5, 0}};
+  const Case cases[] = {{-1, 10, -1, 0}, {10, 10, 1, 1}, {10, 10, 7, 7}, {10, 10, 8, 1}, {10, 10, 15, 1}, {9, 10, 1, 0},
+                        {9, 10, 3, 2},   {9, 10, 7, 0},  {9, 10, 9, 1},  {31, 1, 4, 3},  {8, 10, 5, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(SignDlg::TilesTaken(c.lastDay, c.today, c.awardIndex), c.taken)
         << c.lastDay << " " << c.today << " " << c.awardIndex;

@@ -17,9 +17,8 @@ TEST(AnalyticsTest, EndPlayHasTheBattleContextThenItsMembersWithRealsPointed) {
   Analytics::Battle lost{3, 2, 5, false};
   Analytics::Event e = Analytics::EndPlay(lost, Analytics::kFail, 2.0, 12, 1);
   EXPECT_EQ(e.adEvent, "gt_end_play");
-  EXPECT_EQ(e.attribute,
-            R"({"ectype_type":"普通模式","ectype_id":3,"ectype_num":2,"ectype_mode":"普通关",)"
-            R"("result":"fail","duration":2.0,"score":12,"miss":1})");
+  EXPECT_EQ(e.attribute, R"({"ectype_type":"普通模式","ectype_id":3,"ectype_num":2,"ectype_mode":"普通关",)"
+                         R"("result":"fail","duration":2.0,"score":12,"miss":1})");
 }
 
 TEST(AnalyticsTest, TheModeFollowsTheCoinLevelAndTheLastBatch) {
@@ -37,10 +36,12 @@ TEST(AnalyticsTest, TheModeFollowsTheCoinLevelAndTheLastBatch) {
 TEST(AnalyticsTest, AmountsGoAsTheirKindAndLevelsAreTexts) {
   EXPECT_EQ(Analytics::GetCoins(Analytics::kDiamonds, Analytics::Real(2), "挑战胜利", Analytics::Real(40)).attribute,
             R"({"coin_type":"钻石","coin_num":2.0,"method":"挑战胜利","coin_left":40.0})");
-  EXPECT_EQ(Analytics::CostCoins(Analytics::kCoins, Analytics::Real(1e30), "商城购买", Analytics::Real(2.5e30)).attribute,
-            R"({"coin_type":"金币","coin_num":1.0e+30,"method":"商城购买","coin_left":2.5e+30})");
-  EXPECT_EQ(Analytics::CostCoins(Analytics::kDiamonds, Analytics::Integer(20), "金币购买", Analytics::Real(35)).attribute,
-            R"({"coin_type":"钻石","coin_num":20,"method":"金币购买","coin_left":35.0})");
+  EXPECT_EQ(
+      Analytics::CostCoins(Analytics::kCoins, Analytics::Real(1e30), "商城购买", Analytics::Real(2.5e30)).attribute,
+      R"({"coin_type":"金币","coin_num":1.0e+30,"method":"商城购买","coin_left":2.5e+30})");
+  EXPECT_EQ(
+      Analytics::CostCoins(Analytics::kDiamonds, Analytics::Integer(20), "金币购买", Analytics::Real(35)).attribute,
+      R"({"coin_type":"钻石","coin_num":20,"method":"金币购买","coin_left":35.0})");
   EXPECT_EQ(Analytics::ShopTrade("Jade Fang", "广告获取", Analytics::Integer(0)).attribute,
             R"({"item_type":"飞刀","item_name":"Jade Fang","method":"广告获取","coin_num":0})");
   EXPECT_EQ(Analytics::LevelUp(4, 5, 6).attribute, R"({"level_type":"4","lev":"5","knife_lev":"6"})");
@@ -48,9 +49,8 @@ TEST(AnalyticsTest, AmountsGoAsTheirKindAndLevelsAreTexts) {
 }
 
 TEST(AnalyticsTest, ThirtyTwoBitAmountsAreTruncatedAndHeldAtTheLimits) {
-  const std::pair<double, int32_t> cases[] = {{1600.9, 1600},         {-3.7, -3},
-                                              {2147483647.5, INT32_MAX}, {1e12, INT32_MAX},
-                                              {-1e12, INT32_MIN},       {std::nan(""), 0}};
+  const std::pair<double, int32_t> cases[] = {{1600.9, 1600},    {-3.7, -3},         {2147483647.5, INT32_MAX},
+                                              {1e12, INT32_MAX}, {-1e12, INT32_MIN}, {std::nan(""), 0}};
   for (const auto& [value, expected] : cases) EXPECT_EQ(Analytics::Int32(value), expected) << value;
   EXPECT_EQ(Analytics::Integer(Analytics::Int32(5e9)).json, "2147483647");
   EXPECT_EQ(Analytics::Integer(int64_t(5e9)).json, "5000000000");

@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/TimeScale.h"
 #include "engine/platform/HostStandIn.h"
+#include "game/assets/SoundManager.h"
 #include "game/sdk/AdType.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/AndroidSDKControll.h"
-#include "game/assets/SoundManager.h"
 #include "support/RecordFixture.h"
 
 namespace {

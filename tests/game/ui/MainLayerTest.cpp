@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "support/WorkshopFixture.h"
+#include "engine/ui/UiStyle.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
-#include "engine/ui/UiStyle.h"
+#include "support/WorkshopFixture.h"
 
 namespace {
 
@@ -54,8 +54,9 @@ TEST_F(MainLayerTest, ABuyWithExactlyThePriceLeavesNothingAndPlacesOneKnife) {
   EXPECT_EQ(data.coinCount, 0.0);
   EXPECT_EQ(data.coinRatesDic()[1], 1);
   EXPECT_EQ(data.scabbardIds, (std::vector<int>{1, 1, -2, -2}));
-  EXPECT_EQ(Attributes("gt_cost_coins"),
-            std::vector<std::string>{R"({"coin_type":"金币","coin_num":100,"method":"合成界面购买刀","coin_left":100})"});
+  EXPECT_EQ(
+      Attributes("gt_cost_coins"),
+      std::vector<std::string>{R"({"coin_type":"金币","coin_num":100,"method":"合成界面购买刀","coin_left":100})"});
   Tap("PlaneBtn");
   EXPECT_TRUE(Shown(DlgGetCoin)) << "too poor for the next knife";
   EXPECT_EQ(data.scabbardIds, (std::vector<int>{1, 1, -2, -2}));

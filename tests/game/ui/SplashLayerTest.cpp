@@ -30,7 +30,7 @@ class SplashLayerTest : public EngineFixture {
   SplashLayer* Show() {
     Frames(5);
     return ui->_showLayer.get() == ui->GetLayer<BaseLayer>(LayerSplash) ? ui->GetLayer<SplashLayer>(LayerSplash)
-                                                                         : nullptr;
+                                                                        : nullptr;
   }
   bool OnMainLayer() const {
     return engine::SceneManager::activeSceneName() == SplashLayer::kGameScene &&

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "support/ProgressionFixture.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/AdType.h"
+#include "support/ProgressionFixture.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST_F(AdvancedDlgTest, TakenOfferIsToldOnceAndALaterFailureElsewhereChangesNoth
   EXPECT_EQ(answers, std::vector<bool>{true});
   EXPECT_FALSE(Shown(DlgAdvanced));
   EXPECT_EQ(Events("gt_get_item"),
-            std::vector<Json>{Json::parse(R"({"item_type":"飞刀升阶","item_name":"飞刀升阶","item_num":1,"method":"视频广告飞刀升阶"})")});
+            std::vector<Json>{Json::parse(
+                R"({"item_type":"飞刀升阶","item_name":"飞刀升阶","item_num":1,"method":"视频广告飞刀升阶"})")});
 
   // The failure action stays stored after a success; another screen's failed advert must not run it.
   host->SetAdResult(false);

@@ -12,7 +12,8 @@ TEST(BoxLevels, BoxesHoldKnivesByPlayerLevel) {
   struct Case {
     int playerLevel, r, gift, airdrop;
   };
-  for (const Case& c : std::vector<Case>{{1, 1, 1, 1}, {4, 1, 1, 1}, {6, 0, 2, 3}, {6, 1, 2, 3}, {7, 0, 2, 3}, {7, 1, 3, 4}}) {
+  for (const Case& c :
+       std::vector<Case>{{1, 1, 1, 1}, {4, 1, 1, 1}, {6, 0, 2, 3}, {6, 1, 2, 3}, {7, 0, 2, 3}, {7, 1, 3, 4}}) {
     EXPECT_EQ(Box::GiftBoxLevel(c.playerLevel, c.r), c.gift) << "player level " << c.playerLevel << ", r " << c.r;
     EXPECT_EQ(Box::AirdropLevel(c.playerLevel, c.r), c.airdrop) << "player level " << c.playerLevel << ", r " << c.r;
   }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "support/WorkshopFixture.h"
 #include "game/workshop/AirportMainView.h"
+#include "support/WorkshopFixture.h"
 
 namespace {
 

@@ -45,7 +45,7 @@ TEST_F(KnifeShopDlgTest, RowsByTheBestKnife) {
     bool advert;
     std::string price;
   };
-  const Case cases[] = {{1, false, false, "100"}, {2, false, true, "15"}, {3, false, false, "20"},
+  const Case cases[] = {{1, false, false, "100"},  {2, false, true, "15"},    {3, false, false, "20"},
                         {4, true, false, "15.3K"}, {5, true, false, "47.6K"}, {6, true, false, "147.7K"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);

@@ -1,8 +1,8 @@
 #include "game/workshop/MergeDlg.h"
 
-#include "support/ProgressionFixture.h"
 #include "engine/ui/Slider.h"
 #include "game/workshop/KnifeSkillShow.h"
+#include "support/ProgressionFixture.h"
 
 namespace {
 

@@ -15,10 +15,8 @@ TEST(PlayerLevelTest, ALevelIsGainedAtTheGoalAndOnlyOneACheck) {
     int levelAfter;
   };
   const double goal2 = Economy::LevelExperienceGoal(2);  // 13.2 in single precision
-  const Case cases[] = {{5.9, 1, false, 5.9, 1},
-                        {6, 1, true, 0, 2},
-                        {6 + goal2 + 40, 1, true, goal2 + 40, 2},
-                        {goal2, 2, true, 0, 3}};
+  const Case cases[] = {
+      {5.9, 1, false, 5.9, 1}, {6, 1, true, 0, 2}, {6 + goal2 + 40, 1, true, goal2 + 40, 2}, {goal2, 2, true, 0, 3}};
   for (const Case& c : cases) {
     double exp = c.exp;
     int level = c.level;

@@ -70,9 +70,9 @@ TEST(KnifeDesignTest, KnivesGrowWithTheLevelAndGainOrnamentWithTheTier) {
 
 TEST(KnifeDesignTest, ColourTiersFollowTheLevels) {
   const std::pair<int, KnifeTier> cases[] = {
-      {1, KnifeTier::Steel},     {5, KnifeTier::Steel},     {6, KnifeTier::Bronze},   {10, KnifeTier::Bronze},
-      {11, KnifeTier::Jade},     {16, KnifeTier::Sapphire}, {21, KnifeTier::Amethyst}, {25, KnifeTier::Amethyst},
-      {26, KnifeTier::Gold},     {29, KnifeTier::Gold},     {30, KnifeTier::Tyrannosaurus}};
+      {1, KnifeTier::Steel}, {5, KnifeTier::Steel},     {6, KnifeTier::Bronze},        {10, KnifeTier::Bronze},
+      {11, KnifeTier::Jade}, {16, KnifeTier::Sapphire}, {21, KnifeTier::Amethyst},     {25, KnifeTier::Amethyst},
+      {26, KnifeTier::Gold}, {29, KnifeTier::Gold},     {30, KnifeTier::Tyrannosaurus}};
   for (const auto& [level, tier] : cases) EXPECT_EQ(KnifeDesign::ForLevel(level).tier, tier) << level;
 }
 

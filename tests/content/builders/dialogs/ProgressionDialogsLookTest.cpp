@@ -9,8 +9,8 @@
 #include "engine/platform/Window.h"
 #include "engine/ui/Texture.h"
 #include "game/workshop/AdvancedDlg.h"
-#include "support/ProgressionFixture.h"
 #include "support/OffscreenWindow.h"
+#include "support/ProgressionFixture.h"
 
 namespace {
 

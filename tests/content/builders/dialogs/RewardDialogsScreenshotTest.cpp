@@ -24,9 +24,10 @@ struct Shot {
   const char* argument;  // the text the tips take; empty for the others
 };
 
-const Shot kShots[] = {{"OfflineDlg", ""}, {"SignDlg", ""},   {"AirdropDlg", ""}, {"GetCoinDlg", ""},
-                       {"TipDlg", "钻石不足"}, {"SkillTipDlg", "5倍收益60s"}, {"ListingDlg", ""}, {"SetDlg", ""},
-                       {"RankDlg", ""},    {"NoticeDlg", ""}};
+const Shot kShots[] = {{"OfflineDlg", ""}, {"SignDlg", ""},        {"AirdropDlg", ""},
+                       {"GetCoinDlg", ""}, {"TipDlg", "钻石不足"}, {"SkillTipDlg", "5倍收益60s"},
+                       {"ListingDlg", ""}, {"SetDlg", ""},         {"RankDlg", ""},
+                       {"NoticeDlg", ""}};
 
 class RewardDialogsScreenshotTest : public DlgFixture, public testing::WithParamInterface<bool> {
  protected:

@@ -46,10 +46,10 @@ TEST_F(DialogKitTest, FinishedDialogIsOpenAndPopsItsPanel) {
 
 TEST_F(DialogKitTest, ButtonsReportTheirNamesToTheDialog) {
   Tap({-220, -380});
-  Tap({220 + 100, -380});                             // on the advert button's label, right of the film mark
-  Tap(glm::vec2(450, 500) - glm::vec2(26.0f));        // the close button over the panel's corner
-  Tap({0, 300});                                      // the panel itself is no button
-  root->FindDeep("Later", true)->SetActive(true);     // wired while it was hidden too
+  Tap({220 + 100, -380});                          // on the advert button's label, right of the film mark
+  Tap(glm::vec2(450, 500) - glm::vec2(26.0f));     // the close button over the panel's corner
+  Tap({0, 300});                                   // the panel itself is no button
+  root->FindDeep("Later", true)->SetActive(true);  // wired while it was hidden too
   Tap({0, 0});
   EXPECT_EQ(dlg->pressed, (std::vector<std::string>{"SignBtn", "DoubleBtn", "HideBtn", "Later"}));
 }

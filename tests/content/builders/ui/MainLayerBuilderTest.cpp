@@ -33,8 +33,8 @@ class MainLayerBuilderTest : public WorkshopFixture {
     data.coinCount = 1234567;
     data.diamonds = 57;
     data.curQuickTime = 600;
-    data.completeGuids = {GuideId::None,       GuideId::StartBtn,  GuideId::PointerTwo, GuideId::Skill,
-                          GuideId::PlayGame,   GuideId::SynthesisBtn, GuideId::Synthesis};
+    data.completeGuids = {GuideId::None,     GuideId::StartBtn,     GuideId::PointerTwo, GuideId::Skill,
+                          GuideId::PlayGame, GuideId::SynthesisBtn, GuideId::Synthesis};
     Show();
     Frames(60);
   }
@@ -45,7 +45,8 @@ class MainLayerBuilderTest : public WorkshopFixture {
   }
   std::shared_ptr<engine::Texture> Shoot(const std::string& name) { return ::Shoot(*window, name); }
   // Share of the pixels between two heights (fractions of the picture from its top) that pass test.
-  static float Share(const engine::Texture& picture, float top, float bottom, const std::function<bool(glm::vec4)>& test) {
+  static float Share(const engine::Texture& picture, float top, float bottom,
+                     const std::function<bool(glm::vec4)>& test) {
     int hits = 0, all = 0;
     for (int y = int(top * float(picture.height())); y < int(bottom * float(picture.height())); ++y)
       for (int x = 0; x < picture.width(); ++x, ++all) hits += test(picture.PixelAt(x, y)) ? 1 : 0;
