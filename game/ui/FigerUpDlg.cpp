@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/assets/Prefab.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -25,6 +24,7 @@
 #include "game/tutorial/GuideRecord.h"
 #include "game/ui/BattleHud.h"
 #include "game/ui/BattleResult.h"
+#include "game/ui/IconFlight.h"
 #include "game/ui/MainLayer.h"
 
 namespace {
@@ -35,9 +35,8 @@ using engine::Tween;
 constexpr const char* kMethod = "挑战胜利";
 constexpr const char* kExitState = "FigerUpDlg_Exit";
 constexpr glm::vec3 kIconLift{0.0f, 0.0f, -50.0f};
-constexpr float kIconPulse = 1.15f;  // 230 over the icon's 200
-constexpr float kIconPulseHalf = 0.5f;
-constexpr float kBurstSeconds = 0.33f;
+// The workshop's flight with a slower pulse and a longer homing.
+constexpr IconFlight kFlight{0.5f, 0.55f, 1.05f};
 constexpr float kLandPulse = 1.5f;
 constexpr float kLandPulseHalf = 0.1f;
 constexpr float kHomeFieldOfView = 60.0f;
@@ -234,27 +233,15 @@ void FigerUpDlg::FlyIcon(GameObject* model, engine::Transform* end, float angle,
   if (!icon) return;
   icon->SetActive(true);
   engine::Transform* t = icon->transform();
-  const glm::vec3 scale = model->transform()->localScale;
   t->localPosition = model->transform()->localPosition + kIconLift;
   flights_.push_back({icon, type});
 
-  const float r = engine::Random::Range(0.5f, 1.2f);
-  engine::Sequence::Create()
-      .Append(Tween::Scale(t, scale * kIconPulse, kIconPulseHalf))
-      .Append(Tween::Scale(t, scale, kIconPulseHalf))
-      .SetTarget(t);
-  Tween::LocalRotate(t, {0.0f, 180.0f, 0.0f}, engine::Random::Range(0.25f, 0.35f)).SetLoops(-1);
-  const glm::vec3 burst = t->position() + glm::vec3(r * std::sin(angle), r * std::cos(angle), 0.0f);
   engine::Ref<FigerUpDlg> self(this);
   engine::Ref<GameObject> flying(icon);
   engine::Ref<engine::Transform> target(end);
-  engine::Sequence::Create()
-      .Append(Tween::Move(t, burst, kBurstSeconds))
-      .Append(Tween::Move(t, end->position(), engine::Random::Range(0.55f, 1.05f)).SetEase(engine::Ease::InSine))
-      .SetTarget(t)
-      .OnComplete([self, flying, target] {
-        if (self) self->Land(flying, target);
-      });
+  kFlight.Launch(t, angle, *end, [self, flying, target] {
+    if (self) self->Land(flying, target);
+  });
 }
 
 void FigerUpDlg::Land(engine::Ref<GameObject> icon, engine::Ref<engine::Transform> end) {

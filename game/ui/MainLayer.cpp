@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -30,6 +29,7 @@
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
 #include "game/ui/FlightShares.h"
+#include "game/ui/IconFlight.h"
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportMainView.h"
 #include "game/workshop/AirportManager.h"
@@ -50,9 +50,6 @@ constexpr float kFastTimeScale = 0.3f;
 constexpr float kSlowTimeScale = 0.7f;
 constexpr float kRecycleDelay = 0.5f;
 constexpr glm::vec3 kIconLift{0.0f, 0.0f, -50.0f};
-constexpr float kIconPulse = 1.15f;  // of the icon's own scale
-constexpr float kIconPulseHalf = 0.3f;
-constexpr float kBurstSeconds = 0.33f;
 constexpr float kLandPulse = 1.5f;
 constexpr float kBeatPulse = 1.1f;
 constexpr float kPulseHalf = 0.1f;
@@ -429,23 +426,12 @@ void MainLayer::FlyIcon(glm::vec3 startPos, engine::Transform* endPos, float ang
   t->localPosition = startPos + kIconLift;
   flights_.push_back({icon, share, type});
 
-  const float r = engine::Random::Range(0.5f, 1.2f);
-  engine::Sequence::Create()
-      .Append(Tween::Scale(t, scale * kIconPulse, kIconPulseHalf))
-      .Append(Tween::Scale(t, scale, kIconPulseHalf))
-      .SetTarget(t);
-  Tween::LocalRotate(t, {0.0f, 180.0f, 0.0f}, engine::Random::Range(0.25f, 0.35f)).SetLoops(-1);
-  const glm::vec3 burst = t->position() + glm::vec3(r * std::sin(angle), r * std::cos(angle), 0.0f);
   engine::Ref<MainLayer> self(this);
   engine::Ref<BaseCoin> flying(icon);
   engine::Ref<engine::Transform> target(endPos);
-  engine::Sequence::Create()
-      .Append(Tween::Move(t, burst, kBurstSeconds))
-      .Append(Tween::Move(t, endPos->position(), engine::Random::Range(0.55f, 0.7f)).SetEase(engine::Ease::InSine))
-      .SetTarget(t)
-      .OnComplete([self, flying, target] {
-        if (self) self->Land(flying, target);
-      });
+  IconFlight{}.Launch(t, angle, *endPos, [self, flying, target] {
+    if (self) self->Land(flying, target);
+  });
 }
 
 void MainLayer::Land(engine::Ref<BaseCoin> icon, engine::Ref<engine::Transform> endPos) {
