@@ -158,6 +158,20 @@ void BaseBoss::MoveInto(GameObject* object, GameObject* holder) {
   if (object && holder) object->SetParent(holder, true);
 }
 
+void BaseBoss::LeaveBrokenShell(GameObject* shell, GameObject* pieces) {
+  if (shell) shell->SetActive(false);
+  if (pieces) {
+    pieces->SetActive(true);
+    MoveInto(pieces, TargetPoint());
+  }
+  MoveInto(gameObject()->parent(), TargetPoint());
+}
+
+void BaseBoss::PlayLanding(bool& isJump) {
+  SoundManager::PlaySound(isJump ? BossUp : BossDown);
+  isJump = false;
+}
+
 void BaseBoss::PlaceOnStage(GameObject* object, GameObject* holder) {
   const TargetManager* level = TargetManager::Instance();
   const BatchItem* container = level ? level->GetBatchItem() : nullptr;

@@ -81,6 +81,11 @@ class BaseBoss : public engine::Component {
   static engine::GameObject* CurrentKills();
   // Moves object under holder, keeping where it stands.
   static void MoveInto(engine::GameObject* object, engine::GameObject* holder);
+  // What a shelled boss leaves at its death: the shell hidden, its broken pieces shown, both the pieces and
+  // the boss's holder into the arena's leftovers.
+  void LeaveBrokenShell(engine::GameObject* shell, engine::GameObject* pieces);
+  // A landing's sound: BossUp after a jump (which it ends), else BossDown.
+  static void PlayLanding(bool& isJump);
   // Moves an object of the boss's holder (the coin level, the box) under holder, placed on the boss stage as
   // the template placed it in the holder: the holder itself may have gone into the leftovers at the death and
   // missed the stage's move back to the ring.

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Time.h"
-#include "game/assets/SoundManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/tutorial/GuideRecord.h"
@@ -63,22 +62,12 @@ void Disco::OnTriggerEnter(engine::Collider* other) {
   if (!other || other->gameObject()->tag != "Plane" || !hitPoints.alive()) return;
   if (effect) effect->Play();
   if (WorkshopShown()) return;
-  if (isJump) {
-    SoundManager::PlaySound(BossUp);
-    isJump = false;
-  } else {
-    SoundManager::PlaySound(BossDown);
-  }
+  PlayLanding(isJump);
 }
 
 void Disco::HideBoss() {
   BaseBoss::HideBoss();
-  if (taoguai) taoguai->SetActive(false);
-  if (posui) {
-    posui->SetActive(true);
-    MoveInto(posui.get(), TargetPoint());
-  }
-  MoveInto(gameObject()->parent(), TargetPoint());
+  LeaveBrokenShell(taoguai.get(), posui.get());
 }
 
 void Disco::ScaleBoss() {

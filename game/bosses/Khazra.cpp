@@ -86,12 +86,7 @@ void Khazra::Splash() {
 void Khazra::HideBoss() {
   BaseBoss::HideBoss();
   StopCoroutine(upGravity);
-  if (taoguai) taoguai->SetActive(false);
-  if (posui) {
-    posui->SetActive(true);
-    MoveInto(posui.get(), TargetPoint());
-  }
-  MoveInto(gameObject()->parent(), TargetPoint());
+  LeaveBrokenShell(taoguai.get(), posui.get());
 }
 
 void Khazra::ScaleBoss() {

@@ -1,7 +1,6 @@
 #include "game/bosses/Witch.h"
 
 #include "engine/core/Time.h"
-#include "game/assets/SoundManager.h"
 
 void Witch::Start() {
   rigid = GetComponent<engine::Rigidbody>();
@@ -20,20 +19,10 @@ void Witch::Update() {
 void Witch::OnTriggerEnter(engine::Collider* other) {
   if (!other || other->gameObject()->tag != "Plane" || !hitPoints.alive()) return;
   if (effect) effect->Play();
-  if (isJump) {
-    SoundManager::PlaySound(BossUp);
-    isJump = false;
-  } else {
-    SoundManager::PlaySound(BossDown);
-  }
+  PlayLanding(isJump);
 }
 
 void Witch::HideBoss() {
   BaseBoss::HideBoss();
-  if (taoguai) taoguai->SetActive(false);
-  if (posui) {
-    posui->SetActive(true);
-    MoveInto(posui.get(), TargetPoint());
-  }
-  MoveInto(gameObject()->parent(), TargetPoint());
+  LeaveBrokenShell(taoguai.get(), posui.get());
 }
