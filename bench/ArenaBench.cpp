@@ -10,6 +10,7 @@
 
 #include "Budget.h"
 #include "content/builders/battle/ArenaBuilder.h"
+#include "content/builders/battle/BattleWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -58,18 +59,8 @@ Camera* BattleCamera() {
 }
 
 PlaneManager* Planes() {
-  GameObject* pools = GameObject::Create("PoolManager");
-  pools->SetActive(false);
-  auto* poolManager = pools->AddComponent<PoolManager>();
-  for (auto type : {PoolManager::TargetPool, PoolManager::SceneryPool})
-    poolManager->infos.push_back({type, GameObject::Create("Pool", pools)->AddComponent<BasePool>()});
-  pools->SetActive(true);
-  GameObject* object = GameObject::Create("PlaneManager");
-  object->SetActive(false);
-  auto* manager = object->AddComponent<PlaneManager>();
-  for (int theme = 1; theme <= PlaneManager::kThemes; ++theme)
-    manager->planes.push_back(Resources::Load(ArenaBuilder::Path(theme)));
-  object->SetActive(true);
+  BattleWorld::AddPools();
+  auto* manager = BattleWorld::AddPlaneManager();
   return manager;
 }
 

@@ -10,6 +10,7 @@
 
 #include "Budget.h"
 #include "content/builders/battle/ArenaBuilder.h"
+#include "content/builders/battle/BattleWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -47,12 +48,7 @@ class Battle {
     data.completeGuids = {GuideId::None, GuideId::PlayGame};
     data.curLevel = kLevel;
     GameObject::Create("EventManager")->AddComponent<EventManager>();
-    GameObject* pools = GameObject::Create("PoolManager");
-    pools->SetActive(false);
-    auto* poolManager = pools->AddComponent<PoolManager>();
-    for (auto type : {PoolManager::TargetPool, PoolManager::SceneryPool})
-      poolManager->infos.push_back({type, GameObject::Create("Pool", pools)->AddComponent<BasePool>()});
-    pools->SetActive(true);
+    BattleWorld::AddPools();
     GameObject* rig = GameObject::Create("MainCameraManager");
     rig->SetActive(false);
     rig->AddComponent<MainCameraManager>()->_isDestory = true;
@@ -60,13 +56,7 @@ class Battle {
     camera->tag = "MainCamera";
     camera->AddComponent<engine::Camera>();
     rig->SetActive(true);
-    GameObject* planes = GameObject::Create("PlaneManager");
-    planes->SetActive(false);
-    auto* planeManager = planes->AddComponent<PlaneManager>();
-    planeManager->_isDestory = true;
-    for (int theme = 1; theme <= PlaneManager::kThemes; ++theme)
-      planeManager->planes.push_back(engine::Resources::Load(ArenaBuilder::Path(theme)));
-    planes->SetActive(true);
+    auto* planeManager = BattleWorld::AddPlaneManager();
     planeManager->Init();
     engine::Engine::Frame(kFrame);
     arena = TargetManager::Instance();

@@ -1,6 +1,6 @@
 // The game scene: the battle's camera rig with its shakes, the arena light, the arena maker, and the
 // workshop's knife display, under the interface that came along from the loading scene.
-#include "content/builders/battle/ArenaBuilder.h"
+#include "content/builders/battle/BattleWorld.h"
 #include "content/builders/workshop/WorkshopStage.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
@@ -65,20 +65,9 @@ void AddCameraRig(engine::Light* light) {
   rig->SetActive(true);
 }
 
-void AddPlaneManager() {
-  GameObject* object = GameObject::Create("PlaneManager");
-  object->SetActive(false);
-  auto* manager = object->AddComponent<PlaneManager>();
-  manager->_isDestory = true;
-  for (int theme = 1; theme <= PlaneManager::kThemes; ++theme)
-    manager->planes.push_back(engine::Resources::Load(ArenaBuilder::Path(theme)));
-  manager->planeGuide = engine::Resources::Load(ArenaBuilder::GuidePath());
-  object->SetActive(true);
-}
-
 void BuildGameScene() {
   AddCameraRig(AddLight());
-  AddPlaneManager();
+  BattleWorld::AddPlaneManager();
   WorkshopStage::Build();
 }
 

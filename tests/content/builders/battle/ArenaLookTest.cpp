@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/builders/battle/ArenaBuilder.h"
+#include "content/builders/battle/BattleWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -36,22 +37,11 @@ class ArenaLookTest : public RecordFixture {
     if (!window) GTEST_SKIP() << whyNot;
     RecordFixture::SetUp();
     engine::RenderSettings::Reset();
-    GameObject* pools = GameObject::Create("PoolManager");
-    pools->SetActive(false);
-    auto* poolManager = pools->AddComponent<PoolManager>();
-    for (auto type : {PoolManager::TargetPool, PoolManager::SceneryPool})
-      poolManager->infos.push_back({type, GameObject::Create("Pool", pools)->AddComponent<BasePool>()});
-    pools->SetActive(true);
+    BattleWorld::AddPools();
     GameObject* sun = GameObject::Create("mainLight");
     sun->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
     sun->AddComponent<engine::Light>()->intensity = 0.75f;
-    GameObject* planes = GameObject::Create("PlaneManager");
-    planes->SetActive(false);
-    manager = planes->AddComponent<PlaneManager>();
-    for (int theme = 1; theme <= PlaneManager::kThemes; ++theme)
-      manager->planes.push_back(engine::Resources::Load(ArenaBuilder::Path(theme)));
-    manager->planeGuide = engine::Resources::Load(ArenaBuilder::GuidePath());
-    planes->SetActive(true);
+    manager = BattleWorld::AddPlaneManager();
   }
   void TearDown() override {
     if (!window) return;

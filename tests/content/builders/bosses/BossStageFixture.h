@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/builders/battle/ArenaBuilder.h"
+#include "content/builders/battle/BattleWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/SphereCollider.h"
@@ -23,18 +24,8 @@ class BossStageFixture : public RecordFixture {
  protected:
   void SetUp() override {
     RecordFixture::SetUp();
-    engine::GameObject* pools = engine::GameObject::Create("PoolManager");
-    pools->SetActive(false);
-    auto* poolManager = pools->AddComponent<PoolManager>();
-    for (auto type : {PoolManager::TargetPool, PoolManager::SceneryPool})
-      poolManager->infos.push_back({type, engine::GameObject::Create("Pool", pools)->AddComponent<BasePool>()});
-    pools->SetActive(true);
-    engine::GameObject* planes = engine::GameObject::Create("PlaneManager");
-    planes->SetActive(false);
-    manager = planes->AddComponent<PlaneManager>();
-    for (int theme = 1; theme <= PlaneManager::kThemes; ++theme)
-      manager->planes.push_back(engine::Resources::Load(ArenaBuilder::Path(theme)));
-    planes->SetActive(true);
+    BattleWorld::AddPools();
+    manager = BattleWorld::AddPlaneManager();
     AppData::Instance().completeGuids.push_back(GuideId::PlayGame);
     LevelWin::Instance().Reset();
     DynamicData::Instance() = DynamicData();
