@@ -4,7 +4,7 @@
 
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
-#include "game/tutorial/GuideRecord.h"
+#include "game/tutorial/TutorialMode.h"
 
 void LevelWin::Begin() {
   if (pending_) return;
@@ -16,7 +16,7 @@ void LevelWin::Begin() {
 void LevelWin::Advance() {
   if (!pending_ || advanced_) return;
   advanced_ = true;
-  if (GuideRecord::IsDone(GuideId::PlayGame)) AppData::Instance().curLevel += 1;
+  if (!TutorialMode::BattleOn()) AppData::Instance().curLevel += 1;
 }
 
 LevelWin::Reward LevelWin::Full(bool doubled) {
@@ -30,6 +30,7 @@ LevelWin::Reward LevelWin::Claim(bool doubled) {
   const Reward owed{std::max(0.0, full.coins - paid_.coins), std::max(0.0, full.diamonds - paid_.diamonds)};
   paid_ = {std::max(full.coins, paid_.coins), std::max(full.diamonds, paid_.diamonds)};
   pending_ = false;
+  TutorialMode::Instance().RecordBattleWon();
   return owed;
 }
 
@@ -41,10 +42,12 @@ void LevelWin::Settle() {
   data.coinCount += std::max(0.0, full.coins - paid_.coins);
   data.diamonds += std::max(0.0, full.diamonds - paid_.diamonds);
   paid_ = {std::max(full.coins, paid_.coins), std::max(full.diamonds, paid_.diamonds)};
+  TutorialMode::Instance().RecordBattleWon();
 }
 
 void LevelWin::Reset() {
   pending_ = false;
   advanced_ = false;
   paid_ = {};
+  TutorialMode::Instance().Reset();
 }

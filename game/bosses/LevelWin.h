@@ -5,7 +5,8 @@
 // once per win (only once the battle tutorial is done) and the reward is paid once. When the record must be
 // saved in between (the app loses focus or quits), the win is settled first: the level number grows and what
 // is owed of the plain reward is credited at once, so a saved record never holds a level that was won but not
-// paid; a later claim pays only what is still owed.
+// paid; a later claim pays only what is still owed. The tutorial's win is recorded as won by the claim or
+// the settlement, whichever comes first, so its reward is never paid again by a replayed tutorial battle.
 class LevelWin : public Singleton<LevelWin> {
  public:
   static constexpr double kDiamonds = 2;

@@ -18,9 +18,14 @@ bool GuideRecord::IsDone(GuideId step) {
   return std::find(done.begin(), done.end(), step) != done.end();
 }
 
-bool GuideRecord::Complete(GuideId step, int reportNumber, const std::string& reportName) {
+bool GuideRecord::Record(GuideId step) {
   if (IsDone(step)) return false;
   AppData::Instance().completeGuids.push_back(step);
+  return true;
+}
+
+bool GuideRecord::Complete(GuideId step, int reportNumber, const std::string& reportName) {
+  if (!Record(step)) return false;
   Report(reportNumber, reportName);
   return true;
 }

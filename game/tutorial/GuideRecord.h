@@ -8,6 +8,8 @@
 class GuideRecord {
  public:
   static bool IsDone(GuideId step);
+  // Appends step to AppData.completeGuids with no report; false when it was done already.
+  static bool Record(GuideId step);
   // Appends step to AppData.completeGuids and sends "gt_guide" with reportNumber and reportName; false (and
   // nothing sent) when the step was done already.
   static bool Complete(GuideId step, int reportNumber, const std::string& reportName);

@@ -1,11 +1,21 @@
 #include "game/tutorial/GuideSynthesisBtn.h"
 
+#include "game/tutorial/TutorialMode.h"
+
 namespace {
 
 constexpr glm::vec2 kFingerAt{134.0f, -27.0f};
 
 }  // namespace
 
-void GuideSynthesisBtn::ShowGuide() { StartShowing(ShowLifted(kDim, kFade, kFingerAt)); }
+void GuideSynthesisBtn::OnEnable() {
+  BaseGuide::OnEnable();
+  if (TutorialMode::BuyStepDue()) ShowGuide();
+}
+
+// Shown once at a time: the cue may come while the step already shows.
+void GuideSynthesisBtn::ShowGuide() {
+  if (!isShowing()) StartShowing(ShowLifted(kDim, kFade, kFingerAt));
+}
 
 void GuideSynthesisBtn::OnClickListener() { Complete(7, "购买飞刀"); }

@@ -21,7 +21,7 @@
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
-#include "game/tutorial/GuideRecord.h"
+#include "game/tutorial/TutorialMode.h"
 #include "game/ui/BattleHud.h"
 #include "game/ui/BattleResult.h"
 #include "game/ui/IconFlight.h"
@@ -60,8 +60,7 @@ void FigerUpDlg::OnShow(const DlgArg& obj) {
   if (CurLevelDiamondsCount) CurLevelDiamondsCount->SetText("#Diamond# +" + std::to_string(int(LevelWin::kDiamonds)));
   if (curLevelCoin) curLevelCoin->SetText("#Coin#" + Utils::SetNumGUI(double(DynamicData::Instance().hitCount)));
   if (curLevel)
-    curLevel->SetText(GuideRecord::IsDone(GuideId::PlayGame) ? BattleResult::LevelLabel(data.curLevel - 1)
-                                                             : "#Tutorial Stage#");
+    curLevel->SetText(TutorialMode::BattleOn() ? "#Tutorial Stage#" : BattleResult::LevelLabel(data.curLevel - 1));
   Refresh();
   isAd = false;
   isDoubled = false;
@@ -134,7 +133,7 @@ engine::Routine FigerUpDlg::ShowWin() {
   co_await engine::WaitForSeconds{kExitDelay};
   if (anim && anim->HasState(kExitState)) anim->Play(kExitState);
 
-  if (!GuideRecord::IsDone(GuideId::PlayGame)) {
+  if (TutorialMode::BattleOn()) {
     FinishTutorial();
     co_return;
   }
@@ -154,7 +153,7 @@ engine::Routine FigerUpDlg::ShowWin() {
 void FigerUpDlg::FinishTutorial() {
   BattleResult::SendEndPlay(Analytics::kLeave);
   AppData& data = AppData::Instance();
-  data.completeGuids.push_back(GuideId::PlayGame);
+  TutorialMode::Instance().EndBattle();
   data.curLevel = 1;
   DynamicData::Instance().isBegain = false;
   if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();

@@ -3,6 +3,7 @@
 // first merge; every tutorial report in order, and a second run that shows no step.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,9 @@ class TutorialFlow : public ::testing::Test {
     Json answer = Send({{"cmd", "tap"}, {"name", name}});
     return answer["hit"].is_string() ? answer["hit"].get<std::string>() : answer.dump();
   }
-  static bool Has(const Json& list, const std::string& name) {
+  static bool Has(const Json& list, const Json& wanted) {
     for (const Json& item : list)
-      if (item == name) return true;
+      if (item == wanted) return true;
     return false;
   }
   std::vector<std::pair<int, std::string>> Reports() {
@@ -47,11 +48,12 @@ class TutorialFlow : public ::testing::Test {
 
   // Plays the tutorial battle as a player who follows every step: the lit control when a step shows, the
   // tip dialog's button, a throw whenever the knife aims at something, sweeps in the coin level, and the
-  // win dialog's claim. Returns once the game is back in the workshop.
-  void PlayTheTutorialBattle() {
+  // win dialog's claim. Returns once the game is back in the workshop, or as soon as stopHere holds.
+  void PlayTheTutorialBattle(const std::function<bool(const Json& state)>& stopHere = nullptr) {
     bool sweepLeft = true;
     for (int turn = 0; turn < 6000; ++turn) {
       const Json state = State();
+      if (stopHere && stopHere(state)) return;
       const Json& dialogs = state["dialogs"];
       ASSERT_FALSE(Has(dialogs, "ReliveDlg")) << "the tutorial's hundred knives never run out";
       if (Has(dialogs, "GuideTipDlg")) {
@@ -127,6 +129,80 @@ TEST_F(TutorialFlow, ANewPlayerIsLedFromTheStartButtonToTheFirstMerge) {
   EXPECT_FALSE(Shown("GuideStartBtn/backGround")) << "a second run shows no step";
   EXPECT_TRUE(Reports().empty());
   EXPECT_EQ(Tap("PlaneBtn"), "PlaneBtn");
+  EXPECT_EQ(game->Quit(), 0);
+}
+
+// The tutorial battle's reward is paid once, whatever moment the game stops: the won tutorial is in the record
+// that is saved, so the next start does not play (and pay) the tutorial battle again.
+TEST_F(TutorialFlow, TheTutorialRewardIsPaidOnceWhereverTheGameStops) {
+  struct Moment {
+    const char* name;
+    std::function<bool(const Json&)> stopHere;
+    bool claimFirst;  // the win dialog's claim pressed, its coins still flying
+    bool focusThenKill;
+  };
+  const auto coinLevel = [](const Json& s) { return s["dynamic"]["isCoinLevel"].get<bool>(); };
+  const auto winDialog = [](const Json& s) { return Has(s["dialogs"], "FigerUpDlg"); };
+  for (const Moment& moment : {Moment{"quit in the coin level", coinLevel, false, false},
+                               Moment{"focus lost in the coin level, then killed", coinLevel, false, true},
+                               Moment{"quit in the win dialog", winDialog, false, false},
+                               Moment{"quit while the claimed coins fly", winDialog, true, false}}) {
+    SCOPED_TRACE(moment.name);
+    TempFolder fresh;
+    dir = fresh.path();
+    Start();
+    Tap("StartBtn");
+    PlayTheTutorialBattle(moment.stopHere);
+    if (moment.claimFirst) {
+      Tap("FigerUpDlg/HideBtn");
+      Frames(20);
+    }
+    const Json atStop = State();
+    const double reward = atStop["dynamic"]["hitCount"].get<double>();
+    const double coins = atStop["appData"]["coinCount"].get<double>();
+    ASSERT_GT(reward, 0);
+    if (moment.focusThenKill) {
+      Send({{"cmd", "focus"}, {"value", false}});
+      game.reset();
+    } else {
+      EXPECT_EQ(game->Quit(), 0);
+    }
+    double saved = 0;
+    for (int run = 0; run < 2; ++run) {
+      Start();
+      const Json record = State()["appData"];
+      if (run == 0) {
+        saved = record["coinCount"].get<double>();
+        // Claimed, part of it has landed already; else all of it is still owed.
+        EXPECT_LE(saved, coins + reward);
+        EXPECT_GE(saved, moment.claimFirst ? coins : coins + reward);
+      }
+      EXPECT_EQ(record["coinCount"].get<double>(), saved) << "run " << run;
+      EXPECT_EQ(record["diamonds"].get<double>(), 2) << "run " << run;
+      EXPECT_EQ(record["curLevel"], 1);
+      EXPECT_TRUE(Has(record["completeGuids"], 4)) << record["completeGuids"].dump();
+      EXPECT_EQ(game->Quit(), 0);
+    }
+  }
+}
+
+// A step that was due and not done is due again at the next start: the buy step, quit while it waits.
+TEST_F(TutorialFlow, TheBuyStepLeftUndoneShowsAgainAtTheNextStart) {
+  Start();
+  Tap("StartBtn");
+  PlayTheTutorialBattle();
+  Advance(1.5);
+  ASSERT_TRUE(Shown("GuideSynthesisBtn/backGround"));
+  EXPECT_EQ(game->Quit(), 0);
+
+  Start();
+  if (Shown("OfflineDlg")) Tap("OfflineDlg/HideBtn");
+  Advance(1.5);
+  ASSERT_TRUE(Shown("GuideSynthesisBtn/backGround")) << "the buy step is due again";
+  EXPECT_EQ(Tap("StartBtn"), "backGround") << "only the buy button takes a press";
+  EXPECT_EQ(Tap("PlaneBtn"), "PlaneBtn");
+  Advance(1.5);
+  EXPECT_TRUE(Shown("GuideSynthesisPlane/backGround")) << "the merge step follows";
   EXPECT_EQ(game->Quit(), 0);
 }
 
