@@ -13,6 +13,7 @@
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/AppDataNotice.h"
+#include "game/core/Boosts.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
 #include "game/rewards/DlgActions.h"
@@ -92,7 +93,7 @@ void App::Update() {
   HandleBackKey();
   if (away_) NoteClock();
   AppData::Instance().totalTime -= engine::Time::unscaledDeltaTime;
-  CountDownSpeedUp();
+  Boosts::Tick(AppData::Instance(), engine::Time::deltaTime, engine::Time::unscaledDeltaTime);
   DailyReset();
   ShowSaveNotice();
 }
@@ -114,14 +115,6 @@ bool App::AsksBeforeExit() {
   if (!sdk) return false;
   SDK::AndroidSDKControll::Ins().IsExit();
   return sdk->isExit;
-}
-
-void App::CountDownSpeedUp() {
-  AppData& data = AppData::Instance();
-  if (data.curQuickTime > 0.0f)
-    data.curQuickTime -= engine::Time::deltaTime;
-  else
-    data.curQuickTime = 0.0f;
 }
 
 // A save file that could not be read or written is told once the main screen, where tips show, is up.

@@ -4,8 +4,8 @@
 #include "game/core/MonoSingleton.h"
 
 // The application object: starts the game in the loading scene, saves the player record when the app is
-// left, credits coins for the time spent outside, answers the back key, counts down the speed-up boost and
-// runs the frame-time daily reset.
+// left, credits coins for the time spent outside, answers the back key, ticks the boosts and runs the
+// frame-time daily reset.
 //
 // On the desktop a window without focus keeps running its frames, and the grid keeps paying in them. So the
 // time away is paid only for the part that no frame ran (a phone app in the background runs none, so there
@@ -34,7 +34,6 @@ class App : public MonoSingleton<App> {
   void NoteClock();
   void HandleBackKey();
   static bool AsksBeforeExit();
-  void CountDownSpeedUp();
   void DailyReset();
   void ShowSaveNotice();
 

@@ -11,6 +11,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/core/AppDataJson.h"
 #include "game/core/AppDataLimits.h"
+#include "game/core/Boosts.h"
 #include "game/core/Economy.h"
 #include "game/core/Utils.h"
 
@@ -202,15 +203,13 @@ void AppData::Init() {
   if (id == kNoDeviceId) avatarUrl = "touxiang_" + std::to_string(engine::Random::Range(0, kAvatarCount));
   curTime = Utils::Now();
   beginSwitchTime = curTime;
-  if (outTime == 0) return;
+  if (outTime == 0) return Boosts::FollowTimers(*this);
 
   outSpanTime = SecondsAway();
   float away = float(outSpanTime);
   totalTime -= away;
   curEveryDayCoinTime += away;
-  curQuickTime -= away;
-  if (!(curQuickTime > 0)) curQuickTime = 0;
-  ProfitRateTime = ProfitRateTime > away ? ProfitRateTime - away : 0.0f;
+  Boosts::CountAway(*this, away);
   curEnergy = AddClamped(curEnergy, outSpanTime / kSecondsPerEnergy);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/AppData.h"
+#include "game/core/Boosts.h"
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
@@ -79,7 +80,7 @@ void AirdropDlg::Grant() const {
     DlgActions::ShowTip(kKnivesItem);
     return;
   }
-  data.ProfitRateTime += kBoostSeconds;
+  Boosts::GrantProfit(data, kBoostSeconds);
   if (MainLayer* main = MainLayer::Get()) main->ProfitRate();
   if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgSkillTip, std::string(kBoostItem));
 }

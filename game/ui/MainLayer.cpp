@@ -19,6 +19,7 @@
 #include "game/battle/TargetManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
+#include "game/core/Boosts.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Economy.h"
 #include "game/core/EventManager.h"
@@ -44,8 +45,6 @@ constexpr const char* kAdFailedTip = "广告播放失败！";
 constexpr const char* kSpeedUpTip = "加速翻倍";
 constexpr float kAdvancedChance = 0.032f;
 constexpr int kAdvancedFromLevel = 5;  // the offer needs a best knife above level 4
-constexpr float kSpeedUpGrant = 150.0f;
-constexpr float kSpeedUpCap = 1800.0f;
 constexpr float kFastTimeScale = 0.3f;
 constexpr float kSlowTimeScale = 0.7f;
 constexpr float kRecycleDelay = 0.5f;
@@ -331,8 +330,7 @@ void MainLayer::QuickUpgradeByAd() {
   sdk->Temp(nullptr);
   sdk->ShowAd(AdTypeName(AdType::Video), AdScene::kMain, [self] {
     if (!self) return;
-    AppData& data = AppData::Instance();
-    data.curQuickTime = std::min(data.curQuickTime + kSpeedUpGrant, kSpeedUpCap);
+    Boosts::GrantSpeedUp(AppData::Instance());
     ShowDlg(DlgSkillTip, std::string(kSpeedUpTip));
     self->QuickRate();
     self->isAd = false;
@@ -534,7 +532,7 @@ void MainLayer::CoinBeat() {
   if (coinTarget && !isScaleCoin) Pulse(coinTarget.get(), kBeatPulse);
 }
 
-// --- boosts --------------------------------------------------------------------------------------------
+// --- boosts (shown here, counted down by Boosts) --------------------------------------------------------
 
 void MainLayer::QuickRate() {
   StartQuickRoutine();
@@ -561,11 +559,9 @@ engine::Routine MainLayer::IQuickRate() {
   SetActive(quickPoint, true);
   AppData& data = AppData::Instance();
   while (data.curQuickTime > 0.0f) {
-    data.quickRate = 2;
     SetLabel(doubleTime.get(), Clock(data.curQuickTime));
     co_await engine::NextFrame{};
   }
-  data.quickRate = 1;
   SetActive(quickPoint, false);
 }
 
@@ -574,12 +570,9 @@ engine::Routine MainLayer::IProfitRate() {
   SetActive(profitPoint, true);
   AppData& data = AppData::Instance();
   while (data.ProfitRateTime > 0.0f) {
-    data.ProfitRateTime -= engine::Time::unscaledDeltaTime;
-    data.planeProfitRate = 5;
-    SetLabel(fiveTime.get(), Clock(std::max(data.ProfitRateTime, 0.0f)));
+    SetLabel(fiveTime.get(), Clock(data.ProfitRateTime));
     co_await engine::NextFrame{};
   }
-  data.planeProfitRate = 1;
   SetActive(profitPoint, false);
 }
 

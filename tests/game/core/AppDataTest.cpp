@@ -200,6 +200,40 @@ TEST_F(AppDataTest, TheTimeAwayIsCreditedOnTheNextStart) {
   }
 }
 
+// A boost whose timer ran out while the game was closed is off at the next start; one still running is on.
+TEST_F(AppDataTest, EachBoostRateFollowsItsTimerAtLoad) {
+  struct Case {
+    const char* name;
+    float curQuickTime, profitRateTime;
+    int quickRate, planeProfitRate, awaySeconds;
+    int expectedQuickRate, expectedProfitRate;
+  };
+  const Case cases[] = {
+      {"both ran out while closed", 100, 100, 2, 5, 250, 1, 1},
+      {"timers at 0, rates left on", 0, 0, 2, 5, 10, 1, 1},
+      {"both still running", 400, 400, 2, 5, 250, 2, 5},
+      {"speed-up running, profit ran out", 400, 100, 1, 5, 250, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsStore::DeleteKey("AppData");
+    AppData& before = StartAt(kStart);
+    before.curQuickTime = c.curQuickTime;
+    before.ProfitRateTime = c.profitRateTime;
+    before.quickRate = c.quickRate;
+    before.planeProfitRate = c.planeProfitRate;
+    SaveAndQuit();
+
+    AppData& after = StartAt(kStart.AddSeconds(c.awaySeconds));
+    EXPECT_EQ(after.quickRate, c.expectedQuickRate);
+    EXPECT_EQ(after.planeProfitRate, c.expectedProfitRate);
+  }
+  Store("AppData", R"({"outTime":0,"quickRate":2,"planeProfitRate":5})");
+  AppData& neverSaved = StartAt(kStart);
+  EXPECT_EQ(neverSaved.quickRate, 1) << "a record never saved, with no timer running";
+  EXPECT_EQ(neverSaved.planeProfitRate, 1);
+}
+
 TEST_F(AppDataTest, ARecordNeverSavedGetsNoTimeAway) {
   Store("AppData", R"({"outTime":0,"curQuickTime":100.0})");
   AppData& record = StartAt(kStart.AddSeconds(5000));

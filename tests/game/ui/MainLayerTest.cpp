@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/UiStyle.h"
+#include "game/core/App.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
 #include "support/WorkshopFixture.h"
@@ -100,6 +101,7 @@ TEST_F(MainLayerTest, LeavingTheGameCreditsWhatIsStillFlyingAndSavesIt) {
 }
 
 TEST_F(MainLayerTest, TheProfitBoostCountsDownAtFiveTimesTheIncome) {
+  engine::GameObject::Create("App")->AddComponent<App>();  // the app ticks the boosts, the layer shows them
   Show();
   AppData& data = AppData::Instance();
   data.ProfitRateTime = 2.0f;
