@@ -100,6 +100,10 @@ float SoundManager::volume() const { return AppData::Instance().volume; }
 
 void SoundManager::SetVolume(float value) {
   AppData::Instance().volume = value;
+  SetPlayingVolume(value);
+}
+
+void SoundManager::SetPlayingVolume(float value) {
   if (musicAudio) musicAudio->volume = value;
   for (const auto& source : effectAudios)
     if (source) source->volume = value;

@@ -33,6 +33,8 @@ class SoundManager : public MonoSingleton<SoundManager> {
   float volume() const;
   // Stored, and applied to the sources that exist now; sources added later start at full volume.
   void SetVolume(float value);
+  // Applied to the sources that exist now and never stored: a fade leaves the player's setting alone.
+  void SetPlayingVolume(float value);
   bool isMusicOn() const;
   // On restarts the current track from its beginning; off stops it.
   void SetMusicOn(bool on);

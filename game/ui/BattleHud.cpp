@@ -343,15 +343,18 @@ engine::Routine BattleHud::SoundMainChange() {
   co_await engine::NextFrame{};
   SoundManager* sounds = SoundManager::Instance();
   if (!sounds) co_return;
-  float full = sounds->volume();
-  while (sounds->volume() > kFadeFloor) {
-    sounds->SetVolume(sounds->volume() - kFadeOutRate * engine::Time::deltaTime);
+  const float full = sounds->volume();
+  float fade = full;
+  while (fade > kFadeFloor) {
+    fade -= kFadeOutRate * engine::Time::deltaTime;
+    sounds->SetPlayingVolume(fade);
     co_await engine::NextFrame{};
   }
   if (auto music = ThemeMusic(ThemeId())) sounds->Play(*music, true);
   if (TargetManager* level = TargetManager::Instance()) level->HideWeatherEffect();
-  while (sounds->volume() < full) {
-    sounds->SetVolume(std::min(full, sounds->volume() + kFadeInRate * engine::Time::deltaTime));
+  while (fade < full) {
+    fade = std::min(full, fade + kFadeInRate * engine::Time::deltaTime);
+    sounds->SetPlayingVolume(fade);
     co_await engine::NextFrame{};
   }
 }

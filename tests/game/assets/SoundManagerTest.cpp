@@ -1,8 +1,12 @@
 #include "game/assets/SoundManager.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
+#include "engine/storage/SettingsStore.h"
 #include "game/assets/SoundSheet.h"
+#include "game/ui/BattleHud.h"
 #include "support/RecordFixture.h"
 
 using engine::AudioSource;
@@ -91,6 +95,24 @@ TEST_F(SoundManagerTest, VolumeReachesTheSourcesOfNowOnly) {
   EXPECT_FLOAT_EQ(old->volume, 0.2f);
   EXPECT_FLOAT_EQ(sound->musicAudio->volume, 0.2f);
   EXPECT_FLOAT_EQ(added->volume, 1.0f);
+}
+
+// The music fade between levels lowers what sounds, never the player's setting: a save in the middle of the
+// fade keeps the volume the player chose, and the fade comes back to it.
+TEST_F(SoundManagerTest, TheMusicFadeBetweenLevelsLeavesThePlayersVolumeAlone) {
+  AppData& data = AppData::Instance();
+  data.volume = 0.8f;
+  auto* hud = engine::GameObject::Create("BattleArea")->AddComponent<BattleHud>();
+  Frames(1);
+  hud->ChangeMainSound();
+  Frames(60);
+  EXPECT_LT(sound->musicAudio->volume, 0.8f) << "the music fades";
+  EXPECT_FLOAT_EQ(data.volume, 0.8f);
+  data.SaveData();
+  EXPECT_THAT(engine::SettingsStore::GetString("AppData", ""), testing::HasSubstr("\"volume\":0.8"));
+  Frames(60 * 10);
+  EXPECT_FLOAT_EQ(sound->musicAudio->volume, 0.8f) << "and comes back to the player's volume";
+  EXPECT_FLOAT_EQ(data.volume, 0.8f);
 }
 
 TEST_F(SoundManagerTest, SwitchedOffEffectsAndUnknownIdsPlayNothing) {
