@@ -4,6 +4,7 @@
 
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
+#include "game/core/Purse.h"
 #include "game/tutorial/TutorialMode.h"
 
 void LevelWin::Begin() {
@@ -38,9 +39,8 @@ void LevelWin::Settle() {
   if (!pending_) return;
   Advance();
   const Reward full = Full(false);
-  AppData& data = AppData::Instance();
-  data.coinCount += std::max(0.0, full.coins - paid_.coins);
-  data.diamonds += std::max(0.0, full.diamonds - paid_.diamonds);
+  Purse::Credit(Purse::Money::Coins, full.coins - paid_.coins);
+  Purse::Credit(Purse::Money::Diamonds, full.diamonds - paid_.diamonds);
   paid_ = {std::max(full.coins, paid_.coins), std::max(full.diamonds, paid_.diamonds)};
   TutorialMode::Instance().RecordBattleWon();
 }

@@ -15,6 +15,7 @@
 #include "game/core/AppDataNotice.h"
 #include "game/core/Boosts.h"
 #include "game/core/DynamicData.h"
+#include "game/core/Purse.h"
 #include "game/core/Utils.h"
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AndroidSDKControll.h"
@@ -69,8 +70,7 @@ void App::RegainFocus() {
   data.switchTime = data.endSwitchTime > data.beginSwitchTime ? data.endSwitchTime - data.beginSwitchTime : 0;
   if (!away_) return;  // a focus gain without a loss (the first one after start): nothing was missed
   NoteClock();
-  auto earned = static_cast<int64_t>(unsimulatedAway_ * static_cast<double>(data.averageProfit));
-  data.coinCount += static_cast<double>(earned);
+  Purse::Credit(Purse::Money::Coins, std::trunc(unsimulatedAway_ * static_cast<double>(data.averageProfit)));
   away_ = false;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/core/AppData.h"
 #include "game/core/Boosts.h"
+#include "game/core/Purse.h"
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
@@ -38,15 +39,10 @@ void AirdropDlg::OnBtnListener(const std::string& name) {
 }
 
 void AirdropDlg::BuyWithDiamonds() {
-  AppData& data = AppData::Instance();
-  if (data.diamonds < kDiamondPrice) {
+  if (!Purse::TrySpend(Purse::Money::Diamonds, kDiamondPrice, kMethod, Purse::Report::WholePrice)) {
     DlgActions::ShowTip(kNoDiamonds);
     return;
   }
-  Analytics::CostCoins(Analytics::kDiamonds, Analytics::Integer(int64_t(kDiamondPrice)), kMethod,
-                       Analytics::Real(data.diamonds))
-      .Send();
-  data.diamonds -= kDiamondPrice;
   ReportOffer("钻石");
   Grant();
   DlgActions::Close(this);

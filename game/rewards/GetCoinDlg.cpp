@@ -1,6 +1,7 @@
 #include "game/rewards/GetCoinDlg.h"
 
 #include "game/core/AppData.h"
+#include "game/core/Purse.h"
 #include "game/core/Utils.h"
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AdScene.h"
@@ -35,15 +36,10 @@ void GetCoinDlg::OnBtnListener(const std::string& name) {
 // No second press until the dialog is opened again, also when the diamonds were too few.
 void GetCoinDlg::BuyWithDiamonds() {
   if (rewardBtn) rewardBtn->interactable = false;
-  AppData& data = AppData::Instance();
-  if (data.diamonds < kDiamondPrice) {
+  if (!Purse::TrySpend(Purse::Money::Diamonds, kDiamondPrice, "金币购买", Purse::Report::WholePrice)) {
     DlgActions::ShowTip(kNoDiamonds);
     return;
   }
-  Analytics::CostCoins(Analytics::kDiamonds, Analytics::Integer(int64_t(kDiamondPrice)), "金币购买",
-                       Analytics::Real(data.diamonds))
-      .Send();
-  data.diamonds -= kDiamondPrice;
   DlgActions::PayCoins(OfferCoins());
   DlgActions::Close(this);
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/AppData.h"
 #include "game/core/Economy.h"
+#include "game/core/Purse.h"
 #include "game/core/Utils.h"
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AdScene.h"
@@ -56,15 +57,10 @@ void OfflineDlg::TakePlain() {
 // The offer is reported when it is chosen, before the diamonds are counted.
 void OfflineDlg::TakeTriple() {
   ReportCoins(tempCoin * 3, "离线收益-钻石购买");
-  AppData& data = AppData::Instance();
-  if (data.diamonds < kTripleDiamonds) {
+  if (!Purse::TrySpend(Purse::Money::Diamonds, kTripleDiamonds, "离线收益翻三倍", Purse::Report::WholePrice)) {
     DlgActions::ShowTip(kNoDiamonds);
     return;
   }
-  Analytics::CostCoins(Analytics::kDiamonds, Analytics::Integer(int64_t(kTripleDiamonds)), "离线收益翻三倍",
-                       Analytics::Real(data.diamonds))
-      .Send();
-  data.diamonds -= kTripleDiamonds;
   Pay(tempCoin * 3);
   DlgActions::Close(this);
 }

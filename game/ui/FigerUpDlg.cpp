@@ -15,6 +15,7 @@
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/core/EventManager.h"
+#include "game/core/Purse.h"
 #include "game/core/Utils.h"
 #include "game/rewards/DlgActions.h"
 #include "game/scenery/PlaneManager.h"
@@ -276,11 +277,7 @@ double FigerUpDlg::NextShare(int type) {
 
 void FigerUpDlg::Credit(double amount, int type) {
   owed_[type] -= amount;
-  AppData& data = AppData::Instance();
-  if (type == BaseCoin::kDiamond)
-    data.diamonds += amount;
-  else
-    data.coinCount += amount;
+  Purse::Credit(type == BaseCoin::kDiamond ? Purse::Money::Diamonds : Purse::Money::Coins, amount);
   Refresh();
 }
 

@@ -23,6 +23,7 @@
 #include "game/core/DynamicData.h"
 #include "game/core/Economy.h"
 #include "game/core/EventManager.h"
+#include "game/core/Purse.h"
 #include "game/core/Utils.h"
 #include "game/scenery/PlaneManager.h"
 #include "game/sdk/AdScene.h"
@@ -348,13 +349,9 @@ void MainLayer::BuyPlane() {
   }
   MinimumCoinCost();
   AppData& data = AppData::Instance();
-  if (data.coinCount < costCoin) {
+  if (!Purse::TrySpend(Purse::Money::Coins, costCoin, "合成界面购买刀", Purse::Report::WholeNumbers32)) {
     ShowDlg(DlgGetCoin);
   } else {
-    Analytics::CostCoins(Analytics::kCoins, Analytics::Integer(Analytics::Int32(costCoin)), "合成界面购买刀",
-                         Analytics::Integer(Analytics::Int32(data.coinCount)))
-        .Send();
-    data.coinCount -= costCoin;
     data.coinRatesDic()[nowPlaneLevel] += 1;
     if (curBuyPlane) curBuyPlane->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(nowPlaneLevel));
     SetLabel(curBuyCoin.get(), Utils::SetNumGUI(costCoin));
@@ -448,11 +445,7 @@ void MainLayer::Land(engine::Ref<BaseCoin> icon, engine::Ref<engine::Transform> 
 }
 
 void MainLayer::Credit(double amount, int type) {
-  AppData& data = AppData::Instance();
-  if (type == BaseCoin::kDiamond)
-    data.diamonds += amount;
-  else
-    data.coinCount += amount;
+  Purse::Credit(type == BaseCoin::kDiamond ? Purse::Money::Diamonds : Purse::Money::Coins, amount);
 }
 
 // Everything still on its way is credited now (the recycle payout too) and the record saved.

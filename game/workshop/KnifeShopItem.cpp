@@ -9,6 +9,7 @@
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/Economy.h"
+#include "game/core/Purse.h"
 #include "game/core/Utils.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/AdType.h"
@@ -112,29 +113,24 @@ void KnifeShopItem::Buy() {
 }
 
 void KnifeShopItem::BuyForDiamonds() {
-  AppData& data = AppData::Instance();
   const int cost = _info.knifeCost;
-  if (data.diamonds < cost) return ShowTip(kNoDiamondTip);
+  if (!Purse::CanAfford(Purse::Money::Diamonds, cost)) return ShowTip(kNoDiamondTip);
   if (!CheckGridRoom()) return;
-  Analytics::CostCoins(Analytics::kDiamonds, Analytics::Integer(cost), kShopMethod, Analytics::Real(data.diamonds))
-      .Send();
+  Purse::TrySpend(Purse::Money::Diamonds, cost, kShopMethod, Purse::Report::WholePrice);
   Analytics::ShopTrade(_info.name, Analytics::kDiamonds, Analytics::Integer(cost)).Send();
   Shake();
-  data.diamonds -= cost;
   Deliver();
 }
 
 // Charges the price that was tested (and shown) before; the next knife of this level then costs more.
 void KnifeShopItem::BuyForCoins() {
-  AppData& data = AppData::Instance();
   const double price = Economy::KnifeCoinPrice(_info.id, Bought(_info.id));
-  if (data.coinCount < price) return ShowTip(kNoCoinTip);
+  if (!Purse::CanAfford(Purse::Money::Coins, price)) return ShowTip(kNoCoinTip);
   if (!CheckGridRoom()) return;
-  Analytics::CostCoins(Analytics::kCoins, Analytics::Real(price), kShopMethod, Analytics::Real(data.coinCount)).Send();
+  Purse::TrySpend(Purse::Money::Coins, price, kShopMethod, Purse::Report::AsTheyAre);
   Analytics::ShopTrade(_info.name, Analytics::kCoins, Analytics::Real(price)).Send();
   Shake();
-  data.coinCount -= price;
-  data.coinRatesDic()[_info.id] += 1;
+  AppData::Instance().coinRatesDic()[_info.id] += 1;
   Deliver();
 }
 

@@ -1,6 +1,7 @@
 #include "game/workshop/SlotIncome.h"
 
 #include "game/core/Economy.h"
+#include "game/core/Purse.h"
 
 void SlotIncome::Run(float dt, int quickRate) { timer += dt * float(quickRate); }
 
@@ -12,6 +13,6 @@ bool SlotIncome::Due(int level) {
 
 double SlotIncome::Credit(double& coinCount, int level, int planeProfitRate) {
   const double payout = Economy::SlotPayout(level, planeProfitRate);
-  coinCount += payout;
+  coinCount = Purse::Add(coinCount, payout);
   return payout;
 }

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "engine/core/Application.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HostStandIn.h"
+#include "game/core/Economy.h"
 #include "game/sdk/AndroidSDKControll.h"
 #include "game/sdk/SDKTool.h"
 #include "game/ui/UIMgr.h"
@@ -57,6 +62,23 @@ TEST_F(AppTest, TimeAwayIsPaidOnlyForWhatNoFrameRan) {
     engine::DeviceClock::Advance(c.clockAway);
     Focus(true);
     EXPECT_DOUBLE_EQ(data().coinCount - before, c.paid) << c.framesAway << " frames, " << c.clockAway << " s";
+  }
+}
+
+// A clock jump of any size pays what the time away earned, held at the largest balance, never less than
+// was there: twelve level-30 knives earn about 7e10 coins a second, and five years of that passes int64.
+TEST_F(AppTest, AClockJumpOfAnySizeNeverLowersTheBalance) {
+  const std::vector<int> grid(12, 30);
+  data().averageProfit = *Economy::ShownIncome(grid, 1);
+  const double fiveYears = 5 * 365 * 86400.0;
+  for (double away : {fiveYears, 1e11}) {
+    data().coinCount = 123456789;
+    Focus(false);
+    engine::DeviceClock::Advance(away);
+    Focus(true);
+    const double expected =
+        std::min(123456789 + std::trunc(away * double(data().averageProfit)), std::numeric_limits<double>::max());
+    EXPECT_DOUBLE_EQ(data().coinCount, expected) << away << " s away";
   }
 }
 
