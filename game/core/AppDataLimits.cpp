@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "game/core/AppData.h"
+#include "game/core/Boosts.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ std::string Text(const std::vector<T>& values) {
   std::string text = "[";
   for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + Text(values[i]);
   return text + "]";
+}
+
+const char* AttributeName(CoinDailyAttribute attribute) {
+  return attribute == CoinDailyAttribute::AttributeCoinValues ? "AttributeCoinValues" : "AttributeDailyIncome";
 }
 
 // Collects the changes while the record is mended, one member at a time.
@@ -58,6 +63,13 @@ class Mender {
     values = std::move(legal);
   }
 
+  void Levels(const char* storeKey, std::map<CoinDailyAttribute, int>& levels) {
+    for (auto& [attribute, level] : levels) {
+      const std::string name = std::string(storeKey) + "." + AttributeName(attribute);
+      Within(name.c_str(), level, 1, INT_MAX - 1);  // the next level must still be countable
+    }
+  }
+
   void Counts(const char* storeKey, std::map<int, int>& counts) {
     for (auto& [key, count] : counts) {
       if (count >= 0) continue;
@@ -86,10 +98,16 @@ std::vector<int> LegalGrid(const std::vector<int>& slots) {
   return grid;
 }
 
+// Each item held within [lowest, highest].
+std::vector<int> Held(const std::vector<int>& items, int lowest, int highest) {
+  std::vector<int> legal;
+  for (int item : items) legal.push_back(std::clamp(item, lowest, highest));
+  return legal;
+}
+
 // The knife levels reached: each held within the table, and at least the first.
 std::vector<int> LegalLevels(const std::vector<int>& levels) {
-  std::vector<int> legal;
-  for (int level : levels) legal.push_back(std::clamp(level, 1, AppDataLimits::kMaxKnifeLevel));
+  std::vector<int> legal = Held(levels, 1, AppDataLimits::kMaxKnifeLevel);
   if (legal.empty()) legal.push_back(1);
   return legal;
 }
@@ -100,7 +118,7 @@ std::vector<Change> AppDataLimits::Mend(AppData& r) {
   std::vector<Change> changes;
   Mender m(changes);
   constexpr double kMaxDouble = std::numeric_limits<double>::max();
-  m.Finite("volume", r.volume);
+  m.Finite("volume", r.volume, 0.0f, 1.0f);
   m.Within("videoCount", r.videoCount, 0, INT_MAX);
   m.List("scabbardIds", r.scabbardIds, LegalGrid(r.scabbardIds));
   m.List("knifesIds", r.knifesIds, LegalLevels(r.knifesIds));
@@ -109,34 +127,39 @@ std::vector<Change> AppDataLimits::Mend(AppData& r) {
   m.Within("curKnife", r.curKnife, 1, kMaxKnifeLevel);
   m.Within<int64_t>("averageProfit", r.averageProfit, 0, INT64_MAX);
   m.Within("playerLevel", r.playerLevel, 1, kMaxPlayerLevel);
-  m.Finite("curKnifeExp", r.curKnifeExp);
+  m.Finite("curKnifeExp", r.curKnifeExp, 0.0, kMaxDouble);
   m.Finite("curLevelExp", r.curLevelExp, 0.0, kMaxDouble);
   m.Within<int64_t>("highestScore", r.highestScore, 0, INT64_MAX);
   m.Within("curLevel", r.curLevel, 1, INT_MAX - 1);  // the next level must still be countable
   m.Finite("coinCount", r.coinCount, 0.0, kMaxDouble);
-  m.Finite("sliderCoin", r.sliderCoin);
+  m.Finite("sliderCoin", r.sliderCoin, 0.0, kMaxDouble);
   m.Finite("diamonds", r.diamonds, 0.0, kMaxDouble);
   m.Within("curEnergy", r.curEnergy, 0, INT_MAX);
-  m.Finite("everyDayCoin", r.everyDayCoin);
-  m.Finite("totalTime", r.totalTime);
-  m.Finite("curEveryDayCoinTime", r.curEveryDayCoinTime);
+  m.Finite("everyDayCoin", r.everyDayCoin, 0.0, kMaxDouble);
+  m.Finite("totalTime", r.totalTime, kDaySeconds - kClockReach, kDaySeconds);  // only ever counts down
+  m.Finite("curEveryDayCoinTime", r.curEveryDayCoinTime, 0.0f, kClockReach);
   m.Within("lastDailyAwardIndex", r.lastDailyAwardIndex, -1, INT_MAX - 1);
   m.Within("dailyCount", r.dailyCount, 0, kSignInDays - 1);
-  m.Finite("quickTotalTime", r.quickTotalTime);
+  m.Finite("quickTotalTime", r.quickTotalTime, 0.0f, Boosts::kSpeedUpCap);
   m.Finite("curQuickTime", r.curQuickTime, 0.0f);
   m.Within("quickRate", r.quickRate, 1, 2);
+  m.List("completeTasks", r.completeTasks, Held(r.completeTasks, 0, INT_MAX));
   m.Within("EverySynthetiseCount", r.EverySynthetiseCount, 0, INT_MAX - 1);
   m.Within("SeeAdCount", r.SeeAdCount, 0, INT_MAX - 1);
-  m.Finite("propTime", r.propTime);
+  m.List("completeAchieves", r.completeAchieves, Held(r.completeAchieves, 0, INT_MAX));
+  m.List("killEnemies", r.killEnemies, Held(r.killEnemies, 0, INT_MAX));
+  m.Finite("propTime", r.propTime, 0.0f, kDaySeconds);
   m.Within("airdropCount", r.airdropCount, 0, INT_MAX - 1);
   m.Within("shopAirdropCount", r.shopAirdropCount, 0, INT_MAX - 1);
   m.Within("shopId", r.shopId, 0, kMaxKnifeLevel);  // 0: no delivery pending
   m.Within("planeProfitRate", r.planeProfitRate, 1, 5);
   m.Finite("ProfitRateTime", r.ProfitRateTime, 0.0f);
   m.Within("gratisCount", r.gratisCount, 0, INT_MAX);
-  m.Finite("propProbability", r.propProbability);
+  m.Finite("propProbability", r.propProbability, 0.0f, 1.0f);
   m.Within("gratisInfo.count", r.gratisInfo.count, 0, INT_MAX);
   m.Within("energyAdCount", r.energyAdCount, 0, INT_MAX);
+  m.List("shopDeliveries", r.shopDeliveries, Held(r.shopDeliveries, 1, kMaxKnifeLevel));
+  m.Levels("CoinDailyData", r.coinDailyDic());
   m.Counts("CoinRatesData", r.coinRatesDic());
   m.Counts("AchieveData", r.achieveDic());
   m.Counts("DiamondsRateData", r.diamondsRateDic());

@@ -19,6 +19,9 @@ class AppDataLimits {
   static constexpr int kSignInDays = 7;                       // the sign-in cycle: dailyCount is a day within it
   static constexpr int kEmptySlot = -2;
   static constexpr int kGiftBoxSlot = -1;
+  static constexpr float kDaySeconds = 86400.0f;
+  // Seconds from 1970 to the year 10000, the furthest the device clock goes: no stored time counts more.
+  static constexpr float kClockReach = 253402300800.0f;
 
   // One value that was out of range: the member ("coinCount", or a map's store key) and both values as text.
   struct Change {

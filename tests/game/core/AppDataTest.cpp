@@ -52,6 +52,13 @@ const char* const kNewMapsText =
 
 const char* const kStoreKeys[] = {"AppData", "CoinDailyData", "CoinRatesData", "AchieveData", "DiamondsRateData"};
 
+struct RangeCase {
+  const char* key;  // the store key the text goes under
+  const char* text;
+  const char* member;    // the member of the loaded record (or map entry) to look at
+  const char* expected;  // its JSON after loading
+};
+
 class AppDataTest : public EngineFixture {
  protected:
   void SetUp() override {
@@ -89,6 +96,30 @@ class AppDataTest : public EngineFixture {
   static void Store(const std::string& key, const std::string& text) {
     SettingsStore::SetString(key, text);
     ASSERT_TRUE(SettingsStore::Save());
+  }
+
+  // Each text loaded alone: the member holds its expected value, one line logged, the text kept aside.
+  template <size_t N>
+  void ExpectMended(const RangeCase (&cases)[N]) {
+    int backups = 0;
+    for (const RangeCase& c : cases) {
+      SCOPED_TRACE(c.text);
+      for (const char* key : kStoreKeys) SettingsStore::DeleteKey(key);
+      Store("AppData", "{}");
+      Store(c.key, c.text);
+      logged.clear();
+
+      AppData& record = StartAt(kStart);
+      const bool isMap = std::string(c.key) != "AppData";
+      const ordered_json found =
+          isMap ? AppDataJson::Maps(record)[c.key][c.member] : AppDataJson::Write(record)[c.member];
+      EXPECT_EQ(found, ordered_json::parse(c.expected));
+      ASSERT_EQ(logged.size(), 1u);
+      EXPECT_THAT(logged[0], ::testing::HasSubstr("out of range"));
+      const std::string backup = std::string(c.key) + ".corrupt." + std::to_string(isMap ? 1 : ++backups);
+      EXPECT_EQ(SettingsStore::GetString(backup), c.text);
+      if (isMap) SettingsStore::DeleteKey(backup);
+    }
   }
 
   fs::path dir_;
@@ -366,13 +397,6 @@ TEST_F(AppDataTest, MapTextsMergeIntoTheStartValueMaps) {
   }
 }
 
-struct RangeCase {
-  const char* key;  // the store key the text goes under
-  const char* text;
-  const char* member;    // the member of the loaded record (or map entry) to look at
-  const char* expected;  // its JSON after loading
-};
-
 // Out-of-range values never reach the game: each is logged, replaced by the nearest legal value and the text
 // kept as it was. A legal value, however large, stays.
 TEST_F(AppDataTest, ValuesOutOfRangeAreMendedOnLoadAndTheTextKept) {
@@ -397,31 +421,39 @@ TEST_F(AppDataTest, ValuesOutOfRangeAreMendedOnLoadAndTheTextKept) {
       {"AppData", R"({"gratisInfo":{"day":69,"count":-1}})", "gratisInfo", R"({"day":69,"count":0})"},
       {"CoinRatesData", R"({"3":-4})", "3", "0"},
   };
-  int backups = 0;
-  for (const RangeCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    for (const char* key : kStoreKeys) SettingsStore::DeleteKey(key);
-    Store("AppData", "{}");
-    Store(c.key, c.text);
-    logged.clear();
-
-    AppData& record = StartAt(kStart);
-    const bool isMap = std::string(c.key) != "AppData";
-    const ordered_json found =
-        isMap ? AppDataJson::Maps(record)[c.key][c.member] : AppDataJson::Write(record)[c.member];
-    EXPECT_EQ(found, ordered_json::parse(c.expected));
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_THAT(logged[0], ::testing::HasSubstr("out of range"));
-    const std::string backup = std::string(c.key) + ".corrupt." + std::to_string(isMap ? 1 : ++backups);
-    EXPECT_EQ(SettingsStore::GetString(backup), c.text);
-    if (isMap) SettingsStore::DeleteKey(backup);
-  }
+  ExpectMended(cases);
 
   for (const char* key : kStoreKeys) SettingsStore::DeleteKey(key);
   Store("AppData", R"({"coinCount":1e308,"curMaxKnifeLevel":30,"playerLevel":60,"scabbardIds":[-1,30,-2,-2]})");
   logged.clear();
   EXPECT_EQ(StartAt(kStart).coinCount, 1e308);
   EXPECT_TRUE(logged.empty());
+}
+
+// The members the game keeps but hardly reads have legal ranges too: a volume within 0..1, times and
+// amounts that are not negative (the count-down of totalTime within the clock's reach), list items that are
+// counts or ids (not negative; shop deliveries are knife levels) and attribute levels from 1.
+TEST_F(AppDataTest, TheLittleUsedMembersAreMendedOnLoadToo) {
+  const RangeCase cases[] = {
+      {"AppData", R"({"volume":-1e12})", "volume", "0.0"},
+      {"AppData", R"({"volume":7})", "volume", "1.0"},
+      {"AppData", R"({"quickTotalTime":-1e30})", "quickTotalTime", "0.0"},
+      {"AppData", R"({"propTime":-8})", "propTime", "0.0"},
+      {"AppData", R"({"propProbability":3})", "propProbability", "1.0"},
+      {"AppData", R"({"totalTime":1e30})", "totalTime", "86400.0"},
+      {"AppData", R"({"totalTime":-1e30})", "totalTime", "-253402218496.0"},
+      {"AppData", R"({"curEveryDayCoinTime":-5})", "curEveryDayCoinTime", "0.0"},
+      {"AppData", R"({"curKnifeExp":-1e300})", "curKnifeExp", "0.0"},
+      {"AppData", R"({"sliderCoin":-235})", "sliderCoin", "0.0"},
+      {"AppData", R"({"everyDayCoin":-1})", "everyDayCoin", "0.0"},
+      {"AppData", R"({"completeTasks":[3,-2147483648]})", "completeTasks", "[3,0]"},
+      {"AppData", R"({"completeAchieves":[-1]})", "completeAchieves", "[0]"},
+      {"AppData", R"({"killEnemies":[-7,2]})", "killEnemies", "[0,2]"},
+      {"AppData", R"({"shopDeliveries":[0,99,4]})", "shopDeliveries", "[1,30,4]"},
+      {"CoinDailyData", R"({"AttributeCoinValues":-2147483648})", "AttributeCoinValues", "1"},
+      {"CoinDailyData", R"({"AttributeDailyIncome":0})", "AttributeDailyIncome", "1"},
+  };
+  ExpectMended(cases);
 }
 
 // A sum that ran away during play is saved as the largest number, never as a null that resets it to 20000.
