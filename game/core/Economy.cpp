@@ -18,6 +18,12 @@ constexpr double kCoinsPerPayout = 0.5 * 25;
 constexpr double kShownIncomeFactor = 25;  // the shown income counts twice what a slot really pays
 constexpr uint64_t kOfflineCap = 5400;     // seconds of absence that earn at most
 constexpr float kFireConstGrowth = 1.07f;
+constexpr float kRecycleShare = 0.02f;
+constexpr float kMergeDlgIncomeFactor = 25.0f;
+constexpr float kLevelUpCoinBase = 400000.0f;
+constexpr float kLevelUpCoinGrowth = 3.3f;  // per player level above the first that pays coins
+constexpr float kLevelUpDiamondsPerLevel = 0.25f;
+constexpr float kLevelUpDiamondBase = 3.0f;
 
 // Exponents are widened first: a level from a broken record may be anywhere in int's range.
 float PowF(float base, int64_t exponent) { return std::pow(base, float(exponent)); }
@@ -104,6 +110,25 @@ double Economy::OfflineCoins(int64_t averageProfit, uint64_t outSpanTime) {
 }
 
 int64_t Economy::ShopIncomeLabel(int level) { return SaturatedInt64(KnifeIncomePerSecond(level)); }
+
+double Economy::MergeDlgIncome(int level) {
+  return PowF(2.0f, int64_t(level) - 1) * kMergeDlgIncomeFactor / SlotPayInterval(level);
+}
+
+// The price curve above level 1 even for level 1 (the recycle has always worked it out so), grown per sale.
+double Economy::RecyclePayout(int level, int sold) {
+  const float growth = level <= 1 ? kLevelOneGrowth : kHigherGrowth;
+  return double(PowF(kHigherLevelGrowth, int64_t(level) - 2) * kHigherBase * PowF(growth, sold) * kRecycleShare);
+}
+
+double Economy::LevelUpDiamonds(int playerLevel) {
+  return std::ceil(kLevelUpDiamondsPerLevel * float(playerLevel) + kLevelUpDiamondBase);
+}
+
+double Economy::LevelUpCoins(int playerLevel) {
+  if (playerLevel < kFirstCoinLevel) return 0;
+  return PowF(kLevelUpCoinGrowth, int64_t(playerLevel) - kFirstCoinLevel) * kLevelUpCoinBase;
+}
 
 float Economy::MergeExperience(int level) { return PowF(2.0f, int64_t(level) - 1); }
 

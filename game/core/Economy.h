@@ -35,6 +35,16 @@ class Economy {
   // The knife shop's "coins per second" label of one knife, without the profit factor.
   static int64_t ShopIncomeLabel(int level);
 
+  // The merge dialog's "coins per second" of one knife: twice what its slot pays, without the profit factor.
+  static double MergeDlgIncome(int level);
+  // Coins a recycled knife of `level` pays: 2% of its price after `sold` purchases of that level.
+  static double RecyclePayout(int level, int sold);
+
+  // The rewards of a new player level P: diamonds, and coins from kFirstCoinLevel on.
+  static constexpr int kFirstCoinLevel = 10;
+  static double LevelUpDiamonds(int playerLevel);
+  static double LevelUpCoins(int playerLevel);
+
   static float MergeExperience(int level);            // experience for merging two knives of `level`
   static float LevelExperienceGoal(int playerLevel);  // where the experience bar of that player level ends
 

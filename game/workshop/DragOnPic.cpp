@@ -82,7 +82,7 @@ void DragOnPic::OnBeginDrag(engine::PointerEventData& eventData) {
 void DragOnPic::ShowSalePrice() const {
   MainLayer* main = MainLayer::Get();
   DelArea* bin = main && main->delArea ? main->delArea->gameObject()->GetComponent<DelArea>() : nullptr;
-  if (bin) bin->ShowPrice(RecyclePayout(id, AppData::Instance().coinRatesDic()[id]));
+  if (bin) bin->ShowPrice(Economy::RecyclePayout(id, AppData::Instance().coinRatesDic()[id]));
 }
 
 void DragOnPic::MakeGhost() {
@@ -251,14 +251,9 @@ void DragOnPic::ShowUpLv() {
 
 // --- recycle -------------------------------------------------------------------------------------------
 
-double DragOnPic::RecyclePayout(int level, int sold) {
-  const float base = level <= 1 ? 1.07f : 1.175f;
-  return double(std::pow(3.1f, float(level - 2)) * 1600.0f * std::pow(base, float(sold)) * 0.02f);
-}
-
 void DragOnPic::Recycle(GameObject* area) {
   AppData& data = AppData::Instance();
-  const double payout = RecyclePayout(id, data.coinRatesDic()[id]);
+  const double payout = Economy::RecyclePayout(id, data.coinRatesDic()[id]);
   Analytics::GetCoins(Analytics::kCoins, Analytics::Integer(Analytics::Int32(payout)), "飞刀售卖",
                       Analytics::Integer(Analytics::Int32(data.coinCount)))
       .Send();

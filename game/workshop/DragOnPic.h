@@ -63,8 +63,6 @@ class DragOnPic : public BaseImage,
 
   // Takes the experience of one player level off and raises the level (nothing in the game calls it).
   static void ShowUpLv();
-  // Coins a recycled knife of level pays after `sold` coin purchases of that level.
-  static double RecyclePayout(int level, int sold);
 
  private:
   void MakeGhost();

@@ -41,9 +41,6 @@ class MergeDlg : public BaseDlg {
   void OnHide() override;
   void OnBtnListener(const std::string& name);
 
-  // Coins a second shown for a knife of level K: twice what one slot pays at normal rates.
-  static double ShownIncome(int level);
-
  private:
   engine::Routine IShowNewPlane(int level);
   void FlyTogether();

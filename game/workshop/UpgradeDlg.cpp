@@ -6,6 +6,7 @@
 #include "game/assets/SoundManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
+#include "game/core/Economy.h"
 #include "game/core/Utils.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/AdType.h"
@@ -36,13 +37,6 @@ void ShowLine(engine::Text& amount, bool shown) {
 
 }  // namespace
 
-double UpgradeDlg::DiamondReward(int playerLevel) { return std::ceil(0.25f * float(playerLevel) + 3.0f); }
-
-double UpgradeDlg::CoinReward(int playerLevel) {
-  if (playerLevel < kFirstCoinLevel) return 0;
-  return std::pow(3.3f, float(playerLevel - kFirstCoinLevel)) * 400000.0f;
-}
-
 void UpgradeDlg::OnShow(const DlgArg& obj) {
   BaseDlg::OnShow(obj);
   SetAdPending(false);
@@ -72,8 +66,8 @@ void UpgradeDlg::OpenSlot() const {
 
 void UpgradeDlg::Fill() {
   const AppData& data = AppData::Instance();
-  coinReward_ = CoinReward(data.playerLevel);
-  diamondReward_ = DiamondReward(data.playerLevel);
+  coinReward_ = Economy::LevelUpCoins(data.playerLevel);
+  diamondReward_ = Economy::LevelUpDiamonds(data.playerLevel);
   if (parking) parking->SetActive(data.playerLevel <= kLastSlotLevel);
   if (level) level->text = std::to_string(data.playerLevel);
   if (diamonds) {
@@ -82,7 +76,7 @@ void UpgradeDlg::Fill() {
   }
   if (coin) {
     coin->text = RewardText("Coin", coinReward_);
-    ShowLine(*coin, data.playerLevel >= kFirstCoinLevel);
+    ShowLine(*coin, data.playerLevel >= Economy::kFirstCoinLevel);
   }
 }
 
@@ -127,7 +121,7 @@ void UpgradeDlg::SetAdPending(bool pending) {
 
 void UpgradeDlg::SendRewardEvents(double factor, const std::string& method) const {
   const AppData& data = AppData::Instance();
-  if (data.playerLevel >= kFirstCoinLevel)
+  if (data.playerLevel >= Economy::kFirstCoinLevel)
     Analytics::GetCoins(Analytics::kCoins, Analytics::Real(coinReward_ * factor), method,
                         Analytics::Real(data.coinCount))
         .Send();
@@ -142,6 +136,6 @@ void UpgradeDlg::PayReward(double factor) {
     engine::Log::Error("UpgradeDlg: no main screen to fly the reward to");
     return;
   }
-  if (AppData::Instance().playerLevel >= kFirstCoinLevel) main->CoinCollect(coinReward_ * factor);
+  if (AppData::Instance().playerLevel >= Economy::kFirstCoinLevel) main->CoinCollect(coinReward_ * factor);
   main->DiamondsCollect(diamondReward_ * factor);
 }

@@ -15,7 +15,6 @@ class UpgradeDlg : public BaseDlg {
   // The grid grows by one slot per player level up to this many slots, until this player level.
   static constexpr size_t kMaxSlots = 12;
   static constexpr int kLastSlotLevel = 9;
-  static constexpr int kFirstCoinLevel = 10;
 
   engine::Ref<engine::Text> level;
   engine::Ref<engine::Text> coin;
@@ -27,10 +26,6 @@ class UpgradeDlg : public BaseDlg {
 
   void OnShow(const DlgArg& obj = {}) override;
   void OnBtnListener(const std::string& name);
-
-  // The rewards of player level P, in single precision as the game has always worked them out.
-  static double DiamondReward(int playerLevel);
-  static double CoinReward(int playerLevel);
 
  private:
   void OpenSlot() const;

@@ -124,4 +124,30 @@ TEST(EconomyTest, AttributeValues) {
   EXPECT_EQ(Economy::DailyIncomeAttribute(3), 63.0);
 }
 
+TEST(EconomyTest, RecyclePayoutIsTwoPercentOfTheKnifesPriceGrowingWithItsPurchases) {
+  EXPECT_NEAR(Economy::RecyclePayout(2, 0), 32.0, 1e-4);
+  EXPECT_NEAR(Economy::RecyclePayout(2, 3), 51.91, 0.01);
+  EXPECT_NEAR(Economy::RecyclePayout(1, 0), 10.32, 0.01);
+  EXPECT_NEAR(Economy::RecyclePayout(1, 2), 10.32 * 1.07 * 1.07, 0.01);
+  EXPECT_NEAR(Economy::RecyclePayout(5, 0), 1600 * 3.1 * 3.1 * 3.1 * 0.02, 0.05);
+}
+
+TEST(EconomyTest, TheMergeDialogsIncomeIsTwiceWhatASlotPays) {
+  EXPECT_NEAR(Economy::MergeDlgIncome(4), 40.0, 1e-4);
+  EXPECT_NEAR(Economy::MergeDlgIncome(1), 4.0, 1e-4);
+}
+
+TEST(EconomyTest, RewardsOfAPlayerLevel) {
+  struct Case {
+    int level;
+    double diamonds;
+    double coins;
+  };
+  const Case cases[] = {{2, 4, 0}, {5, 5, 0}, {9, 6, 0}, {10, 6, 400000}, {12, 6, 4356000}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Economy::LevelUpDiamonds(c.level), c.diamonds) << c.level;
+    EXPECT_NEAR(Economy::LevelUpCoins(c.level), c.coins, 1.0) << c.level;
+  }
+}
+
 }  // namespace

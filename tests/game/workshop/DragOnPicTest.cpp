@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/core/Economy.h"
 #include "game/workshop/AirportMainView.h"
 #include "support/WorkshopFixture.h"
 
@@ -20,14 +21,6 @@ class DragOnPicTest : public WorkshopFixture {
   }
   std::vector<int>& Record() { return AppData::Instance().scabbardIds; }
 };
-
-TEST(RecyclePayout, TwoPercentOfTheKnifesPriceGrowingWithItsPurchases) {
-  EXPECT_NEAR(DragOnPic::RecyclePayout(2, 0), 32.0, 1e-4);
-  EXPECT_NEAR(DragOnPic::RecyclePayout(2, 3), 51.91, 0.01);
-  EXPECT_NEAR(DragOnPic::RecyclePayout(1, 0), 10.32, 0.01);
-  EXPECT_NEAR(DragOnPic::RecyclePayout(1, 2), 10.32 * 1.07 * 1.07, 0.01);
-  EXPECT_NEAR(DragOnPic::RecyclePayout(5, 0), 1600 * 3.1 * 3.1 * 3.1 * 0.02, 0.05);
-}
 
 TEST_F(DragOnPicTest, KnivesOfOneLevelMergeAndTheKnifeRisesAfterTheSwing) {
   ShowGrid({3, 3, -2, -2});
@@ -95,7 +88,7 @@ TEST_F(DragOnPicTest, DragShowsTheFramesOfItsLevelAndLightsTheRecycleAreaUntilIt
   EXPECT_FLOAT_EQ(area->transform()->localScale.x, 1.0f);
   engine::Text* price = area->FindDeep("salePrice", true)->GetComponent<engine::Text>();
   EXPECT_TRUE(price->gameObject()->activeSelf());
-  EXPECT_EQ(price->text, "+" + Utils::SetNumGUI(DragOnPic::RecyclePayout(2, 0))) << "what the knife in hand sells for";
+  EXPECT_EQ(price->text, "+" + Utils::SetNumGUI(Economy::RecyclePayout(2, 0))) << "what the knife in hand sells for";
 
   engine::Input::QueuePointer({engine::PointerEvent::Type::Up, from + glm::vec2(400.0f, 0.0f)});
   Frames(1);
@@ -122,7 +115,7 @@ TEST_F(DragOnPicTest, ASoldKnifeLeavesTheGridAtOnceAndTwoQuickSalesBothPay) {
   EXPECT_EQ(Events("gt_get_coins")[0]["method"], "飞刀售卖");
   EXPECT_NE(Attributes("gt_get_coins")[0].find(R"("coin_num":51,)"), std::string::npos) << "a 32-bit integer";
   Seconds(2.0f);
-  EXPECT_NEAR(data.coinCount, before + 2 * DragOnPic::RecyclePayout(2, 3), 1e-6);
+  EXPECT_NEAR(data.coinCount, before + 2 * Economy::RecyclePayout(2, 3), 1e-6);
   EXPECT_EQ(main->flyingIcons(), 0);
 }
 

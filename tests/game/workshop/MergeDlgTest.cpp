@@ -19,11 +19,6 @@ class MergeDlgTest : public ProgressionFixture {
   float Bar(const std::string& name) const { return Object(DlgMerge, name)->GetComponent<engine::Slider>()->value(); }
 };
 
-TEST_F(MergeDlgTest, ShownIncomeIsTwiceWhatASlotPays) {
-  EXPECT_NEAR(MergeDlg::ShownIncome(4), 40.0, 1e-4);
-  EXPECT_NEAR(MergeDlg::ShownIncome(1), 4.0, 1e-4);
-}
-
 TEST_F(MergeDlgTest, ShowBringsTheKnivesTogetherThenTellsOfTheNewKnife) {
   MergeToFour();
   EXPECT_EQ(Object(DlgMerge, "plane1")->GetComponent<engine::Image>()->sprite->name, "KnifeUI/Knife03");
