@@ -9,7 +9,7 @@
 #include "game/battle/LevelShape.h"
 #include "game/battle/Target.h"
 #include "game/core/AppData.h"
-#include "game/tutorial/GuideRecord.h"
+#include "game/tutorial/TutorialMode.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ engine::Collider* FirstCollider(engine::GameObject* unit) {
 }  // namespace
 
 void BatchItem::Init() {
-  if (!GuideRecord::IsDone(GuideId::PlayGame)) return;
+  if (TutorialMode::BattleOn()) return;
   Restart(RandomTarget());
 }
 

@@ -22,7 +22,7 @@
 #include "game/core/DynamicData.h"
 #include "game/core/EventManager.h"
 #include "game/core/Utils.h"
-#include "game/tutorial/GuideRecord.h"
+#include "game/tutorial/TutorialMode.h"
 #include "game/ui/BattleHud.h"
 #include "game/ui/MainLayer.h"
 
@@ -177,7 +177,7 @@ void Knife::FireSkill() {
   SoundManager::PlaySound(SkillFire);
   if (knifeObj) knifeObj->Skill(id);
   SetShown(fire, false);
-  if (GuideRecord::IsDone(GuideId::PlayGame)) {
+  if (!TutorialMode::BattleOn()) {
     gameObject()->SetParent(nullptr, true);
     engine::GameObject::Destroy(gameObject());
   } else if (knife) {
@@ -227,7 +227,7 @@ void Knife::LostFromSight() {
 void Knife::NextKnifeAfterLanding() const {
   TargetManager* level = TargetManager::Instance();
   if (!level) return;
-  if (!GuideRecord::IsDone(GuideId::PlayGame) || DynamicData::Instance().isCoinLevel)
+  if (TutorialMode::BattleOn() || DynamicData::Instance().isCoinLevel)
     level->ChangeKnife();
   else
     level->ShowKnife();

@@ -12,7 +12,7 @@
 #include "game/battle/TargetManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
-#include "game/tutorial/GuideRecord.h"
+#include "game/tutorial/TutorialMode.h"
 #include "game/ui/BattleHud.h"
 #include "game/ui/UIMgr.h"
 
@@ -84,7 +84,7 @@ Knife* KnifeManager::GetKnife() const {
 
 int KnifeManager::NextModel() {
   DynamicData& run = DynamicData::Instance();
-  if (!GuideRecord::IsDone(GuideId::PlayGame) && run.isGuideTip) return kSpecialKnife;
+  if (TutorialMode::BattleOn() && run.isGuideTip) return kSpecialKnife;
   if (run.isRelive) {
     run.reliveCount += 1;
     return kSpecialKnife;
@@ -94,7 +94,7 @@ int KnifeManager::NextModel() {
 
 Knife* KnifeManager::Create(float angle) {
   DynamicData& run = DynamicData::Instance();
-  bool tutorialFire = !GuideRecord::IsDone(GuideId::PlayGame) && run.isGuideTip && run.hitFire <= 2;
+  bool tutorialFire = TutorialMode::BattleOn() && run.isGuideTip && run.hitFire <= 2;
   int model = NextModel();
   engine::GameObject* made = engine::Resources::Instantiate(KnifePath(model), gameObject());
   Knife* knife = made ? made->GetComponent<Knife>() : nullptr;

@@ -14,7 +14,7 @@
 #include "game/battle/TargetManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
-#include "game/tutorial/GuideRecord.h"
+#include "game/tutorial/TutorialMode.h"
 #include "game/ui/MainLayer.h"
 
 namespace {
@@ -58,7 +58,7 @@ engine::Routine KnifeObj::IRotate() {
 
 void KnifeObj::Skill(int id) {
   if (MainLayer* main = MainLayer::Get()) main->ShowPraise(kSkillPraise);
-  if (!GuideRecord::IsDone(GuideId::PlayGame)) {
+  if (TutorialMode::BattleOn()) {
     StopCoroutine(skillCor);
     skillCor = StartCoroutine(ISkill());
     return;

@@ -10,7 +10,7 @@
 #include "game/core/EventManager.h"
 #include "game/scenery/PlaneManager.h"
 #include "game/sdk/Analytics.h"
-#include "game/tutorial/GuideRecord.h"
+#include "game/tutorial/TutorialMode.h"
 #include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 
@@ -122,7 +122,7 @@ engine::Routine MainCameraManager::IRota() {
 // Before the turn: a full set of knives, a short zoom, and the old stage's leftovers gone.
 void MainCameraManager::PrepareTurn() {
   TargetManager* level = TargetManager::Instance();
-  bool tutorial = !GuideRecord::IsDone(GuideId::PlayGame);
+  bool tutorial = TutorialMode::BattleOn();
   if (tutorial && level && level->curBatch == 1 && mainLight) {
     engine::Ref<engine::Light> light = mainLight;
     engine::Tween::To([light] { return light ? light->intensity : 0.0f; },
@@ -157,12 +157,12 @@ void MainCameraManager::Arrive() {
     StopCoroutine(hideScenery_);
     hideScenery_ = StartCoroutine(IHideScenery());
   }
-  if (!GuideRecord::IsDone(GuideId::PlayGame) && level) {
+  if (TutorialMode::BattleOn() && level) {
     if (level->curBatch <= 1) {
       run.hitFire = 3;
       run.curKnifeAngle = 0.0f;
     }
-    if (!GuideRecord::IsDone(GuideId::Skill) && level->curBatch == 2 && !run.isGuideSkilling)
+    if (!TutorialMode::IsDone(GuideId::Skill) && level->curBatch == 2 && !run.isGuideSkilling)
       if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(EventKey::GuideSkill);
   }
   run.isBegain = true;

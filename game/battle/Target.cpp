@@ -19,7 +19,7 @@
 #include "game/battle/TargetMove.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
-#include "game/tutorial/GuideRecord.h"
+#include "game/tutorial/TutorialMode.h"
 #include "game/ui/MainLayer.h"
 
 namespace {
@@ -175,7 +175,7 @@ void Target::Stick(Knife* flying) {
   engine::Ref<BatchItem> batch = TargetManager::Instance()->GetBatchItem();
   MoveUnitToKills();
   flying->gameObject()->SetParent(gameObject(), true);
-  if (!GuideRecord::IsDone(GuideId::PlayGame) && lightTarget && batch)
+  if (TutorialMode::BattleOn() && lightTarget && batch)
     if (Target* next = batch->GetTarget(); next && next->lightTarget) next->lightTarget->SetActive(true);
   if (targetMove) targetMove->Move(1);
 }

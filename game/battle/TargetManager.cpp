@@ -14,7 +14,7 @@
 #include "game/battle/MainCameraManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
-#include "game/tutorial/GuideRecord.h"
+#include "game/tutorial/TutorialMode.h"
 #include "game/ui/UIMgr.h"
 
 namespace {
@@ -61,7 +61,7 @@ void TargetManager::OnDestroy() {
 
 void TargetManager::Init() {
   DynamicData& run = DynamicData::Instance();
-  if (GuideRecord::IsDone(GuideId::PlayGame)) {
+  if (!TutorialMode::BattleOn()) {
     LoadLevelInfo(1);
   } else {
     sumBatch = kTutorialBatches;
@@ -140,7 +140,7 @@ void TargetManager::NextBatch() {
     engine::Log::Error("关卡越界");
     return;
   }
-  if (!GuideRecord::IsDone(GuideId::PlayGame) && curBatch == 1)
+  if (TutorialMode::BattleOn() && curBatch == 1)
     if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgGuideTip);
   if (MainCameraManager* rig = MainCameraManager::Instance()) rig->RotaAround(curBatch);
 }

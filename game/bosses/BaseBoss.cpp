@@ -21,7 +21,7 @@
 #include "game/scenery/PlaneManager.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
-#include "game/tutorial/GuideRecord.h"
+#include "game/tutorial/TutorialMode.h"
 #include "game/ui/BattleHud.h"
 #include "game/ui/UIMgr.h"
 
@@ -294,7 +294,7 @@ engine::Routine BaseBoss::IClearance() {
   SoundManager::PlaySound(OpenBox);
   co_await engine::NextFrame{};
   if (PlaneManager* planes = PlaneManager::Instance())
-    planes->CreatPlane(GuideRecord::IsDone(GuideId::PlayGame) ? AppData::Instance().curLevel - 1 : kTutorialArena);
+    planes->CreatPlane(TutorialMode::BattleOn() ? kTutorialArena : AppData::Instance().curLevel - 1);
   co_await engine::WaitForSeconds{kArenaWait};
   engine::Ref<GameObject> opened(lid);
   if (opened && opened->childCount() > 0) opened->GetChild(0)->SetActive(false);
@@ -325,7 +325,7 @@ void BaseBoss::StartCoinLevel() {
   PlaceOnStage(coinLevel.get(), CurrentKills());
   run.curKnifeCount += kCoinLevelKnives;
   run.curKnifeAngle = kCoinLevelAngle;
-  if (!GuideRecord::IsDone(GuideId::PlayGame)) {
+  if (TutorialMode::BattleOn()) {
     if (BattleHud* hud = BattleHud::Get()) SetActive(hud->guideArea, true);
     Analytics::Guide(kSwipeGuide, kSwipeGuideName).Send();
   }

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
-#include "game/tutorial/GuideRecord.h"
+#include "game/tutorial/TutorialMode.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void Disco::Update() {
   DynamicData& run = DynamicData::Instance();
   if (run.isShowBoss && OnBossStage()) ShowBoss();
   const bool due = teleport.Tick(engine::Time::unscaledDeltaTime);
-  if (due && hitPoints.alive() && GuideRecord::IsDone(GuideId::PlayGame)) BossMove();
+  if (due && hitPoints.alive() && !TutorialMode::BattleOn()) BossMove();
 }
 
 void Disco::ShowBoss() {

@@ -12,17 +12,13 @@
 #include "engine/render/SkyMaterial.h"
 #include "game/battle/TargetManager.h"
 #include "game/core/AppData.h"
+#include "game/tutorial/TutorialMode.h"
 
 namespace {
 
 using engine::SkyMaterial;
 
 constexpr const char* kSkyNames[3] = {SkyMaterial::kTopColor, SkyMaterial::kMiddleColor, SkyMaterial::kBottomColor};
-
-bool GuideDone() {
-  const auto& done = AppData::Instance().completeGuids;
-  return std::find(done.begin(), done.end(), GuideId::PlayGame) != done.end();
-}
 
 }  // namespace
 
@@ -56,7 +52,7 @@ int PlaneManager::ThemeIndex(int id) { return ((id % kThemes) + kThemes) % kThem
 engine::Transform* PlaneManager::plane() const { return _plane ? _plane->transform() : nullptr; }
 
 void PlaneManager::Init() {
-  const bool done = GuideDone();
+  const bool done = !TutorialMode::BattleOn();
   ClearPlane();
   if (done) {
     CreatPlane(AppData::Instance().curLevel - 1);

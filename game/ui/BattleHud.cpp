@@ -19,7 +19,7 @@
 #include "game/core/Utils.h"
 #include "game/scenery/PlaneManager.h"
 #include "game/sdk/SDKTool.h"
-#include "game/tutorial/GuideRecord.h"
+#include "game/tutorial/TutorialMode.h"
 #include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/UIRedKnifeScale.h"
@@ -103,7 +103,7 @@ void BattleHud::StartBattle() {
   if (SDKTool* sdk = SDKTool::Instance()) sdk->UMStartLevel(std::to_string(data.curLevel));
   if (main) SetShown(main->leftCenter, false);
   run.ReSet();
-  run.curKnifeCount = GuideRecord::IsDone(GuideId::PlayGame) ? kBattleKnives : kTutorialKnives;
+  run.curKnifeCount = TutorialMode::BattleOn() ? kTutorialKnives : kBattleKnives;
   if (MainCameraManager* rig = MainCameraManager::Instance()) rig->ReSetPos();
   if (main) {
     main->HideAirportManager();
@@ -415,7 +415,7 @@ void BattleHud::UpdateCoinHints() {
   DynamicData& run = DynamicData::Instance();
   if (!run.isCoinLevel) return;
   bool touching = engine::Input::touchCount() > 0 || keySweeping_;
-  if (!GuideRecord::IsDone(GuideId::PlayGame)) {
+  if (TutorialMode::BattleOn()) {
     if (!guideArea) return;
     for (int i = 1; i <= 2 && i < guideArea->childCount(); ++i) guideArea->GetChild(i)->SetActive(!touching);
     return;

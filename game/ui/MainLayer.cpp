@@ -30,6 +30,7 @@
 #include "game/sdk/AdType.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
+#include "game/tutorial/TutorialMode.h"
 #include "game/ui/FlightShares.h"
 #include "game/ui/IconFlight.h"
 #include "game/ui/UIMgr.h"
@@ -54,17 +55,12 @@ constexpr float kLandPulse = 1.5f;
 constexpr float kBeatPulse = 1.1f;
 constexpr float kPulseHalf = 0.1f;
 
-bool GuideDone(GuideId step) {
-  const auto& done = AppData::Instance().completeGuids;
-  return std::find(done.begin(), done.end(), step) != done.end();
-}
-
 void ShowDlg(DlgId id, const DlgArg& arg = {}) {
   if (UIMgr* ui = UIMgr::Required()) ui->ShowDlg(id, arg);
 }
 
 void RaiseSynthesisCue() {
-  if (GuideDone(GuideId::Synthesis)) return;
+  if (!TutorialMode::FirstMergeDue()) return;
   if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(EventKey::EventSynthesis);
 }
 
@@ -262,7 +258,7 @@ void MainLayer::HideAirportManager() {
 }
 
 void MainLayer::PlayBattleMusic(int themeId) {
-  if (!GuideDone(GuideId::PlayGame)) return SoundManager::PlaySound(SobeitMain, true);
+  if (TutorialMode::BattleOn()) return SoundManager::PlaySound(SobeitMain, true);
   static const std::map<int, SoundId> kThemeMusic{
       {1, SoundMain}, {2, SobeitMain}, {3, MagmaMain}, {4, SwampMain}, {5, SnowMain}};
   if (auto it = kThemeMusic.find(themeId); it != kThemeMusic.end()) SoundManager::PlaySound(it->second, true);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/AppData.h"
+#include "game/tutorial/TutorialMode.h"
 #include "game/workshop/DragOnPic.h"
 
 void AirportManager::Awake() { instance_ = this; }
@@ -61,8 +62,7 @@ void AirportManager::Update() {
     CreateAirdrop(data.shopId);
   }
   elapse += dt;
-  const auto& done = data.completeGuids;
-  if (elapse > kGiftPeriod && std::find(done.begin(), done.end(), GuideId::Synthesis) != done.end()) {
+  if (elapse > kGiftPeriod && !TutorialMode::FirstMergeDue()) {
     elapse = 0.0f;
     CreateGiftBox();
   }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/AppData.h"
+#include "game/tutorial/TutorialMode.h"
 
 void LayoutBox::Awake() {
   for (const auto& box : boxes)
@@ -40,9 +41,7 @@ Box* LayoutBox::GetEmptyBox() const {
   for (Box* box : OpenBoxes())
     if (box->IsEmpty()) empty.push_back(box);
   if (empty.empty()) return nullptr;
-  const auto& done = AppData::Instance().completeGuids;
-  const bool tutorialDone = std::find(done.begin(), done.end(), GuideId::Synthesis) != done.end();
-  return tutorialDone ? empty[engine::Random::Range(0, int(empty.size()))] : empty.front();
+  return !TutorialMode::FirstMergeDue() ? empty[engine::Random::Range(0, int(empty.size()))] : empty.front();
 }
 
 std::vector<Box*> LayoutBox::GetNotEmptyBox() const {
