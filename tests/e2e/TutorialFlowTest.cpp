@@ -186,6 +186,30 @@ TEST_F(TutorialFlow, TheTutorialRewardIsPaidOnceWhereverTheGameStops) {
   }
 }
 
+// A focus lost in the coin level settles the win (a save in between holds it), and the game plays on: the
+// tutorial's win still plays out as the tutorial's, home at level 1 to the buy step, and pays nothing twice.
+TEST_F(TutorialFlow, AFocusLostInTheCoinLevelStillEndsTheTutorialAtHome) {
+  Start();
+  Tap("StartBtn");
+  PlayTheTutorialBattle([](const Json& s) { return s["dynamic"]["isCoinLevel"].get<bool>(); });
+  const double settledHits = State()["dynamic"]["hitCount"].get<double>();
+  Send({{"cmd", "focus"}, {"value", false}});
+  Send({{"cmd", "focus"}, {"value", true}});
+  PlayTheTutorialBattle([](const Json& s) { return Has(s["dialogs"], "FigerUpDlg"); });
+  const Json atDialog = State();
+  const double owed = atDialog["dynamic"]["hitCount"].get<double>() - settledHits;
+  PlayTheTutorialBattle();
+  const Json record = State()["appData"];
+  EXPECT_EQ(record["curLevel"], 1);
+  EXPECT_EQ(record["diamonds"].get<double>(), 2);
+  // What the slot earns while the coins fly is a payout or two of a level-1 knife.
+  EXPECT_NEAR(record["coinCount"].get<double>(), atDialog["appData"]["coinCount"].get<double>() + owed, 25)
+      << "the claim pays only what the settlement left owed";
+  Advance(1.5);
+  EXPECT_TRUE(Shown("GuideSynthesisBtn/backGround")) << "the buy step";
+  EXPECT_EQ(game->Quit(), 0);
+}
+
 // A step that was due and not done is due again at the next start: the buy step, quit while it waits.
 TEST_F(TutorialFlow, TheBuyStepLeftUndoneShowsAgainAtTheNextStart) {
   Start();
