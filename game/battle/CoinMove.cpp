@@ -1,11 +1,10 @@
 #include "game/battle/CoinMove.h"
 
-#include <limits>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/HitScore.h"
 #include "game/battle/Knife.h"
 #include "game/battle/TargetManager.h"
 #include "game/core/AppData.h"
@@ -93,10 +92,7 @@ void CoinMove::Break() {
 
 // The player's income per second, added without wrapping however large it grows.
 void CoinMove::AddIncome() const {
-  int64_t& score = DynamicData::Instance().hitCount;
-  const int64_t income = AppData::Instance().averageProfit;
-  const int64_t room = std::numeric_limits<int64_t>::max() - score;
-  score = income > room ? std::numeric_limits<int64_t>::max() : score + income;
+  HitScore::AddTo(DynamicData::Instance().hitCount, double(AppData::Instance().averageProfit));
 }
 
 // The blade of a thrown knife carries the tag "Player": the knife that touched (it has left the stand, so the

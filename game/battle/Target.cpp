@@ -207,7 +207,7 @@ void Target::HitTail(const glm::vec3& feedbackPos, bool clearGuideLine) {
   }
   if (SoundManager* sounds = SoundManager::Instance(); sounds && sounds->isEffectOn())
     if (engine::AudioSource* source = sounds->Play(Hit2)) source->pitch = HitScore::Hit2Pitch(run.hitFire);
-  run.hitCount += int64_t(HitScore::Increment(run.hitFire, double(AppData::Instance().averageProfit)));
+  HitScore::AddTo(run.hitCount, HitScore::Increment(run.hitFire, double(AppData::Instance().averageProfit)));
   if (MainLayer* main = MainLayer::Get()) main->ShowAdScore(run.hitFire, feedbackPos);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Random.h"
 #include "game/battle/HitScore.h"
@@ -123,6 +124,25 @@ TEST(HitScoreTest, IncrementByStreakAndHit2Pitch) {
   double big = 3.0e12;
   EXPECT_EQ(HitScore::Increment(5, big), std::floor(double(2.5f * float(big))));
   EXPECT_GT(HitScore::Increment(5, big), 4294967296.0);
+}
+
+// The battle's score is the win's pay-out: it holds at int64's largest value, and a hit at the largest
+// income (2.5 x 9.2e18 a hit) neither wraps it nor is undefined.
+TEST(HitScoreTest, TheScoreHoldsAtItsLargestValue) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  struct Case {
+    int64_t score;
+    double amount;
+    int64_t after;
+  };
+  const Case cases[] = {
+      {10, 5, 15},         {10, -5, 10},   {10, std::nan(""), 10}, {0, HitScore::Increment(5, double(kMax)), kMax},
+      {kMax - 1, 2, kMax}, {kMax, 1, kMax}};
+  for (const Case& c : cases) {
+    int64_t score = c.score;
+    HitScore::AddTo(score, c.amount);
+    EXPECT_EQ(score, c.after) << c.score << " + " << c.amount;
+  }
 }
 
 }  // namespace
