@@ -8,7 +8,8 @@ class AppData;
 // The legal ranges of the player record. A value outside them (from a broken save, a driver command or a sum
 // that ran away during play) is replaced by the nearest legal value; a value that is not a number at all
 // becomes the lowest legal one. Levels stay within the knife table, the grid holds 4 to 12 slots of known ids,
-// money and counts are finite and not negative, and nothing is left where the next step of play would
+// money, amounts, counts and ids are finite and not negative, the volume and chances lie within 0..1, stored
+// times within what the device clock can reach, and nothing is left where the next step of play would
 // overflow.
 class AppDataLimits {
  public:
