@@ -11,8 +11,7 @@ bool TutorialMode::BuyStepDue() { return !BattleOn() && !IsDone(GuideId::Synthes
 bool TutorialMode::FirstMergeDue() { return !IsDone(GuideId::Synthesis); }
 
 void TutorialMode::RecordBattleWon() {
-  if (!BattleOn() || windingUp_) return;
-  windingUp_ = GuideRecord::Record(GuideId::PlayGame);
+  if (GuideRecord::Record(GuideId::PlayGame)) windingUp_ = true;
 }
 
 void TutorialMode::EndBattle() {

@@ -7,6 +7,7 @@
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
+#include "game/tutorial/TutorialMode.h"
 #include "support/EngineFixture.h"
 
 // A fresh world, an empty settings store in a temp folder, the device clock set to `start`, no player
@@ -21,6 +22,7 @@ class RecordFixture : public EngineFixture {
     SetClock(start);
     AppData::ResetForTests();
     DynamicData::Instance() = DynamicData();  // the run state (its language too) of one test is not the next one's
+    TutorialMode::Instance().Reset();
   }
   void TearDown() override {
     EngineFixture::TearDown();
