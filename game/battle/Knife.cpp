@@ -87,7 +87,7 @@ float Knife::angle() const {
   return KnifeSwing::Normalize(std::round(z * 1000.0f) / 1000.0f);
 }
 
-void Knife::Start() {
+void Knife::Awake() {
   rigid = GetComponent<engine::Rigidbody>();
   isLanding = true;
   if (EventManager* bus = EventManager::Instance()) {
@@ -132,7 +132,7 @@ void Knife::Swing() {
 bool Knife::IsInView(const glm::vec3& worldPos) { return Utils::IsInView(worldPos); }
 
 void Knife::LaunchKnife() {
-  if (isHit() || isLaunching) return;
+  if (isHit() || isLaunching || !gameObject()->activeInHierarchy()) return;
   Throw(-(knifeObj ? knifeObj->transform()->up() : transform()->up()), false);
 }
 

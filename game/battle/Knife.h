@@ -47,7 +47,8 @@ class Knife : public engine::Component {
   bool isHit() const;
   bool _hitFire() const { return hitFire; }
 
-  void Start() override;
+  // Listens for throws from its creation: a press in the knife's first frame comes before its Start.
+  void Awake() override;
   void OnDestroy() override;
   void FixedUpdate() override;
   void OnTriggerEnter(engine::Collider* other) override;

@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "game/assets/SoundManager.h"
 #include "game/battle/BatchItem.h"
+#include "game/battle/BattleFlow.h"
 #include "game/battle/HitScore.h"
 #include "game/battle/Knife.h"
 #include "game/battle/TargetManager.h"
@@ -97,7 +98,7 @@ void Target::Update() {
   if (level->GetBatchCount() != 0) {
     level->ShowKnife();
   } else {
-    DynamicData::Instance().isBegain = false;
+    BattleFlow::Instance().StageCleared();
     level->NextBatch();
   }
   Finish();
@@ -225,6 +226,7 @@ void Target::OnTriggerEnter(engine::Collider* other) {
 
 // A skill knife breaks the target on its way; no new knife is put on the stand for it.
 void Target::SkillKill(engine::Collider* skill) {
+  DropCore();
   if (target) target->SetActive(false);
   if (boom) boom->SetActive(true);
   if (engine::Collider* own = OwnCollider()) own->SetEnabled(false);
@@ -233,7 +235,7 @@ void Target::SkillKill(engine::Collider* skill) {
   HitTail(skill->transform()->position(), false);
   TargetManager* level = TargetManager::Instance();
   if (level && level->GetBatchCount() == 0) {
-    DynamicData::Instance().isBegain = false;
+    BattleFlow::Instance().StageCleared();
     level->NextBatch();
   }
   Finish();

@@ -2,6 +2,7 @@
 
 #include "game/battle/TargetManager.h"
 #include "game/core/DynamicData.h"
+#include "game/core/EventManager.h"
 #include "game/tutorial/GuideRecord.h"
 
 namespace {
@@ -20,8 +21,7 @@ int CurrentBatch() {
 // Shown at once, every time the cue comes.
 void GuidePointRwo::ShowGuide() {
   if (DynamicData::Instance().isGuideLunch || !target) return;
-  Unhook(target.get(), downEntry_);
-  downEntry_ = HookEntry(target.get(), Entry::PointerDown);
+  ListenForThrows(true);
   showing_ = true;
   Darken(0.0f, 0.0f);
   target->SetActive(true);
@@ -43,9 +43,21 @@ void GuidePointRwo::OnClickListener() {
   Restore();
 }
 
+void GuidePointRwo::Update() {
+  if (showing_ && DynamicData::Instance().isAirportManager) Restore();
+}
+
 void GuidePointRwo::Restore() {
   BaseGuide::Restore();
-  if (!target) return;
-  target->SetActive(false);
-  Unhook(target.get(), downEntry_);
+  ListenForThrows(false);
+  if (target) target->SetActive(false);
+}
+
+// Every throw is raised on the bus, whatever pressed it.
+void GuidePointRwo::ListenForThrows(bool listen) {
+  EventManager* bus = EventManager::Instance();
+  if (!bus) return;
+  const auto thrown = EventManager::CallBack::Of<GuidePointRwo>(this, &GuidePointRwo::OnClickListener);
+  bus->DelEvent(EventKey::EventLaunchKnife, thrown);
+  if (listen) bus->AddEvent(EventKey::EventLaunchKnife, thrown);
 }

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "game/assets/BaseCoin.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/BattleFlow.h"
 #include "game/battle/MainCameraManager.h"
 #include "game/battle/TargetManager.h"
 #include "game/bosses/LevelWin.h"
@@ -77,10 +78,7 @@ void FigerUpDlg::Refresh() {
 
 void FigerUpDlg::OnHide() {
   BaseDlg::OnHide();
-  if (BattleHud* hud = BattleHud::Get()) {
-    SetActive(hud->coinPoint, true);
-    SetActive(hud->pauseBtn, true);
-  }
+  if (BattleHud* hud = BattleHud::Get()) SetActive(hud->coinPoint, true);
   StopAllCoroutines();
   LandAll();
 }
@@ -99,6 +97,8 @@ void FigerUpDlg::OnBtnListener(const std::string& name) {
   if (name == "HideBtn") Claim();
   if (name == "AdBtn") AskForDouble();
 }
+
+void FigerUpDlg::OnBack() { Claim(); }
 
 // The reward is taken once per showing, by the claim or by a watched advert, whichever comes first.
 void FigerUpDlg::Claim() {
@@ -145,7 +145,7 @@ engine::Routine FigerUpDlg::ShowWin() {
   PlayOn();
   co_await engine::WaitForSeconds{kNextLevelSeconds};
   if (PlaneManager* planes = PlaneManager::Instance()) planes->ClearOldPlane();
-  DynamicData::Instance().isBegain = true;
+  BattleFlow::Instance().BeginPlay();
   if (TargetManager* level = TargetManager::Instance()) level->ShowKnife();
   OnHide();
 }
@@ -156,7 +156,7 @@ void FigerUpDlg::FinishTutorial() {
   AppData& data = AppData::Instance();
   data.completeGuids.push_back(GuideId::PlayGame);
   data.curLevel = 1;
-  DynamicData::Instance().isBegain = false;
+  BattleFlow::Instance().Won();
   if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
   if (MainCameraManager* rig = MainCameraManager::Instance(); rig && rig->mainCamera) {
     engine::Ref<engine::Camera> camera = rig->mainCamera;
@@ -179,6 +179,7 @@ void FigerUpDlg::FinishTutorial() {
 
 void FigerUpDlg::ReturnHome() {
   BattleResult::SendEndPlay(Analytics::kLeave);
+  BattleFlow::Instance().Won();
   if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
   if (PlaneManager* planes = PlaneManager::Instance()) {
     planes->ClearOldPlane();
@@ -189,29 +190,20 @@ void FigerUpDlg::ReturnHome() {
   OnHide();
 }
 
-// The next level follows on the spot: the camera flies to the arena the clearance has built.
+// The next level follows on the spot: the camera flies to the arena the clearance has built, whose level is
+// made first, so the start report names it.
 void FigerUpDlg::PlayOn() {
   BattleResult::SendEndPlay(Analytics::kSuccess);
-  const int levelIndex = AppData::Instance().curLevel - 1;
-  if (MainCameraManager* rig = MainCameraManager::Instance()) rig->MoveCamera(levelIndex);
-  BattleHud* hud = BattleHud::Get();
-  if (hud) hud->ChangeMainSound();
+  BattleFlow::Instance().NextLevel();
   if (TargetManager* level = TargetManager::Instance()) {
     level->ClearTarget();
     level->Init();
   }
-  DynamicData& run = DynamicData::Instance();
-  run.isShowBoss = false;
-  run.isPause = false;
-  run.reliveCount = 0;
-  run.isRelive = false;
-  run.hitCount = 0;
-  run.coin = 0;
-  run.duration = 0;
-  run.curKnifeCount = kKnivesPerLevel;
-  run.pigShowTime = 15.0f;
-  run.miss = 0;
+  const int levelIndex = AppData::Instance().curLevel - 1;
+  if (MainCameraManager* rig = MainCameraManager::Instance()) rig->MoveCamera(levelIndex);
+  BattleHud* hud = BattleHud::Get();
   if (hud) {
+    hud->ChangeMainSound();
     hud->BatchesShow();
     hud->ShowCurBatch();
   }
