@@ -121,12 +121,23 @@ void Knife::FixedUpdate() {
   Swing();
 }
 
+// The waiting knife turns about the stand and nothing else: its body is a free one (it flies once thrown), so
+// whatever pushed it, a bump or the sums of many steps, is taken back every step.
 void Knife::Swing() {
+  HoldOnStand();
   DynamicData& run = DynamicData::Instance();
   TargetManager* level = TargetManager::Instance();
   bool bossRange = level && KnifeSwing::BossRange(level->curBatch, run.sumBatch, level->id);
   run.dir = KnifeSwing::NextDir(angle(), run.dir, bossRange);
   transform()->Rotate({0.0f, 0.0f, rota_Speed * engine::Time::fixedDeltaTime * float(run.dir)});
+}
+
+void Knife::HoldOnStand() {
+  transform()->localPosition = glm::vec3(0.0f);
+  transform()->localRotation = glm::normalize(transform()->localRotation);
+  if (!rigid) return;
+  rigid->SetVelocity(glm::vec3(0.0f));
+  rigid->SetAngularVelocity(glm::vec3(0.0f));
 }
 
 bool Knife::IsInView(const glm::vec3& worldPos) { return Utils::IsInView(worldPos); }
@@ -159,6 +170,7 @@ void Knife::Throw(const glm::vec3& direction, bool coinLevel) {
     rigid->useGravity = false;
   }
   isLaunching = true;
+  coinThrow_ = coinLevel;
   SetShown(topTrail, false);
   SetShown(bottomTrail, true);
   if (gas) {
@@ -207,7 +219,7 @@ void Knife::LostFromSight() {
   if (isHit()) return;
   DynamicData& run = DynamicData::Instance();
   if (!hitFire && !isKnifeSkill) {
-    CountMiss();
+    if (!coinThrow_) CountMiss();
     PlayMissSound();
   }
   isLanding = false;
@@ -260,7 +272,7 @@ void Knife::OnFloor() {
   if (rigid) rigid->isKinematic = true;
   if (engine::Collider* root = RootCollider()) root->isTrigger = true;
   if (!hitFire) {
-    if (!isKnifeSkill) CountMiss();
+    if (!isKnifeSkill && !coinThrow_) CountMiss();
     Shake(2);
   }
   SetShown(fire, false);
@@ -293,7 +305,7 @@ void Knife::OnPlane() {
     rigid->useGravity = true;
   }
   if (!hitFire) {
-    if (!isKnifeSkill) CountMiss();
+    if (!isKnifeSkill && !coinThrow_) CountMiss();
     Shake(2);
   }
   SetShown(fire, false);

@@ -47,6 +47,12 @@ void SetActive(const engine::Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
+// The win's amounts are whole (a score and diamonds) and are reported as integers, held below 2^63.
+Analytics::Number Whole(double amount) {
+  constexpr double kHighest = 9.2e18;
+  return Analytics::Integer(int64_t(std::clamp(std::floor(amount), 0.0, kHighest)));
+}
+
 }  // namespace
 
 void FigerUpDlg::OnShow(const DlgArg& obj) {
@@ -125,9 +131,8 @@ engine::Routine FigerUpDlg::ShowWin() {
   AppData& data = AppData::Instance();
   const LevelWin::Reward full = LevelWin::Full(isDoubled);
   const LevelWin::Reward owed = LevelWin::Instance().Claim(isDoubled);
-  Analytics::GetCoins(Analytics::kDiamonds, Analytics::Real(full.diamonds), kMethod, Analytics::Real(data.diamonds))
-      .Send();
-  Analytics::GetCoins(Analytics::kCoins, Analytics::Real(full.coins), kMethod, Analytics::Real(data.coinCount)).Send();
+  Analytics::GetCoins(Analytics::kDiamonds, Whole(full.diamonds), kMethod, Analytics::Real(data.diamonds)).Send();
+  Analytics::GetCoins(Analytics::kCoins, Whole(full.coins), kMethod, Analytics::Real(data.coinCount)).Send();
   CollectCoin(diamondObj.get(), diamondsImg.get(), kFlightIcons, owed.diamonds, BaseCoin::kDiamond);
   CollectCoin(coinObj.get(), coinImg.get(), kFlightIcons, owed.coins, BaseCoin::kCoin);
 
