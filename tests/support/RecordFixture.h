@@ -4,6 +4,7 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/battle/BattleFlow.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
@@ -21,6 +22,7 @@ class RecordFixture : public EngineFixture {
     SetClock(start);
     AppData::ResetForTests();
     DynamicData::Instance() = DynamicData();  // the run state (its language too) of one test is not the next one's
+    BattleFlow::Instance().Reset();
   }
   void TearDown() override {
     EngineFixture::TearDown();
