@@ -2,7 +2,6 @@
 
 #include "game/battle/TargetManager.h"
 #include "game/core/DynamicData.h"
-#include "game/core/EventManager.h"
 #include "game/tutorial/GuideRecord.h"
 
 namespace {
@@ -53,11 +52,3 @@ void GuidePointRwo::Restore() {
   if (target) target->SetActive(false);
 }
 
-// Every throw is raised on the bus, whatever pressed it.
-void GuidePointRwo::ListenForThrows(bool listen) {
-  EventManager* bus = EventManager::Instance();
-  if (!bus) return;
-  const auto thrown = EventManager::CallBack::Of<GuidePointRwo>(this, &GuidePointRwo::OnClickListener);
-  bus->DelEvent(EventKey::EventLaunchKnife, thrown);
-  if (listen) bus->AddEvent(EventKey::EventLaunchKnife, thrown);
-}

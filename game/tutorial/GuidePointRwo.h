@@ -16,7 +16,4 @@ class GuidePointRwo : public BaseGuide {
 
  protected:
   void Restore() override;
-
- private:
-  void ListenForThrows(bool listen);
 };

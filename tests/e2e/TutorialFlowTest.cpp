@@ -45,10 +45,13 @@ class TutorialFlow : public ::testing::Test {
     return out;
   }
 
-  // Plays the tutorial battle as a player who follows every step: the lit control when a step shows, the
-  // tip dialog's button, a throw whenever the knife aims at something, sweeps in the coin level, and the
-  // win dialog's claim. Returns once the game is back in the workshop.
-  void PlayTheTutorialBattle() {
+  // Plays the tutorial battle as a player who follows every step: the lit control when a step shows (or, with
+  // the keys, Space for every throw and the arrows in the coin level), the tip dialog's button, a throw
+  // whenever the knife aims at something, sweeps in the coin level, and the win dialog's claim. Returns once
+  // the game is back in the workshop.
+  enum class Hands { Taps, Keys };
+  void PlayTheTutorialBattle(Hands hands = Hands::Taps) {
+    const bool keys = hands == Hands::Keys;
     bool sweepLeft = true;
     for (int turn = 0; turn < 6000; ++turn) {
       const Json state = State();
@@ -62,15 +65,19 @@ class TutorialFlow : public ::testing::Test {
       } else if (!state["battle"].is_object() || !state["dynamic"]["isBegain"].get<bool>()) {
         if (!state["dynamic"]["isBegain"].get<bool>() && state["dynamic"]["isAirportManager"].get<bool>()) return;
         Frames(3);
-      } else if (Shown("skillBtn")) {  // the skill step shows over tap-to-shoot when both are due
+      } else if (!keys && Shown("skillBtn")) {  // the skill step shows over tap-to-shoot when both are due
         Tap("skillBtn");
-      } else if (Shown("ShootArea")) {
+      } else if (!keys && Shown("ShootArea")) {
         Tap("ShootArea");
       } else if (state["dynamic"]["isCoinLevel"].get<bool>()) {
-        Send({{"cmd", "swipe"}, {"dx", sweepLeft ? 300 : -300}});
+        if (keys)
+          Send({{"cmd", "sweep"}, {"key", sweepLeft ? "left" : "right"}, {"seconds", 0.5}});
+        else
+          Send({{"cmd", "swipe"}, {"dx", sweepLeft ? 300 : -300}});
         sweepLeft = !sweepLeft;
-      } else if (state["battle"]["aim"].is_string() && !state["battle"]["knife"]["flying"].get<bool>()) {
-        Send({{"cmd", "press"}});
+      } else if (state["battle"]["knife"].is_object() && !state["battle"]["knife"]["flying"].get<bool>() &&
+                 (state["battle"]["aim"].is_string() || (keys && Shown("skillBtn")))) {
+        Send(keys ? Json{{"cmd", "key"}, {"key", "space"}} : Json{{"cmd", "press"}});
         Frames(2);
       } else {
         Frames(1);
@@ -127,6 +134,33 @@ TEST_F(TutorialFlow, ANewPlayerIsLedFromTheStartButtonToTheFirstMerge) {
   EXPECT_FALSE(Shown("GuideStartBtn/backGround")) << "a second run shows no step";
   EXPECT_TRUE(Reports().empty());
   EXPECT_EQ(Tap("PlaneBtn"), "PlaneBtn");
+  EXPECT_EQ(game->Quit(), 0);
+}
+
+// Space throws every knife of the tutorial battle: each step it lights ends with the throw and takes its
+// darkening, finger, tip and touch area with it, so the next "Start Game" starts a battle.
+TEST_F(TutorialFlow, TheTutorialBattlePlaysWithSpaceAndABattleStartsAfterIt) {
+  Start();
+  EXPECT_EQ(Tap("StartBtn"), "StartBtn");
+  Frames(10);
+  PlayTheTutorialBattle(Hands::Keys);
+  for (const char* step : {"GuidePointRwo/backGround", "ShootArea", "GuideSkill/backGround", "skillBtn"})
+    EXPECT_FALSE(Shown(step)) << step;
+  Advance(1.5);
+  ASSERT_TRUE(Shown("GuideSynthesisBtn/backGround")) << "the buy step";
+  EXPECT_EQ(Tap("PlaneBtn"), "PlaneBtn");
+  Advance(1.5);
+  Send({{"cmd", "drag"}, {"from", "Box0"}, {"to", "Box1"}});
+  Frames(3);
+  ASSERT_EQ(State()["dialogs"], Json::array({"MergeDlg"})) << "the first merge shows its new knife";
+  Send({{"cmd", "key"}, {"key", "escape"}});
+  EXPECT_EQ(Tap("StartBtn"), "StartBtn");
+  Advance(1.0);
+  const Json state = State();
+  EXPECT_TRUE(state["dynamic"]["isBegain"].get<bool>()) << "a battle runs";
+  EXPECT_FALSE(state["dynamic"]["isAirportManager"].get<bool>());
+  EXPECT_EQ(state["dynamic"]["curKnifeCount"], 5);
+  EXPECT_TRUE(state["battle"]["knife"].is_object());
   EXPECT_EQ(game->Quit(), 0);
 }
 
