@@ -3,6 +3,7 @@
 // first merge; every tutorial report in order, and a second run that shows no step.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,10 @@ class TutorialFlow : public ::testing::Test {
  protected:
   TutorialFlow() : dir(folder.path()) {}
 
-  void Start() {
-    game = std::make_unique<GameSession>(dir, std::vector<std::string>{"--lang", "en", "--seed", "5"},
+  void Start(int seed = 5, double loading = 3.5) {
+    game = std::make_unique<GameSession>(dir, std::vector<std::string>{"--lang", "en", "--seed", std::to_string(seed)},
                                          GameSession::Tutorial::NotStarted);
-    Advance(3.5);
+    Advance(loading);
   }
   Json Send(const Json& command) { return game->Send(command); }
   Json Advance(double seconds) { return Send({{"cmd", "advance"}, {"seconds", seconds}}); }
@@ -55,6 +56,8 @@ class TutorialFlow : public ::testing::Test {
     bool sweepLeft = true;
     for (int turn = 0; turn < 6000; ++turn) {
       const Json state = State();
+      const Json& holders = state["timeScaleHolders"];
+      if (holders.contains("tutorial fan") && holders["tutorial fan"] == 0 && state["timeScale"] == 0) fanFroze = true;
       const Json& dialogs = state["dialogs"];
       ASSERT_FALSE(Has(dialogs, "ReliveDlg")) << "the tutorial's hundred knives never run out";
       if (Has(dialogs, "GuideTipDlg")) {
@@ -86,7 +89,8 @@ class TutorialFlow : public ::testing::Test {
     FAIL() << "the tutorial battle did not end";
   }
 
-  TempFolder folder;  // before the game, which runs in it
+  bool fanFroze = false;  // the skill's fan opened while the game's time stood still
+  TempFolder folder;      // before the game, which runs in it
   std::string dir;
   std::unique_ptr<GameSession> game;
 };
@@ -144,6 +148,8 @@ TEST_F(TutorialFlow, TheTutorialBattlePlaysWithSpaceAndABattleStartsAfterIt) {
   EXPECT_EQ(Tap("StartBtn"), "StartBtn");
   Frames(10);
   PlayTheTutorialBattle(Hands::Keys);
+  EXPECT_TRUE(fanFroze) << "the skill step's throw opens the frozen-time fan";
+  EXPECT_FALSE(State()["timeScaleHolders"].contains("tutorial fan")) << "and gives the time back";
   for (const char* step : {"GuidePointRwo/backGround", "ShootArea", "GuideSkill/backGround", "skillBtn"})
     EXPECT_FALSE(Shown(step)) << step;
   Advance(1.5);
@@ -162,6 +168,21 @@ TEST_F(TutorialFlow, TheTutorialBattlePlaysWithSpaceAndABattleStartsAfterIt) {
   EXPECT_EQ(state["dynamic"]["curKnifeCount"], 5);
   EXPECT_TRUE(state["battle"]["knife"].is_object());
   EXPECT_EQ(game->Quit(), 0);
+}
+
+// Whenever the player starts, the knife at the tutorial's boss stage swings: the aim marks of targets the skill
+// fan broke go with them and hold no knife.
+TEST_F(TutorialFlow, TheBossStageKnifeSwingsWhateverTheSeedAndStart) {
+  for (int seed = 1; seed <= 10; ++seed) {
+    Start(seed, 1.2);
+    Tap("StartBtn");
+    Frames(10);
+    PlayTheTutorialBattle();
+    EXPECT_TRUE(State()["dynamic"]["isAirportManager"].get<bool>()) << "seed " << seed;
+    EXPECT_EQ(game->Quit(), 0);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
 }
 
 }  // namespace
