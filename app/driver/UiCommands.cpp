@@ -158,12 +158,9 @@ Json Swipe(const Json& c) {
 // through the display's event queue as a key of the keyboard does (F11 switches to fullscreen there);
 // headless, into the input as the window would hand it on.
 Json Key(const Json& c) {
-  static const std::map<std::string, engine::KeyCode> kKeys{{"back", engine::KeyCode::Escape},
-                                                            {"escape", engine::KeyCode::Escape},
-                                                            {"space", engine::KeyCode::Space},
-                                                            {"left", engine::KeyCode::LeftArrow},
-                                                            {"right", engine::KeyCode::RightArrow},
-                                                            {"f11", engine::KeyCode::F11}};
+  static const std::map<std::string, engine::KeyCode> kKeys{
+      {"back", engine::KeyCode::Escape},    {"escape", engine::KeyCode::Escape},    {"space", engine::KeyCode::Space},
+      {"left", engine::KeyCode::LeftArrow}, {"right", engine::KeyCode::RightArrow}, {"f11", engine::KeyCode::F11}};
   auto key = c.contains("key") && c["key"].is_string() ? kKeys.find(c["key"].get<std::string>()) : kKeys.end();
   if (key == kKeys.end()) throw DriverError(R"(key takes "key": "back", "escape", "space", "left", "right" or "f11")");
   engine::Window* window = ScriptDriver::window();

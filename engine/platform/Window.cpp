@@ -206,8 +206,8 @@ bool Window::CaptureNow(const std::string& path) {
 }
 
 void Window::PressKey(KeyCode key) {
-  static const std::map<KeyCode, SDL_Keycode> kKeys{{KeyCode::Escape, SDLK_ESCAPE},  {KeyCode::Space, SDLK_SPACE},
-                                                    {KeyCode::Return, SDLK_RETURN},  {KeyCode::LeftArrow, SDLK_LEFT},
+  static const std::map<KeyCode, SDL_Keycode> kKeys{{KeyCode::Escape, SDLK_ESCAPE},    {KeyCode::Space, SDLK_SPACE},
+                                                    {KeyCode::Return, SDLK_RETURN},    {KeyCode::LeftArrow, SDLK_LEFT},
                                                     {KeyCode::RightArrow, SDLK_RIGHT}, {KeyCode::F11, SDLK_F11}};
   SDL_Event event{};
   event.key.windowID = SDL_GetWindowID(window_);

@@ -51,4 +51,3 @@ void GuidePointRwo::Restore() {
   ListenForThrows(false);
   if (target) target->SetActive(false);
 }
-

@@ -257,4 +257,24 @@ TEST(BattleFlowTest, EveryPatrollerPatrols) {
   }
 }
 
+// In a window the driver's keys go through the display's keyboard events: Space throws, F11 switches to
+// fullscreen and back. Headless there is no window to switch.
+TEST(BattleFlowTest, TheKeysComeThroughTheWindowsKeyboard) {
+  BattlePlayer player(1, "en", BattlePlayer::Display::Offscreen);
+  player.Tap("StartBtn");
+  player.Advance(1.0);
+  const Json before = player.Battle()["knife"];
+  ASSERT_TRUE(before.is_object());
+  EXPECT_EQ(player.Send({{"cmd", "key"}, {"key", "space"}})["ok"], true);
+  player.Frames(2);
+  const Json after = player.Battle()["knife"];
+  EXPECT_TRUE(after.is_null() || after["flying"].get<bool>() || after["id"] != before["id"]) << "Space threw";
+  EXPECT_EQ(player.Send({{"cmd", "key"}, {"key", "f11"}})["fullscreen"], true);
+  EXPECT_EQ(player.Send({{"cmd", "key"}, {"key", "f11"}})["fullscreen"], false);
+
+  BattlePlayer headless(1);
+  EXPECT_TRUE(headless.Send({{"cmd", "key"}, {"key", "f11"}}).contains("error"));
+  EXPECT_TRUE(headless.Send({{"cmd", "key"}, {"key", "tab"}}).contains("error"));
+}
+
 }  // namespace
