@@ -121,8 +121,9 @@ void Knife::FixedUpdate() {
   Swing();
 }
 
-// The waiting knife turns about the stand and nothing else: its body is a free one (it flies once thrown), so
-// whatever pushed it, a bump or the sums of many steps, is taken back every step.
+// The waiting knife turns about the stand's axis and nothing else: its body is a free one (it flies once
+// thrown), so whatever pushed or tilted it, a bump or the rounding of many thousand turns, is taken back every
+// step.
 void Knife::Swing() {
   HoldOnStand();
   DynamicData& run = DynamicData::Instance();
@@ -134,7 +135,7 @@ void Knife::Swing() {
 
 void Knife::HoldOnStand() {
   transform()->localPosition = glm::vec3(0.0f);
-  transform()->localRotation = glm::normalize(transform()->localRotation);
+  transform()->localRotation = engine::Transform::Euler({0.0f, 0.0f, angle()});
   if (!rigid) return;
   rigid->SetVelocity(glm::vec3(0.0f));
   rigid->SetAngularVelocity(glm::vec3(0.0f));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/KnifeManager.h"
@@ -109,10 +111,14 @@ TEST_F(KnifeTest, TheWaitingKnifeHoldsItsPlaceOnTheStand) {
   ASSERT_TRUE(knife && knife->rigid);
   const glm::vec3 stand = knife->transform()->parent()->position();
   knife->rigid->SetVelocity({0.3f, 0.2f, 0.0f});
+  knife->rigid->SetAngularVelocity({0.5f, 0.5f, 0.0f});
   Frames(600);
   ASSERT_EQ(TargetManager::Instance()->GetKnife(), knife);
   EXPECT_FALSE(knife->isLaunching);
   EXPECT_LT(glm::distance(knife->transform()->position(), stand), 1e-3f);
+  const glm::vec3 tilt = knife->transform()->localEulerAngles();
+  EXPECT_NEAR(std::remainder(tilt.x, 360.0f), 0.0f, 0.01f) << "it swings about the stand's axis only";
+  EXPECT_NEAR(std::remainder(tilt.y, 360.0f), 0.0f, 0.01f);
 }
 
 TEST_F(KnifeTest, EveryNewKnifeHasALargerIdAndTheLastKnifeOpensTheReviveOffer) {
