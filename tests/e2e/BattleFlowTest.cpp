@@ -240,6 +240,26 @@ TEST(BattleFlowTest, TheBackKeyOnTheReviveAndFailDialogsGoesHomeAndTheNextStartP
   }
 }
 
+// A level lost at its second stage is reported as lost there, not at the first stage of the level built anew.
+TEST(BattleFlowTest, ALostLevelIsReportedAtTheStageItWasLostAt) {
+  BattlePlayer player(1);
+  player.Tap("StartBtn");
+  ASSERT_TRUE(player.PlayUntil(
+      [](const Json& state) { return state["battle"]["curBatch"] == 1 && !state["battle"]["isRotaing"].get<bool>(); },
+      BattlePlayer::Aimed));
+  ASSERT_TRUE(player.PlayUntil([](const Json& state) { return DialogShown(state, "ReliveDlg"); },
+                               BattlePlayer::AimingAtNothing));
+  player.Advance(2.5);  // the give-up button shows after 2 s
+  EXPECT_EQ(player.Tap("HideBtn"), "HideBtn");
+  player.Frames(5);
+  const std::vector<std::string> ends = player.Attributes("gt_end_play");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].rfind(
+                R"({"ectype_type":"普通模式","ectype_id":1,"ectype_num":2,"ectype_mode":"普通关","result":"fail")", 0),
+            0u)
+      << ends[0];
+}
+
 // From level 11 on half the targets patrol: each one moves up and down, wherever its batch stands.
 TEST(BattleFlowTest, EveryPatrollerPatrols) {
   for (int level : {11, 15, 25}) {
