@@ -40,12 +40,18 @@ TEST_F(BattleFlowTest, APauseIsRefusedFromTheBossDeathUntilTheNextLevelPlays) {
   flow.StageCleared();
   flow.StageReached(true);
   flow.BossKilled();
-  for (auto step : {&BattleFlow::CoinLevelStarted, &BattleFlow::CoinLevelEnded, &BattleFlow::NextLevel}) {
-    (flow.*step)();
-    EXPECT_FALSE(flow.CanPause());
-    EXPECT_FALSE(flow.Pause());
-    EXPECT_FALSE(run.isPause);
-  }
+  auto noPause = [this](const char* when) {
+    EXPECT_FALSE(flow.CanPause()) << when;
+    EXPECT_FALSE(flow.Pause()) << when;
+    EXPECT_FALSE(run.isPause) << when;
+  };
+  noPause("the boss is dead");
+  flow.CoinLevelStarted();
+  noPause("the coin level");
+  flow.CoinLevelEnded();
+  noPause("the win");
+  flow.NextLevel();
+  noPause("the flight to the next level");
   flow.BeginPlay();
   EXPECT_TRUE(run.isBegain);
   EXPECT_TRUE(flow.Pause()) << "the next level plays";
@@ -55,23 +61,23 @@ TEST_F(BattleFlowTest, APauseIsRefusedFromTheBossDeathUntilTheNextLevelPlays) {
 TEST_F(BattleFlowTest, EachStepWritesItsFlags) {
   struct Expect {
     const char* step;
-    void (BattleFlow::*call)();
+    void (*call)(BattleFlow&);
     bool isBegain, isCoinLevel, isShowBoss, isHitBossing;
     Phase phase;
   };
   flow.Start(5);
   EXPECT_TRUE(run.isBegain);
   const Expect steps[] = {
-      {"StageCleared", &BattleFlow::StageCleared, false, false, false, false, Phase::Playing},
-      {"KnivesOut", &BattleFlow::KnivesOut, false, false, false, false, Phase::Playing},
-      {"BossShown", &BattleFlow::BossShown, false, false, false, true, Phase::Playing},
-      {"BossKilled", &BattleFlow::BossKilled, false, false, false, false, Phase::BossKilled},
-      {"CoinLevelStarted", &BattleFlow::CoinLevelStarted, true, true, false, false, Phase::CoinLevel},
-      {"CoinLevelEnded", &BattleFlow::CoinLevelEnded, false, false, false, false, Phase::Won},
-      {"Won", &BattleFlow::Won, false, false, false, false, Phase::Idle},
+      {"StageCleared", [](BattleFlow& f) { f.StageCleared(); }, false, false, false, false, Phase::Playing},
+      {"KnivesOut", [](BattleFlow& f) { f.KnivesOut(); }, false, false, false, false, Phase::Playing},
+      {"BossShown", [](BattleFlow& f) { f.BossShown(); }, false, false, false, true, Phase::Playing},
+      {"BossKilled", [](BattleFlow& f) { f.BossKilled(); }, false, false, false, false, Phase::BossKilled},
+      {"CoinLevelStarted", [](BattleFlow& f) { f.CoinLevelStarted(); }, true, true, false, false, Phase::CoinLevel},
+      {"CoinLevelEnded", [](BattleFlow& f) { f.CoinLevelEnded(); }, false, false, false, false, Phase::Won},
+      {"Won", [](BattleFlow& f) { f.Won(); }, false, false, false, false, Phase::Idle},
   };
   for (const Expect& e : steps) {
-    (flow.*e.call)();
+    e.call(flow);
     EXPECT_EQ(run.isBegain, e.isBegain) << e.step;
     EXPECT_EQ(run.isCoinLevel, e.isCoinLevel) << e.step;
     EXPECT_EQ(run.isShowBoss, e.isShowBoss) << e.step;
