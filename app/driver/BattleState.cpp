@@ -51,8 +51,10 @@ Json StandingTargets(const TargetManager& level) {
     Target* target = unit->GetComponentInChildren<Target>();
     if (!target) continue;
     glm::vec3 at = target->transform()->position();
-    targets.push_back(
-        {{"name", target->gameObject()->name}, {"world", BattleState::World(at)}, {"screen", BattleState::Screen(at)}});
+    targets.push_back({{"name", target->gameObject()->name},
+                       {"world", BattleState::World(at)},
+                       {"screen", BattleState::Screen(at)},
+                       {"motion", target->Motion()}});
   }
   return targets;
 }

@@ -2,6 +2,7 @@
 // The finger goes through the real pointer input at an object's place on the game view, so whatever is on
 // top there takes it, as on the device.
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -152,12 +154,28 @@ Json Swipe(const Json& c) {
   return {{"ok", true}};
 }
 
-// {"cmd":"key","key":"back"}: read during the next frame, as the device's key would be.
+// {"cmd":"key","key":K}: a press and release of the key, read during the next frame. In a window it goes
+// through the display's event queue as a key of the keyboard does (F11 switches to fullscreen there);
+// headless, into the input as the window would hand it on.
 Json Key(const Json& c) {
-  if (!c.contains("key") || c["key"] != "back") throw DriverError("key takes \"key\": \"back\"");
-  engine::Input::QueueKeyDown(engine::KeyCode::Escape);
+  static const std::map<std::string, engine::KeyCode> kKeys{
+      {"back", engine::KeyCode::Escape},    {"escape", engine::KeyCode::Escape},    {"space", engine::KeyCode::Space},
+      {"left", engine::KeyCode::LeftArrow}, {"right", engine::KeyCode::RightArrow}, {"f11", engine::KeyCode::F11}};
+  auto key = c.contains("key") && c["key"].is_string() ? kKeys.find(c["key"].get<std::string>()) : kKeys.end();
+  if (key == kKeys.end()) throw DriverError(R"(key takes "key": "back", "escape", "space", "left", "right" or "f11")");
+  engine::Window* window = ScriptDriver::window();
+  if (window) {
+    window->PressKey(key->second);
+  } else if (key->second == engine::KeyCode::F11) {
+    throw DriverError("f11 switches a window to fullscreen: run without --headless");
+  } else {
+    engine::Input::QueueKeyDown(key->second);
+    engine::Input::QueueKeyUp(key->second);
+  }
   ScriptDriver::RunFrames(1);
-  return {{"ok", true}};
+  Json answer = {{"ok", true}};
+  if (window) answer["fullscreen"] = window->fullscreen();
+  return answer;
 }
 
 // {"cmd":"find","name":N}: a shown object of that name if there is one, else a hidden one.

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr size_t kKeyCount = 5;
+constexpr size_t kKeyCount = size_t(KeyCode::F11) + 1;
 
 struct InputState {
   std::bitset<kKeyCount> queuedKeys;

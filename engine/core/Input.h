@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class KeyCode { Escape, Space, Return, LeftArrow, RightArrow };
+// F11 is the window's own (fullscreen); the game never sees it.
+enum class KeyCode { Escape, Space, Return, LeftArrow, RightArrow, F11 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

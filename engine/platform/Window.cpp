@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -202,6 +203,20 @@ bool Window::CaptureNow(const std::string& path) {
   bool written = Screenshot::Capture(path);
   Present();
   return written;
+}
+
+void Window::PressKey(KeyCode key) {
+  static const std::map<KeyCode, SDL_Keycode> kKeys{{KeyCode::Escape, SDLK_ESCAPE},    {KeyCode::Space, SDLK_SPACE},
+                                                    {KeyCode::Return, SDLK_RETURN},    {KeyCode::LeftArrow, SDLK_LEFT},
+                                                    {KeyCode::RightArrow, SDLK_RIGHT}, {KeyCode::F11, SDLK_F11}};
+  SDL_Event event{};
+  event.key.windowID = SDL_GetWindowID(window_);
+  event.key.keysym.sym = kKeys.at(key);
+  for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+  }
 }
 
 void Window::PollEvents() {

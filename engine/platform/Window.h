@@ -41,6 +41,9 @@ class Window {
   // and releases as pointer events in game-view pixels (origin bottom left), Escape as the back key,
   // focus changes and the close button as the application's focus and quit. Call before each frame.
   void PollEvents();
+  // Puts a press and release of the key on the display's queue, so the next PollEvents hands it on exactly
+  // as a key of the keyboard (the scripted driver's keys).
+  void PressKey(KeyCode key);
   // Shows the frame drawn during Engine::Frame and hands it to the driver to finish, so frames never
   // pile up unfinished (the offscreen driver would hold on to every one).
   void Present();

@@ -87,7 +87,7 @@ float Knife::angle() const {
   return KnifeSwing::Normalize(std::round(z * 1000.0f) / 1000.0f);
 }
 
-void Knife::Start() {
+void Knife::Awake() {
   rigid = GetComponent<engine::Rigidbody>();
   isLanding = true;
   if (EventManager* bus = EventManager::Instance()) {
@@ -121,7 +121,11 @@ void Knife::FixedUpdate() {
   Swing();
 }
 
+// The waiting knife turns about the stand's axis and nothing else: its body is a free one (it flies once
+// thrown), so whatever pushed or tilted it, a bump or the rounding of many thousand turns, is taken back every
+// step.
 void Knife::Swing() {
+  HoldOnStand();
   DynamicData& run = DynamicData::Instance();
   TargetManager* level = TargetManager::Instance();
   bool bossRange = level && KnifeSwing::BossRange(level->curBatch, run.sumBatch, level->id);
@@ -129,10 +133,18 @@ void Knife::Swing() {
   transform()->Rotate({0.0f, 0.0f, rota_Speed * engine::Time::fixedDeltaTime * float(run.dir)});
 }
 
+void Knife::HoldOnStand() {
+  transform()->localPosition = glm::vec3(0.0f);
+  transform()->localRotation = engine::Transform::Euler({0.0f, 0.0f, angle()});
+  if (!rigid) return;
+  rigid->SetVelocity(glm::vec3(0.0f));
+  rigid->SetAngularVelocity(glm::vec3(0.0f));
+}
+
 bool Knife::IsInView(const glm::vec3& worldPos) { return Utils::IsInView(worldPos); }
 
 void Knife::LaunchKnife() {
-  if (isHit() || isLaunching) return;
+  if (isHit() || isLaunching || !gameObject()->activeInHierarchy()) return;
   Throw(-(knifeObj ? knifeObj->transform()->up() : transform()->up()), false);
 }
 
@@ -159,6 +171,7 @@ void Knife::Throw(const glm::vec3& direction, bool coinLevel) {
     rigid->useGravity = false;
   }
   isLaunching = true;
+  coinThrow_ = coinLevel;
   SetShown(topTrail, false);
   SetShown(bottomTrail, true);
   if (gas) {
@@ -207,7 +220,7 @@ void Knife::LostFromSight() {
   if (isHit()) return;
   DynamicData& run = DynamicData::Instance();
   if (!hitFire && !isKnifeSkill) {
-    CountMiss();
+    if (!coinThrow_) CountMiss();
     PlayMissSound();
   }
   isLanding = false;
@@ -260,7 +273,7 @@ void Knife::OnFloor() {
   if (rigid) rigid->isKinematic = true;
   if (engine::Collider* root = RootCollider()) root->isTrigger = true;
   if (!hitFire) {
-    if (!isKnifeSkill) CountMiss();
+    if (!isKnifeSkill && !coinThrow_) CountMiss();
     Shake(2);
   }
   SetShown(fire, false);
@@ -293,7 +306,7 @@ void Knife::OnPlane() {
     rigid->useGravity = true;
   }
   if (!hitFire) {
-    if (!isKnifeSkill) CountMiss();
+    if (!isKnifeSkill && !coinThrow_) CountMiss();
     Shake(2);
   }
   SetShown(fire, false);

@@ -13,7 +13,7 @@ class KnifeShock;
 
 // A knife on a stand: it swings in the physics step until a press throws it, then flies straight at
 // constant speed until it sticks, smashes through, hits the floor or ground, or leaves the view. A throw that
-// hits nothing is a miss: one knife less and the streak is broken.
+// hits nothing is a miss: one knife less and the streak is broken (the coin level's throws are never misses).
 class Knife : public engine::Component {
  public:
   // The last id handed out in this process; every new knife's id is larger than any earlier one.
@@ -47,7 +47,8 @@ class Knife : public engine::Component {
   bool isHit() const;
   bool _hitFire() const { return hitFire; }
 
-  void Start() override;
+  // Listens for throws from its creation: a press in the knife's first frame comes before its Start.
+  void Awake() override;
   void OnDestroy() override;
   void FixedUpdate() override;
   void OnTriggerEnter(engine::Collider* other) override;
@@ -79,6 +80,7 @@ class Knife : public engine::Component {
   static constexpr float kLeftoverSeconds = 5.0f;
 
   void Swing();
+  void HoldOnStand();
   void LostFromSight();
   void OnFloor();
   void OnPlane();
@@ -93,5 +95,7 @@ class Knife : public engine::Component {
   engine::Routine IDestroyLater();
 
   bool subscribed_ = false;
+  // Thrown by the coin level's sweep: landing without a hit is no miss.
+  bool coinThrow_ = false;
   engine::RoutineHandle gravityCor_;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/BattleFlow.h"
 #include "game/battle/CoinAim.h"
 #include "game/battle/Knife.h"
 #include "game/battle/MainCameraManager.h"
@@ -47,7 +48,7 @@ void KnifeManager::Init() {
     CreatKnife();
     return;
   }
-  run.isBegain = false;
+  BattleFlow::Instance().KnivesOut();
   if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(run.reliveCount == 0 ? DlgRelive : DlgFail);
 }
 

@@ -16,6 +16,9 @@ void KnifeShock::Update() {
   if (lineObj) lineObj->SetActive(!thrown && !DynamicData::Instance().isCoinLevel);
   if (!CastAim(hit)) return;
   if (hit.collider->gameObject()->tag != "Core" || isGuide) return;
+  // Only a standing target's aim mark holds the knife.
+  const Target* marked = hit.collider->gameObject()->GetComponentInParent<Target>();
+  if (marked && (marked->isTrigger || marked->isBeAttack)) return;
   isGuide = true;
   DynamicData::Instance().isGuideLine = true;
   if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(EventKey::EventPointTwo);

@@ -32,8 +32,10 @@ int LevelShape::TargetCount(int curLevel, bool easy) {
 float LevelShape::Scale(int curLevel) { return std::clamp(-0.1f * float(curLevel / 10) + 1.2f, 0.7f, 1.2f); }
 
 int LevelShape::TiltLimit(int curLevel) {
+  // The smaller of curLevel - 3 and 10 * curLevel - 30, which from level 4 on is always the first; the second
+  // would overflow near the largest level the record holds.
   if (curLevel < 4) return 0;
-  return std::min(curLevel - 3, 10 * curLevel - 30);
+  return curLevel - 3;
 }
 
 float LevelShape::Tilt(int curLevel) {

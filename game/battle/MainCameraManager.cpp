@@ -4,6 +4,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/BattleFlow.h"
 #include "game/battle/TargetManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
@@ -148,7 +149,6 @@ void MainCameraManager::Arrive() {
     SoundManager::PlaySound(BossShow);
     if (level->weather) level->weather->SetActive(true);
     ShockCamera(4);
-    run.isShowBoss = true;
     if (MainLayer* main = MainLayer::Get()) main->ShowBossTip();
   }
   if (level && ThemeId() == kSwampTheme && (level->curBatch == level->ranBatch || bossStage)) {
@@ -165,7 +165,7 @@ void MainCameraManager::Arrive() {
     if (!TutorialMode::IsDone(GuideId::Skill) && level->curBatch == 2 && !run.isGuideSkilling)
       if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(EventKey::GuideSkill);
   }
-  run.isBegain = true;
+  BattleFlow::Instance().StageReached(bossStage);
   if (level) level->ChangeKnife();
   if (MainLayer* main = MainLayer::Get()) {
     main->ShowCurBatch();

@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "game/assets/SoundManager.h"
 #include "game/battle/BatchItem.h"
+#include "game/battle/BattleFlow.h"
 #include "game/battle/HitScore.h"
 #include "game/battle/Knife.h"
 #include "game/battle/TargetManager.h"
@@ -51,7 +52,9 @@ void Target::DrawMotion() {
   float level = float(AppData::Instance().curLevel);
   if (level > 5.0f) {
     isRotate = engine::Random::value() < 0.5f;
-    RotaSpeed = std::clamp(engine::Random::Range(level, 2.0f * level), level, kMaxSpin);
+    // The draw is never below the level, so only the top bound applies (a clamp's low bound would pass its high
+    // one from level 121 on).
+    RotaSpeed = std::min(engine::Random::Range(level, 2.0f * level), kMaxSpin);
   }
   if (level > 10.0f) {
     isMove = engine::Random::value() < 0.5f;
@@ -70,13 +73,26 @@ void Target::Move() {
     // Straight up and down in the world, between the heights that turn it round. The step is added in the
     // parent's space: far arenas stand a thousand units out, where a world position loses the precision
     // that a frame's step needs.
-    glm::vec3 step = glm::vec3(0.0f, 1.0f, 0.0f) * speed * dt * ran;
+    const float rise = speed * dt * ran;
     engine::Transform* parent = transform()->parent();
+    const glm::vec3 step{0.0f, rise, 0.0f};
     transform()->localPosition += parent ? glm::mat3(parent->worldToLocalMatrix()) * step : step;
-    float height = transform()->position().y;
-    if (height >= upDis || height <= kLowestPatrol) speed = -speed;
+    leg_ += std::abs(rise);
+    // It turns only when it is going out of the band: a target placed above it comes down into it instead
+    // of turning every frame where it stands.
+    const float height = transform()->position().y;
+    if ((height >= upDis && rise > 0.0f) || (height <= kLowestPatrol && rise < 0.0f)) {
+      speed = -speed;
+      lastLeg_ = leg_;
+      leg_ = 0.0f;
+    }
   }
   if (isRotate) transform()->Rotate({0.0f, 0.0f, dt * RotaSpeed * float(rotateDir)});
+}
+
+std::string Target::Motion() const {
+  if (isMove) return std::max(leg_, lastLeg_) >= kVisibleLeg ? "patrol" : "still";
+  return isRotate ? "spin" : "bob";
 }
 
 void Target::Update() {
@@ -97,7 +113,7 @@ void Target::Update() {
   if (level->GetBatchCount() != 0) {
     level->ShowKnife();
   } else {
-    DynamicData::Instance().isBegain = false;
+    BattleFlow::Instance().StageCleared();
     level->NextBatch();
   }
   Finish();
@@ -225,6 +241,7 @@ void Target::OnTriggerEnter(engine::Collider* other) {
 
 // A skill knife breaks the target on its way; no new knife is put on the stand for it.
 void Target::SkillKill(engine::Collider* skill) {
+  DropCore();
   if (target) target->SetActive(false);
   if (boom) boom->SetActive(true);
   if (engine::Collider* own = OwnCollider()) own->SetEnabled(false);
@@ -233,7 +250,7 @@ void Target::SkillKill(engine::Collider* skill) {
   HitTail(skill->transform()->position(), false);
   TargetManager* level = TargetManager::Instance();
   if (level && level->GetBatchCount() == 0) {
-    DynamicData::Instance().isBegain = false;
+    BattleFlow::Instance().StageCleared();
     level->NextBatch();
   }
   Finish();

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -48,6 +50,9 @@ class Target : public engine::Component {
   void DoPlayMove();
   // Patrol and spin of this frame.
   void Move();
+  // How it moves as seen: "patrol" (up and down, as far as it gets between two turns), "spin", "bob", or
+  // "still" for a patroller that does not get anywhere.
+  std::string Motion() const;
   // The pop of a sticking hit.
   void ScaleTarget();
   void KillAnim();
@@ -56,6 +61,8 @@ class Target : public engine::Component {
   static constexpr float kLifeAfterHit = 5.0f;
   static constexpr float kBobSeconds = 2.0f;
   static constexpr float kLowestPatrol = -0.5f;
+  // A patrol leg shorter than this is not seen as moving.
+  static constexpr float kVisibleLeg = 0.02f;
 
   void DrawMotion();
   bool Touches(Knife* flying);
@@ -77,4 +84,7 @@ class Target : public engine::Component {
   glm::vec3 lastTip_{0.0f};
   glm::vec3 lastHandle_{0.0f};
   glm::vec3 contactShift_{0.0f};
+  // The patrol's way since its last turn, and the way between the two turns before.
+  float leg_ = 0.0f;
+  float lastLeg_ = 0.0f;
 };

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "game/assets/SoundManager.h"
 #include "game/battle/BatchItem.h"
+#include "game/battle/BattleFlow.h"
 #include "game/battle/Knife.h"
 #include "game/battle/KnifeManager.h"
 #include "game/battle/KnifeSkillMove.h"
@@ -86,9 +87,7 @@ void BaseBoss::Apply(BossHitPoints::Change change) {
   }
   Shock(kShockDeath);
   if (SDKTool* sdk = SDKTool::Instance()) sdk->Vibrations(kVibrateMs, AppData::Instance().isShock);
-  DynamicData& run = DynamicData::Instance();
-  run.isBegain = false;
-  run.isHitBossing = false;
+  BattleFlow::Instance().BossKilled();
   LevelWin::Instance().Begin();
   stage_ = StageNode();
   HideBoss();
@@ -109,7 +108,7 @@ void BaseBoss::ReliveHp() {
 void BaseBoss::ShowBoss() {
   SetHp(BossHitPoints::kFull);
   ShowHp();
-  DynamicData::Instance().isHitBossing = true;
+  BattleFlow::Instance().BossShown();
 }
 
 void BaseBoss::ScaleBoss() {
@@ -252,7 +251,6 @@ void BaseBoss::HideBoss() {
   }
   if (bossCollider) bossCollider->SetEnabled(false);
   SetActive(bossBody, false);
-  if (BattleHud* hud = BattleHud::Get()) SetActive(hud->pauseBtn, false);
 }
 
 void BaseBoss::Clearance() {
@@ -272,7 +270,6 @@ engine::Routine BaseBoss::IClearance() {
   StartCoinLevel();
   co_await engine::NextFrame{};
   DynamicData& run = DynamicData::Instance();
-  run.isBegain = true;
   if (BattleHud* hud = BattleHud::Get()) hud->CoinTimeBackPoint();
   while (run.pigShowTime > 0.0f) {
     run.pigShowTime -= engine::Time::unscaledDeltaTime;
@@ -320,7 +317,7 @@ void BaseBoss::MoveStageBack() {
 
 void BaseBoss::StartCoinLevel() {
   DynamicData& run = DynamicData::Instance();
-  run.isCoinLevel = true;
+  BattleFlow::Instance().CoinLevelStarted();
   SetActive(coinLevel, true);
   PlaceOnStage(coinLevel.get(), CurrentKills());
   run.curKnifeCount += kCoinLevelKnives;
@@ -333,11 +330,9 @@ void BaseBoss::StartCoinLevel() {
 }
 
 void BaseBoss::EndCoinLevel() {
-  DynamicData& run = DynamicData::Instance();
   SetActive(coinLevel, false);
-  run.isCoinLevel = false;
+  BattleFlow::Instance().CoinLevelEnded();
   ClearStand();
-  run.isBegain = false;
   LevelWin::Instance().Advance();
   if (BattleHud* hud = BattleHud::Get()) {
     SetActive(hud->guideArea, false);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Time.h"
+#include "game/battle/BattleFlow.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/tutorial/TutorialMode.h"
@@ -27,7 +28,7 @@ void Disco::Update() {
 
 void Disco::ShowBoss() {
   BaseBoss::ShowBoss();
-  DynamicData::Instance().isShowBoss = false;
+  BattleFlow::Instance().BossEntered();
   if (bossBody) bossBody->SetActive(true);
   if (hpBar) hpBar->SetActive(true);
   ReliveHp();

@@ -5,6 +5,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/BattleFlow.h"
 #include "game/battle/KnifeManager.h"
 #include "game/battle/MainCameraManager.h"
 #include "game/core/DynamicData.h"
@@ -26,7 +27,7 @@ void Khazra::Start() {
 void Khazra::Update() {
   DynamicData& run = DynamicData::Instance();
   if (run.isShowBoss) {
-    run.isShowBoss = false;
+    BattleFlow::Instance().BossEntered();
     ShowBoss();
     isShowBoss = true;
   }
@@ -60,7 +61,7 @@ void Khazra::ShowBoss() {
   BaseBoss::ShowBoss();
   ReliveHp();
   if (MainCameraManager* rig = MainCameraManager::Instance()) rig->ShockCamera(kShockReveal);
-  DynamicData::Instance().isShowBoss = false;
+  BattleFlow::Instance().BossEntered();
 }
 
 void Khazra::OnTriggerEnter(engine::Collider* other) {

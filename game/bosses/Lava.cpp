@@ -1,5 +1,6 @@
 #include "game/bosses/Lava.h"
 
+#include "game/battle/BattleFlow.h"
 #include "game/core/DynamicData.h"
 
 void Lava::Update() {
@@ -10,7 +11,7 @@ void Lava::Update() {
 void Lava::ShowBoss() {
   BaseBoss::ShowBoss();
   if (bossObj) bossObj->SetActive(true);
-  DynamicData::Instance().isShowBoss = false;
+  BattleFlow::Instance().BossEntered();
   if (bossAnim) bossAnim->Play(kRiseState);
   ReliveHp();
   isPlayAnim = true;

@@ -3,6 +3,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/BattleFlow.h"
 #include "game/battle/MainCameraManager.h"
 #include "game/core/DynamicData.h"
 
@@ -32,7 +33,7 @@ void Semicircle::ShowBoss() {
   if (MainCameraManager* rig = MainCameraManager::Instance()) rig->ShockCamera(kShockReveal);
   if (bigBaiqiu) bigBaiqiu->SetActive(true);
   StartCoroutine(IGo());
-  DynamicData::Instance().isShowBoss = false;
+  BattleFlow::Instance().BossEntered();
 }
 
 engine::Routine Semicircle::IGo() {

@@ -102,10 +102,7 @@ void App::HandleBackKey() {
   if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
   UIMgr* ui = UIMgr::Instance();
   if (!ui) return;
-  if (ui->IsShowDlg())
-    ui->DelDlg(DlgNone);
-  else if (AsksBeforeExit())
-    ui->ShowDlg(DlgExit);
+  if (!ui->Back() && AsksBeforeExit()) ui->ShowDlg(DlgExit);
 }
 
 // The host says whether the game asks before it is left (the desktop's does); the bridge's answer is kept in

@@ -10,6 +10,8 @@ void DynamicData::ReSet() {
   miss = 0;
   isShowBoss = false;
   isPause = false;
+  isCoinLevel = false;
+  isHitBossing = false;
   isRelive = false;
   duration = 0.0f;
   pigShowTime = kCoinLevelSeconds;

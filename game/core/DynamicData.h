@@ -7,7 +7,7 @@
 #include "game/core/Singleton.h"
 
 // The state of the battle in progress and of the screen mode. Never stored; ReSet clears what one battle
-// leaves behind when a battle starts and when it is settled.
+// leaves behind when a battle starts and when it is settled. The run flags are written by BattleFlow only.
 class DynamicData : public Singleton<DynamicData> {
  public:
   void ReSet();

@@ -128,6 +128,14 @@ void BaseGuide::UnhookClick() {
   clickListener_ = 0;
 }
 
+void BaseGuide::ListenForThrows(bool listen) {
+  EventManager* bus = EventManager::Instance();
+  if (!bus) return;
+  const auto thrown = EventManager::CallBack::Of<BaseGuide>(this, &BaseGuide::OnClickListener);
+  bus->DelEvent(EventKey::EventLaunchKnife, thrown);
+  if (listen) bus->AddEvent(EventKey::EventLaunchKnife, thrown);
+}
+
 int BaseGuide::HookEntry(engine::GameObject* control, Entry type) {
   if (!control) return 0;
   auto* trigger = control->GetComponent<engine::EventTrigger>();

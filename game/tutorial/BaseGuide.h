@@ -76,6 +76,9 @@ class BaseGuide : public engine::Component {
   void HookClick(engine::GameObject* control);
   int HookEntry(engine::GameObject* control, Entry type);
   static void Unhook(engine::GameObject* control, int& entryId);
+  // OnClickListener on every throw while listening, whatever raised it (a lit touch area, a press of the
+  // battle area, Space).
+  void ListenForThrows(bool listen);
 
   LiftedControl lifted_;
   engine::RoutineHandle showRoutine_;

@@ -20,8 +20,7 @@ int CurrentBatch() {
 // Shown at once, every time the cue comes.
 void GuidePointRwo::ShowGuide() {
   if (DynamicData::Instance().isGuideLunch || !target) return;
-  Unhook(target.get(), downEntry_);
-  downEntry_ = HookEntry(target.get(), Entry::PointerDown);
+  ListenForThrows(true);
   showing_ = true;
   Darken(0.0f, 0.0f);
   target->SetActive(true);
@@ -43,9 +42,12 @@ void GuidePointRwo::OnClickListener() {
   Restore();
 }
 
+void GuidePointRwo::Update() {
+  if (showing_ && DynamicData::Instance().isAirportManager) Restore();
+}
+
 void GuidePointRwo::Restore() {
   BaseGuide::Restore();
-  if (!target) return;
-  target->SetActive(false);
-  Unhook(target.get(), downEntry_);
+  ListenForThrows(false);
+  if (target) target->SetActive(false);
 }

@@ -26,6 +26,8 @@ engine::Routine GuideSkill::Show() {
   co_await engine::NextFrame{};
   Darken(kDarkness, 0.0f);
   if (backGround) PointFinger(backGround->gameObject(), kFingerAt);
+  DynamicData::Instance().skillRate = 1.0f;
+  ListenForThrows(true);
   Wait();
   if (!skillBtn) co_return;
   skillBtn->SetActive(true);
@@ -37,6 +39,7 @@ engine::Routine GuideSkill::Show() {
 void GuideSkill::OnClickListener() { Complete(5, "释放大招"); }
 
 void GuideSkill::Restore() {
+  ListenForThrows(false);
   if (skillBtn) skillBtn->SetActive(false);
   BaseGuide::Restore();
 }

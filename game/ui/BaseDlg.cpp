@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Sequence.h"
+#include "game/ui/UIMgr.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ void BaseDlg::OnShow(const DlgArg& obj) {
 }
 
 void BaseDlg::OnHide() { gameObject()->SetActive(false); }
+
+void BaseDlg::OnBack() {
+  if (UIMgr* ui = UIMgr::Instance()) ui->DelDlg(DlgNone);
+}
 
 // Runs on real time, so a dialog opened while the game's time stands still still opens.
 void BaseDlg::PopIn() {

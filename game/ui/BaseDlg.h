@@ -18,6 +18,9 @@ class BaseDlg : public engine::Component {
   // Keeps obj, shows the dialog and pops its panel in.
   virtual void OnShow(const DlgArg& obj = {});
   virtual void OnHide();
+  // The back key while this is the top dialog; it closes the dialog unless the dialog says otherwise (one that
+  // must not be left without its action does what its dismissing button does).
+  virtual void OnBack();
 
  private:
   void PopIn();

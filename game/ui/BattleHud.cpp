@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/BattleFlow.h"
 #include "game/battle/MainCameraManager.h"
 #include "game/battle/TargetManager.h"
 #include "game/config/LocalizationManager.h"
@@ -90,7 +91,7 @@ std::optional<SoundId> BattleHud::ThemeMusic(int themeId) {
 // --- starting, pausing, restarting ---------------------------------------------------------------------
 
 void BattleHud::StartBtn() {
-  if (DynamicData::Instance().isPause)
+  if (BattleFlow::Instance().IsPaused())
     ResumeBattle();
   else
     StartBattle();
@@ -98,12 +99,10 @@ void BattleHud::StartBtn() {
 
 void BattleHud::StartBattle() {
   AppData& data = AppData::Instance();
-  DynamicData& run = DynamicData::Instance();
   MainLayer* main = MainLayer::Get();
   if (SDKTool* sdk = SDKTool::Instance()) sdk->UMStartLevel(std::to_string(data.curLevel));
   if (main) SetShown(main->leftCenter, false);
-  run.ReSet();
-  run.curKnifeCount = TutorialMode::BattleOn() ? kTutorialKnives : kBattleKnives;
+  BattleFlow::Instance().Start(TutorialMode::BattleOn() ? kTutorialKnives : kBattleKnives);
   if (MainCameraManager* rig = MainCameraManager::Instance()) rig->ReSetPos();
   if (main) {
     main->HideAirportManager();
@@ -111,7 +110,6 @@ void BattleHud::StartBattle() {
   }
   BatchesShow();
   ShowCurBatch();
-  run.isBegain = true;
   inBattle = true;
   StopCoroutine(createKnife_);
   createKnife_ = StartCoroutine(ICreateKnife());
@@ -123,29 +121,29 @@ void BattleHud::StartBattle() {
 }
 
 void BattleHud::ResumeBattle() {
-  DynamicData& run = DynamicData::Instance();
   if (TargetManager* level = TargetManager::Instance()) level->ChangeKnife();
   MainLayer* main = MainLayer::Get();
   if (main) {
     main->HideAirportManager();
     main->ShowBattlePanel();
   }
-  run.isPause = false;
+  BattleFlow::Instance().Resume();
   if (main) {
     main->isAd = false;
     main->OnRefresh();
   }
 }
 
+// Refused from the boss's death on: the bonus and the win play out on the battle screen.
 void BattleHud::PauseBtn() {
-  DynamicData::Instance().isPause = true;
+  if (!BattleFlow::Instance().Pause()) return;
   if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
 }
 
 void BattleHud::Settment() {
   MainLayer* main = MainLayer::Get();
   if (main) main->isRelive = false;
-  DynamicData::Instance().ReSet();
+  BattleFlow::Instance().Reset();
   if (main) SetShown(main->leftCenter, true);
 }
 
@@ -389,7 +387,7 @@ void BattleHud::DragTo(const glm::vec2& screen) {
 
 void BattleHud::Update() {
   coinTime -= engine::Time::deltaTime;
-  SetShown(pauseBtn, inBattle);
+  SetShown(pauseBtn, inBattle && BattleFlow::Instance().CanPause());
   SetShown(synthesisBtn, !inBattle);
   ReadKeys();
   UpdateCoinHints();

@@ -1,8 +1,8 @@
 #include "game/ui/BattleResult.h"
 
+#include "game/battle/BattleFlow.h"
 #include "game/battle/MainCameraManager.h"
 #include "game/battle/TargetManager.h"
-#include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/scenery/PlaneManager.h"
 #include "game/sdk/Analytics.h"
@@ -10,16 +10,16 @@
 
 void BattleResult::SendEndPlay(const std::string& result) {
   DynamicData& run = DynamicData::Instance();
-  const TargetManager* level = TargetManager::Instance();
-  Analytics::Battle battle{AppData::Instance().curLevel, level ? level->curBatch + 1 : 0, level ? level->sumBatch : 0,
-                           run.isCoinLevel};
-  Analytics::EndPlay(battle, result, run.duration, run.hitCount, run.miss).Send();
+  Analytics::EndPlay(BattleFlow::Instance().ReportedBattle(), result, run.duration, run.hitCount, run.miss).Send();
   run.hitCount = 0;
   run.duration = 0.0f;
   run.miss = 0;
 }
 
+// The report goes first: it is about the stage lost, not the level built anew.
 void BattleResult::GiveUp() {
+  SendEndPlay(Analytics::kFail);
+  BattleFlow::Instance().Lost();
   if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
   if (PlaneManager* planes = PlaneManager::Instance()) {
     planes->ClearOldPlane();
@@ -27,7 +27,6 @@ void BattleResult::GiveUp() {
   }
   if (TargetManager* level = TargetManager::Instance()) level->Init();
   if (MainCameraManager* rig = MainCameraManager::Instance()) rig->ReSetPos();
-  SendEndPlay(Analytics::kFail);
 }
 
 std::string BattleResult::LevelLabel(int level) {

@@ -29,7 +29,12 @@ void FailDlg::OnShow(const DlgArg& obj) {
 
 void FailDlg::OnBtnListener(const std::string& name) {
   DlgActions::PlayClick();
-  if (name != "HideBtn") return;
+  if (name == "HideBtn") GoHome();
+}
+
+void FailDlg::OnBack() { GoHome(); }
+
+void FailDlg::GoHome() {
   DlgActions::Close(this);
   BattleResult::GiveUp();
 }

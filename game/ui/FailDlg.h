@@ -15,4 +15,9 @@ class FailDlg : public BaseDlg {
 
   void OnShow(const DlgArg& obj = {}) override;
   void OnBtnListener(const std::string& name);
+  // Back goes home, as the return button does.
+  void OnBack() override;
+
+ private:
+  void GoHome();
 };

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "game/assets/BaseCoin.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/BattleFlow.h"
 #include "game/battle/MainCameraManager.h"
 #include "game/battle/TargetManager.h"
 #include "game/bosses/LevelWin.h"
@@ -47,6 +48,12 @@ void SetActive(const engine::Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
+// The win's amounts are whole (a score and diamonds) and are reported as integers, held below 2^63.
+Analytics::Number Whole(double amount) {
+  constexpr double kHighest = 9.2e18;
+  return Analytics::Integer(int64_t(std::clamp(std::floor(amount), 0.0, kHighest)));
+}
+
 }  // namespace
 
 void FigerUpDlg::OnShow(const DlgArg& obj) {
@@ -77,10 +84,7 @@ void FigerUpDlg::Refresh() {
 
 void FigerUpDlg::OnHide() {
   BaseDlg::OnHide();
-  if (BattleHud* hud = BattleHud::Get()) {
-    SetActive(hud->coinPoint, true);
-    SetActive(hud->pauseBtn, true);
-  }
+  if (BattleHud* hud = BattleHud::Get()) SetActive(hud->coinPoint, true);
   StopAllCoroutines();
   LandAll();
 }
@@ -99,6 +103,8 @@ void FigerUpDlg::OnBtnListener(const std::string& name) {
   if (name == "HideBtn") Claim();
   if (name == "AdBtn") AskForDouble();
 }
+
+void FigerUpDlg::OnBack() { Claim(); }
 
 // The reward is taken once per showing, by the claim or by a watched advert, whichever comes first.
 void FigerUpDlg::Claim() {
@@ -125,9 +131,8 @@ engine::Routine FigerUpDlg::ShowWin() {
   AppData& data = AppData::Instance();
   const LevelWin::Reward full = LevelWin::Full(isDoubled);
   const LevelWin::Reward owed = LevelWin::Instance().Claim(isDoubled);
-  Analytics::GetCoins(Analytics::kDiamonds, Analytics::Real(full.diamonds), kMethod, Analytics::Real(data.diamonds))
-      .Send();
-  Analytics::GetCoins(Analytics::kCoins, Analytics::Real(full.coins), kMethod, Analytics::Real(data.coinCount)).Send();
+  Analytics::GetCoins(Analytics::kDiamonds, Whole(full.diamonds), kMethod, Analytics::Real(data.diamonds)).Send();
+  Analytics::GetCoins(Analytics::kCoins, Whole(full.coins), kMethod, Analytics::Real(data.coinCount)).Send();
   CollectCoin(diamondObj.get(), diamondsImg.get(), kFlightIcons, owed.diamonds, BaseCoin::kDiamond);
   CollectCoin(coinObj.get(), coinImg.get(), kFlightIcons, owed.coins, BaseCoin::kCoin);
 
@@ -145,7 +150,7 @@ engine::Routine FigerUpDlg::ShowWin() {
   PlayOn();
   co_await engine::WaitForSeconds{kNextLevelSeconds};
   if (PlaneManager* planes = PlaneManager::Instance()) planes->ClearOldPlane();
-  DynamicData::Instance().isBegain = true;
+  BattleFlow::Instance().BeginPlay();
   if (TargetManager* level = TargetManager::Instance()) level->ShowKnife();
   OnHide();
 }
@@ -156,7 +161,7 @@ void FigerUpDlg::FinishTutorial() {
   AppData& data = AppData::Instance();
   TutorialMode::Instance().EndBattle();
   data.curLevel = 1;
-  DynamicData::Instance().isBegain = false;
+  BattleFlow::Instance().Won();
   if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
   if (MainCameraManager* rig = MainCameraManager::Instance(); rig && rig->mainCamera) {
     engine::Ref<engine::Camera> camera = rig->mainCamera;
@@ -179,6 +184,7 @@ void FigerUpDlg::FinishTutorial() {
 
 void FigerUpDlg::ReturnHome() {
   BattleResult::SendEndPlay(Analytics::kLeave);
+  BattleFlow::Instance().Won();
   if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
   if (PlaneManager* planes = PlaneManager::Instance()) {
     planes->ClearOldPlane();
@@ -189,29 +195,20 @@ void FigerUpDlg::ReturnHome() {
   OnHide();
 }
 
-// The next level follows on the spot: the camera flies to the arena the clearance has built.
+// The next level follows on the spot: the camera flies to the arena the clearance has built, whose level is
+// made first, so the start report names it.
 void FigerUpDlg::PlayOn() {
   BattleResult::SendEndPlay(Analytics::kSuccess);
-  const int levelIndex = AppData::Instance().curLevel - 1;
-  if (MainCameraManager* rig = MainCameraManager::Instance()) rig->MoveCamera(levelIndex);
-  BattleHud* hud = BattleHud::Get();
-  if (hud) hud->ChangeMainSound();
+  BattleFlow::Instance().NextLevel();
   if (TargetManager* level = TargetManager::Instance()) {
     level->ClearTarget();
     level->Init();
   }
-  DynamicData& run = DynamicData::Instance();
-  run.isShowBoss = false;
-  run.isPause = false;
-  run.reliveCount = 0;
-  run.isRelive = false;
-  run.hitCount = 0;
-  run.coin = 0;
-  run.duration = 0;
-  run.curKnifeCount = kKnivesPerLevel;
-  run.pigShowTime = 15.0f;
-  run.miss = 0;
+  const int levelIndex = AppData::Instance().curLevel - 1;
+  if (MainCameraManager* rig = MainCameraManager::Instance()) rig->MoveCamera(levelIndex);
+  BattleHud* hud = BattleHud::Get();
   if (hud) {
+    hud->ChangeMainSound();
     hud->BatchesShow();
     hud->ShowCurBatch();
   }

@@ -22,7 +22,6 @@ class FigerUpDlg : public BaseDlg {
   static constexpr int kFlightIcons = 20;
   static constexpr float kExitDelay = 1.5f;
   static constexpr float kNextLevelSeconds = 5.5f;
-  static constexpr int kKnivesPerLevel = 5;
 
   engine::Ref<LocalizationText> curLevel;
   engine::Ref<LocalizationText> diamonds;
@@ -52,6 +51,8 @@ class FigerUpDlg : public BaseDlg {
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
   void OnBtnListener(const std::string& name);
+  // Back claims the plain reward, as the claim button does.
+  void OnBack() override;
 
   // Flies count icons of type (BaseCoin::kCoin or kDiamond) from start to end, crediting amount in all as
   // they land: whole shares for a whole amount (the i-th icon brings floor(amount·i/count) less what came

@@ -131,10 +131,11 @@ void MainLayer::SetLabel(engine::Text* label, const std::string& text) {
   if (label && label->text != text) label->text = text;
 }
 
+// Both screens' level labels follow the level number, also when a level is played straight on.
 void MainLayer::RefreshStageLabel() {
   const std::string stage = "#Stage#" + std::to_string(AppData::Instance().curLevel);
-  if (curLevel) curLevel->SetText(stage);
-  if (synthesisCurLevel) synthesisCurLevel->SetText(stage);
+  for (LocalizationText* label : {curLevel.get(), synthesisCurLevel.get()})
+    if (label && label->keyStr != stage) label->SetText(stage);
 }
 
 void MainLayer::OnRefresh() {
@@ -142,12 +143,11 @@ void MainLayer::OnRefresh() {
   MinimumCoinCost();
   const AppData& data = AppData::Instance();
   const DynamicData& run = DynamicData::Instance();
-  const std::string runCoins = Utils::SetNumGUI(run.coin);
+  const std::string runCoins = Utils::SetNumGUI(double(run.hitCount));
   SetLabel(tempCoin.get(), runCoins);
   SetLabel(settmentCoin.get(), runCoins);
   RefreshBalances();
-  if (synthesisCurLevel && curLevel && synthesisCurLevel->keyStr != curLevel->keyStr)
-    synthesisCurLevel->SetText(curLevel->keyStr);
+  RefreshStageLabel();
   SetLabel(curBuyCoin.get(), Utils::SetNumGUI(costCoin));
   SetLabel(avProfit.get(), Utils::SetNumGUI(double(data.averageProfit)) + LocalizationManager::GetRunString("/S"));
   SetLabel(nowScore.get(), std::to_string(run.hitCount));

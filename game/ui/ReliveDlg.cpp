@@ -4,12 +4,11 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/battle/BattleFlow.h"
 #include "game/battle/TargetManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/config/LocalizationText.h"
-#include "game/core/AppData.h"
-#include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AdScene.h"
@@ -37,12 +36,6 @@ void Pulse(engine::Transform* target, float scale) {
   pulse.SetTarget(target->gameObject());
 }
 
-Analytics::Battle CurrentBattle() {
-  const TargetManager* level = TargetManager::Instance();
-  return {AppData::Instance().curLevel, level ? level->curBatch + 1 : 0, level ? level->sumBatch : 0,
-          DynamicData::Instance().isCoinLevel};
-}
-
 }  // namespace
 
 void ReliveDlg::OnShow(const DlgArg& obj) {
@@ -52,7 +45,8 @@ void ReliveDlg::OnShow(const DlgArg& obj) {
   StopCoroutine(backTipCor_);
   backTipCor_ = StartCoroutine(IShowBackTip());
   ConfigManager* configs = ConfigManager::Instance();
-  const KnifeInfo* knife = configs ? configs->knifeConfig.GetTankInfo(AppData::Instance().curKnife) : nullptr;
+  // The revive knives are knife 30: its picture and its name.
+  const KnifeInfo* knife = configs ? configs->knifeConfig.GetTankInfo(kReviveKnife) : nullptr;
   SetLabel(knifeName, knife ? LocalizationManager::KnifeName(*knife) : std::string());
   SetLabel(tip, "#30% to pass the Stage#");
   if (knifeImg) knifeImg->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(kReviveKnife));
@@ -91,11 +85,13 @@ void ReliveDlg::OnBtnListener(const std::string& name) {
     GiveUp();
 }
 
+void ReliveDlg::OnBack() { GiveUp(); }
+
 // A failed advert changes nothing: the count-down goes on and the button stays spent.
 void ReliveDlg::WatchAdvert() {
   if (isAd) return;
   isAd = true;
-  Analytics::Revive(CurrentBattle()).Send();
+  Analytics::Revive(BattleFlow::Instance().ReportedBattle()).Send();
   engine::Ref<ReliveDlg> self(this);
   DlgActions::ShowVideo(AdScene::kRevive, [self] {
     if (self && self->gameObject()->activeSelf()) self->Revive();
@@ -103,10 +99,7 @@ void ReliveDlg::WatchAdvert() {
 }
 
 void ReliveDlg::Revive() {
-  DynamicData& run = DynamicData::Instance();
-  run.isRelive = true;
-  run.isBegain = true;
-  run.curKnifeCount = kReviveKnives;
+  BattleFlow::Instance().Revive(kReviveKnives);
   if (MainLayer* main = MainLayer::Get()) main->HideRedKnife();
   DlgActions::Close(this);
   if (TargetManager* level = TargetManager::Instance()) level->ChangeKnife();

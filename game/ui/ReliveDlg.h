@@ -27,6 +27,8 @@ class ReliveDlg : public BaseDlg {
   void OnShow(const DlgArg& obj = {}) override;
   void OnHide() override;
   void OnBtnListener(const std::string& name);
+  // Back gives the offer up, as the count-down's end does.
+  void OnBack() override;
 
  private:
   static constexpr float kBackTipSeconds = 2.0f;

@@ -182,6 +182,17 @@ void UIMgr::Close(BaseDlg* dlg, bool destroy) {
   GameObject::Destroy(dlg->gameObject());
 }
 
+bool UIMgr::Back() {
+  ForgetDeadDlgs();
+  for (auto it = _showDlgs.rbegin(); it != _showDlgs.rend(); ++it) {
+    if (!(*it)->gameObject()->activeSelf()) continue;
+    engine::Ref<BaseDlg> top = *it;  // answering may change the list
+    top->OnBack();
+    return true;
+  }
+  return false;
+}
+
 bool UIMgr::IsShowDlg() const {
   return std::any_of(_showDlgs.begin(), _showDlgs.end(),
                      [](const auto& dlg) { return dlg && dlg->gameObject()->activeSelf(); });

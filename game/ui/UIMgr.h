@@ -42,6 +42,8 @@ class UIMgr : public MonoSingleton<UIMgr> {
   // A real id closes the oldest shown entry of that dialog; DlgNone closes the top dialog.
   void DelDlg(DlgId id = DlgNone, bool destroy = false);
   bool IsShowDlg() const;
+  // The back key: the top shown dialog answers it (BaseDlg::OnBack); false when no dialog is shown.
+  bool Back();
 
   template <class T>
   T* GetLayer(LayerId id) const;

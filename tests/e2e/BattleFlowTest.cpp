@@ -207,4 +207,94 @@ TEST(BattleFlowTest, PauseAndResumeKeepTheRun) {
       player.PlayUntil([](const Json& state) { return state["battle"]["curBatch"] == 1; }, BattlePlayer::Aimed));
 }
 
+// Back on the revive offer and on the fail dialog does what their buttons do: home, and the next "Start Game"
+// plays a fresh battle.
+TEST(BattleFlowTest, TheBackKeyOnTheReviveAndFailDialogsGoesHomeAndTheNextStartPlays) {
+  for (const std::string dialog : {"ReliveDlg", "FailDlg"}) {
+    BattlePlayer player(1);
+    player.Tap("StartBtn");
+    ASSERT_TRUE(player.PlayUntil([](const Json& state) { return DialogShown(state, "ReliveDlg"); },
+                                 BattlePlayer::AimingAtNothing));
+    if (dialog == "FailDlg") {  // the revive offer is spent first
+      player.Ads("success");
+      player.Tap("AdReceiveBtn");
+      player.Frames(10);
+      ASSERT_TRUE(player.PlayUntil([](const Json& state) { return DialogShown(state, "FailDlg"); },
+                                   BattlePlayer::AimingAtNothing));
+    }
+    player.Send({{"cmd", "key"}, {"key", "back"}});
+    player.Frames(5);
+    Json state = player.State();
+    EXPECT_EQ(state["dialogs"], Json::array()) << dialog;
+    EXPECT_TRUE(state["dynamic"]["isAirportManager"].get<bool>()) << dialog << ": home";
+    EXPECT_EQ(player.Attributes("gt_end_play").size(), 1u) << dialog << ": the lost level is reported";
+    EXPECT_EQ(player.Tap("StartBtn"), "StartBtn") << dialog;
+    player.Frames(10);
+    state = player.State();
+    EXPECT_TRUE(state["dynamic"]["isBegain"].get<bool>()) << dialog << ": a new battle";
+    EXPECT_FALSE(state["dynamic"]["isAirportManager"].get<bool>()) << dialog;
+    EXPECT_EQ(state["dynamic"]["curKnifeCount"], 5) << dialog;
+    EXPECT_EQ(state["dynamic"]["miss"], 0) << dialog;
+    EXPECT_TRUE(state["battle"]["knife"].is_object()) << dialog;
+    EXPECT_EQ(player.Attributes("gt_start_play").size(), 2u) << dialog;
+  }
+}
+
+// A level lost at its second stage is reported as lost there, not at the first stage of the level built anew.
+TEST(BattleFlowTest, ALostLevelIsReportedAtTheStageItWasLostAt) {
+  BattlePlayer player(1);
+  player.Tap("StartBtn");
+  ASSERT_TRUE(player.PlayUntil(
+      [](const Json& state) { return state["battle"]["curBatch"] == 1 && !state["battle"]["isRotaing"].get<bool>(); },
+      BattlePlayer::Aimed));
+  ASSERT_TRUE(player.PlayUntil([](const Json& state) { return DialogShown(state, "ReliveDlg"); },
+                               BattlePlayer::AimingAtNothing));
+  player.Advance(2.5);  // the give-up button shows after 2 s
+  EXPECT_EQ(player.Tap("HideBtn"), "HideBtn");
+  player.Frames(5);
+  const std::vector<std::string> ends = player.Attributes("gt_end_play");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].rfind(
+                R"({"ectype_type":"普通模式","ectype_id":1,"ectype_num":2,"ectype_mode":"普通关","result":"fail")", 0),
+            0u)
+      << ends[0];
+}
+
+// From level 11 on half the targets patrol: each one moves up and down, wherever its batch stands.
+TEST(BattleFlowTest, EveryPatrollerPatrols) {
+  for (int level : {11, 15, 25}) {
+    BattlePlayer player(level);
+    player.Tap("StartBtn");
+    player.Advance(3.0);
+    int patrollers = 0;
+    const Json battle = player.Battle();
+    for (const Json& target : battle["targets"]) {
+      const std::string motion = target["motion"];
+      EXPECT_NE(motion, "still") << level;
+      patrollers += motion == "patrol";
+    }
+    EXPECT_GT(patrollers, 0) << level;
+  }
+}
+
+// In a window the driver's keys go through the display's keyboard events: Space throws, F11 switches to
+// fullscreen and back. Headless there is no window to switch.
+TEST(BattleFlowTest, TheKeysComeThroughTheWindowsKeyboard) {
+  BattlePlayer player(1, "en", BattlePlayer::Display::Offscreen);
+  player.Tap("StartBtn");
+  player.Advance(1.0);
+  const Json before = player.Battle()["knife"];
+  ASSERT_TRUE(before.is_object());
+  EXPECT_EQ(player.Send({{"cmd", "key"}, {"key", "space"}})["ok"], true);
+  player.Frames(2);
+  const Json after = player.Battle()["knife"];
+  EXPECT_TRUE(after.is_null() || after["flying"].get<bool>() || after["id"] != before["id"]) << "Space threw";
+  EXPECT_EQ(player.Send({{"cmd", "key"}, {"key", "f11"}})["fullscreen"], true);
+  EXPECT_EQ(player.Send({{"cmd", "key"}, {"key", "f11"}})["fullscreen"], false);
+
+  BattlePlayer headless(1);
+  EXPECT_TRUE(headless.Send({{"cmd", "key"}, {"key", "f11"}}).contains("error"));
+  EXPECT_TRUE(headless.Send({{"cmd", "key"}, {"key", "tab"}}).contains("error"));
+}
+
 }  // namespace

@@ -164,4 +164,76 @@ TEST_F(BossFlow, TheGameAsksBeforeItIsLeft) {
   EXPECT_TRUE(game->Send({{"cmd", "close"}})["quitting"].get<bool>()) << "a second close while it asks quits";
 }
 
+// Back on the win dialog claims, as its button does; the game goes home and the next start plays level 2.
+TEST_F(BossFlow, TheBackKeyOnTheWinDialogClaimsTheReward) {
+  Start(1);
+  ASSERT_EQ(bot->PlayLevel().endDialog, "FigerUpDlg");
+  const Json won = State();
+  const int64_t score = won["dynamic"]["hitCount"];
+  game->Send({{"cmd", "key"}, {"key", "back"}});
+  Advance(3.0);
+  Json state = State();
+  EXPECT_DOUBLE_EQ(state["appData"]["coinCount"].get<double>(), won["appData"]["coinCount"].get<double>() + score);
+  EXPECT_EQ(state["dialogs"], Json::array());
+  EXPECT_TRUE(state["dynamic"]["isAirportManager"].get<bool>());
+  Tap("StartBtn");
+  Advance(1.0);
+  state = State();
+  EXPECT_TRUE(state["dynamic"]["isBegain"].get<bool>());
+  EXPECT_TRUE(state["battle"]["knife"].is_object());
+  EXPECT_EQ(game->Quit(), 0);
+}
+
+// From the boss's death until the next level plays there is no pause: the bonus and the win play out, and the
+// next start is a fresh run with its start report.
+TEST_F(BossFlow, NoPauseFromTheBossDeathUntilTheNextLevel) {
+  Start(1);
+  ASSERT_TRUE(bot->PlayToCoinLevel());
+  EXPECT_FALSE(game->Shown("PauseBtn"));
+  EXPECT_TRUE(Tap("PauseBtn").contains("error")) << "nothing to press";
+  Advance(2.0);
+  EXPECT_FALSE(game->Shown("PauseBtn")) << "the coin level";
+  ASSERT_EQ(bot->Play().endDialog, "FigerUpDlg");
+  EXPECT_FALSE(game->Shown("PauseBtn")) << "the win";
+  Tap("HideBtn");
+  Advance(3.0);
+  const size_t starts = game->Events("gt_start_play").size();
+  Tap("StartBtn");
+  Advance(1.0);
+  const Json state = State();
+  EXPECT_FALSE(state["dynamic"]["isPause"].get<bool>());
+  EXPECT_FALSE(state["dynamic"]["isCoinLevel"].get<bool>());
+  EXPECT_EQ(state["dynamic"]["curKnifeCount"], 5);
+  EXPECT_FLOAT_EQ(state["dynamic"]["pigShowTime"].get<float>(), 15.0f);
+  EXPECT_EQ(game->Events("gt_start_play").size(), starts + 1);
+  EXPECT_TRUE(game->Shown("PauseBtn")) << "level 2 plays";
+  EXPECT_EQ(game->Quit(), 0);
+}
+
+// Level 2 won, level 3 follows on the spot: the battle's label names level 3, the win's report level 2 and its
+// boss stage (the coin level's own throws are no misses), the start report level 3's first stage.
+TEST_F(BossFlow, ALevelPlayedStraightOnIsShownAndReportedAsItself) {
+  Start(2);
+  ASSERT_EQ(bot->PlayLevel().endDialog, "FigerUpDlg");
+  const int misses = State()["dynamic"]["miss"];
+  EXPECT_LT(misses, 5) << "the coin level's throws are no misses";
+  Tap("HideBtn");
+  Advance(8.0);
+  const Json state = State();
+  ASSERT_FALSE(state["dynamic"]["isAirportManager"].get<bool>());
+  EXPECT_EQ(game->Text("MainLayer/curLevel"), "Stage 3");
+  const Json end = game->Events("gt_end_play").back();
+  EXPECT_EQ(end["ectype_id"], 2);
+  EXPECT_EQ(end["ectype_num"], 3);
+  EXPECT_EQ(end["ectype_mode"], "boss战");
+  EXPECT_EQ(end["result"], "success");
+  EXPECT_EQ(end["miss"], misses);
+  const Json start = game->Events("gt_start_play").back();
+  EXPECT_EQ(start["ectype_id"], 3);
+  EXPECT_EQ(start["ectype_num"], 1);
+  EXPECT_EQ(start["ectype_mode"], "普通关");
+  for (const Json& coins : game->Events("gt_get_coins")) EXPECT_TRUE(coins["coin_num"].is_number_integer());
+  EXPECT_EQ(game->Quit(), 0);
+}
+
 }  // namespace

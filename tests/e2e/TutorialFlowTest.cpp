@@ -3,6 +3,7 @@
 // first merge; every tutorial report in order, and a second run that shows no step.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,10 +19,10 @@ class TutorialFlow : public ::testing::Test {
  protected:
   TutorialFlow() : dir(folder.path()) {}
 
-  void Start() {
-    game = std::make_unique<GameSession>(dir, std::vector<std::string>{"--lang", "en", "--seed", "5"},
+  void Start(int seed = 5, double loading = 3.5) {
+    game = std::make_unique<GameSession>(dir, std::vector<std::string>{"--lang", "en", "--seed", std::to_string(seed)},
                                          GameSession::Tutorial::NotStarted);
-    Advance(3.5);
+    Advance(loading);
   }
   Json Send(const Json& command) { return game->Send(command); }
   Json Advance(double seconds) { return Send({{"cmd", "advance"}, {"seconds", seconds}}); }
@@ -46,14 +47,20 @@ class TutorialFlow : public ::testing::Test {
     return out;
   }
 
-  // Plays the tutorial battle as a player who follows every step: the lit control when a step shows, the
-  // tip dialog's button, a throw whenever the knife aims at something, sweeps in the coin level, and the
-  // win dialog's claim. Returns once the game is back in the workshop, or as soon as stopHere holds.
-  void PlayTheTutorialBattle(const std::function<bool(const Json& state)>& stopHere = nullptr) {
+  // Plays the tutorial battle as a player who follows every step: the lit control when a step shows (or, with
+  // the keys, Space for every throw and the arrows in the coin level), the tip dialog's button, a throw
+  // whenever the knife aims at something, sweeps in the coin level, and the win dialog's claim. Returns once
+  // the game is back in the workshop, or as soon as stopHere holds.
+  enum class Hands { Taps, Keys };
+  void PlayTheTutorialBattle(Hands hands = Hands::Taps,
+                             const std::function<bool(const Json& state)>& stopHere = nullptr) {
+    const bool keys = hands == Hands::Keys;
     bool sweepLeft = true;
     for (int turn = 0; turn < 6000; ++turn) {
       const Json state = State();
       if (stopHere && stopHere(state)) return;
+      const Json& holders = state["timeScaleHolders"];
+      if (holders.contains("tutorial fan") && holders["tutorial fan"] == 0 && state["timeScale"] == 0) fanFroze = true;
       const Json& dialogs = state["dialogs"];
       ASSERT_FALSE(Has(dialogs, "ReliveDlg")) << "the tutorial's hundred knives never run out";
       if (Has(dialogs, "GuideTipDlg")) {
@@ -64,15 +71,19 @@ class TutorialFlow : public ::testing::Test {
       } else if (!state["battle"].is_object() || !state["dynamic"]["isBegain"].get<bool>()) {
         if (!state["dynamic"]["isBegain"].get<bool>() && state["dynamic"]["isAirportManager"].get<bool>()) return;
         Frames(3);
-      } else if (Shown("skillBtn")) {  // the skill step shows over tap-to-shoot when both are due
+      } else if (!keys && Shown("skillBtn")) {  // the skill step shows over tap-to-shoot when both are due
         Tap("skillBtn");
-      } else if (Shown("ShootArea")) {
+      } else if (!keys && Shown("ShootArea")) {
         Tap("ShootArea");
       } else if (state["dynamic"]["isCoinLevel"].get<bool>()) {
-        Send({{"cmd", "swipe"}, {"dx", sweepLeft ? 300 : -300}});
+        if (keys)
+          Send({{"cmd", "sweep"}, {"key", sweepLeft ? "left" : "right"}, {"seconds", 0.5}});
+        else
+          Send({{"cmd", "swipe"}, {"dx", sweepLeft ? 300 : -300}});
         sweepLeft = !sweepLeft;
-      } else if (state["battle"]["aim"].is_string() && !state["battle"]["knife"]["flying"].get<bool>()) {
-        Send({{"cmd", "press"}});
+      } else if (state["battle"]["knife"].is_object() && !state["battle"]["knife"]["flying"].get<bool>() &&
+                 (state["battle"]["aim"].is_string() || (keys && Shown("skillBtn")))) {
+        Send(keys ? Json{{"cmd", "key"}, {"key", "space"}} : Json{{"cmd", "press"}});
         Frames(2);
       } else {
         Frames(1);
@@ -81,7 +92,8 @@ class TutorialFlow : public ::testing::Test {
     FAIL() << "the tutorial battle did not end";
   }
 
-  TempFolder folder;  // before the game, which runs in it
+  bool fanFroze = false;  // the skill's fan opened while the game's time stood still
+  TempFolder folder;      // before the game, which runs in it
   std::string dir;
   std::unique_ptr<GameSession> game;
 };
@@ -152,7 +164,7 @@ TEST_F(TutorialFlow, TheTutorialRewardIsPaidOnceWhereverTheGameStops) {
     dir = fresh.path();
     Start();
     Tap("StartBtn");
-    PlayTheTutorialBattle(moment.stopHere);
+    PlayTheTutorialBattle(Hands::Taps, moment.stopHere);
     if (moment.claimFirst) {
       Tap("FigerUpDlg/HideBtn");
       Frames(20);
@@ -184,11 +196,11 @@ TEST_F(TutorialFlow, TheTutorialRewardIsPaidOnceWhereverTheGameStops) {
 TEST_F(TutorialFlow, AFocusLostInTheCoinLevelStillEndsTheTutorialAtHome) {
   Start();
   Tap("StartBtn");
-  PlayTheTutorialBattle([](const Json& s) { return s["dynamic"]["isCoinLevel"].get<bool>(); });
+  PlayTheTutorialBattle(Hands::Taps, [](const Json& s) { return s["dynamic"]["isCoinLevel"].get<bool>(); });
   const double settledHits = State()["dynamic"]["hitCount"].get<double>();
   Send({{"cmd", "focus"}, {"value", false}});
   Send({{"cmd", "focus"}, {"value", true}});
-  PlayTheTutorialBattle([](const Json& s) { return Has(s["dialogs"], "FigerUpDlg"); });
+  PlayTheTutorialBattle(Hands::Taps, [](const Json& s) { return Has(s["dialogs"], "FigerUpDlg"); });
   const Json atDialog = State();
   const double owed = atDialog["dynamic"]["hitCount"].get<double>() - settledHits;
   PlayTheTutorialBattle();
@@ -221,6 +233,51 @@ TEST_F(TutorialFlow, TheBuyStepLeftUndoneShowsAgainAtTheNextStart) {
   Advance(1.5);
   EXPECT_TRUE(Shown("GuideSynthesisPlane/backGround")) << "the merge step follows";
   EXPECT_EQ(game->Quit(), 0);
+}
+
+
+// Space throws every knife of the tutorial battle: each step it lights ends with the throw and takes its
+// darkening, finger, tip and touch area with it, so the next "Start Game" starts a battle.
+TEST_F(TutorialFlow, TheTutorialBattlePlaysWithSpaceAndABattleStartsAfterIt) {
+  Start();
+  EXPECT_EQ(Tap("StartBtn"), "StartBtn");
+  Frames(10);
+  PlayTheTutorialBattle(Hands::Keys);
+  EXPECT_TRUE(fanFroze) << "the skill step's throw opens the frozen-time fan";
+  EXPECT_FALSE(State()["timeScaleHolders"].contains("tutorial fan")) << "and gives the time back";
+  for (const char* step : {"GuidePointRwo/backGround", "ShootArea", "GuideSkill/backGround", "skillBtn"})
+    EXPECT_FALSE(Shown(step)) << step;
+  Advance(1.5);
+  ASSERT_TRUE(Shown("GuideSynthesisBtn/backGround")) << "the buy step";
+  EXPECT_EQ(Tap("PlaneBtn"), "PlaneBtn");
+  Advance(1.5);
+  Send({{"cmd", "drag"}, {"from", "Box0"}, {"to", "Box1"}});
+  Frames(3);
+  ASSERT_EQ(State()["dialogs"], Json::array({"MergeDlg"})) << "the first merge shows its new knife";
+  Send({{"cmd", "key"}, {"key", "escape"}});
+  EXPECT_EQ(Tap("StartBtn"), "StartBtn");
+  Advance(1.0);
+  const Json state = State();
+  EXPECT_TRUE(state["dynamic"]["isBegain"].get<bool>()) << "a battle runs";
+  EXPECT_FALSE(state["dynamic"]["isAirportManager"].get<bool>());
+  EXPECT_EQ(state["dynamic"]["curKnifeCount"], 5);
+  EXPECT_TRUE(state["battle"]["knife"].is_object());
+  EXPECT_EQ(game->Quit(), 0);
+}
+
+// Whenever the player starts, the knife at the tutorial's boss stage swings: the aim marks of targets the skill
+// fan broke go with them and hold no knife.
+TEST_F(TutorialFlow, TheBossStageKnifeSwingsWhateverTheSeedAndStart) {
+  for (int seed = 1; seed <= 10; ++seed) {
+    Start(seed, 1.2);
+    Tap("StartBtn");
+    Frames(10);
+    PlayTheTutorialBattle();
+    EXPECT_TRUE(State()["dynamic"]["isAirportManager"].get<bool>()) << "seed " << seed;
+    EXPECT_EQ(game->Quit(), 0);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/battle/BattleFlow.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
@@ -23,6 +24,7 @@ class RecordFixture : public EngineFixture {
     AppData::ResetForTests();
     DynamicData::Instance() = DynamicData();  // the run state (its language too) of one test is not the next one's
     TutorialMode::Instance().Reset();
+    BattleFlow::Instance().Reset();
   }
   void TearDown() override {
     EngineFixture::TearDown();

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/battle/KnifeManager.h"
 #include "game/battle/KnifeObj.h"
 #include "support/BattleFixture.h"
@@ -72,6 +75,50 @@ TEST_F(KnifeTest, AThrowIsAMissOnlyWhenItHitNothingAndFiredNoSkill) {
     planeManager->ClearPlane();
     Frames(1);
   }
+}
+
+// The coin level's sweep throws by itself: a knife of it that lands without a hit costs nothing.
+TEST_F(KnifeTest, ACoinLevelThrowThatHitsNothingIsNoMiss) {
+  Knife* knife = KnifeAt(270.0f);
+  ASSERT_TRUE(knife);
+  DynamicData& run = DynamicData::Instance();
+  run.hitFire = 2;
+  int id = knife->id;
+  knife->KnifeLaunch();
+  UntilGone(id);
+  Frames(60);
+  EXPECT_EQ(run.miss, 0);
+  EXPECT_EQ(run.curKnifeCount, 5);
+  EXPECT_EQ(run.hitFire, 2);
+}
+
+// The press comes in the input step, before the new knife's first update: it is thrown all the same.
+TEST_F(KnifeTest, APressInTheFirstFrameOfANewKnifeThrowsIt) {
+  ASSERT_TRUE(KnifeAt(90.0f));
+  TargetManager::Instance()->ChangeKnife();
+  Knife* fresh = TargetManager::Instance()->GetKnife();
+  ASSERT_TRUE(fresh);
+  EventManager::Instance()->TriggerEvent(EventKey::EventLaunchKnife);
+  EXPECT_TRUE(fresh->isLaunching);
+  glm::vec3 from = fresh->transform()->position();
+  Frames(5);
+  EXPECT_GT(glm::distance(fresh->transform()->position(), from), 0.5f) << "it flies";
+}
+
+// Whatever pushes the waiting knife's body, the knife stays on its stand and only swings there.
+TEST_F(KnifeTest, TheWaitingKnifeHoldsItsPlaceOnTheStand) {
+  Knife* knife = KnifeAt(90.0f);
+  ASSERT_TRUE(knife && knife->rigid);
+  const glm::vec3 stand = knife->transform()->parent()->position();
+  knife->rigid->SetVelocity({0.3f, 0.2f, 0.0f});
+  knife->rigid->SetAngularVelocity({0.5f, 0.5f, 0.0f});
+  Frames(600);
+  ASSERT_EQ(TargetManager::Instance()->GetKnife(), knife);
+  EXPECT_FALSE(knife->isLaunching);
+  EXPECT_LT(glm::distance(knife->transform()->position(), stand), 1e-3f);
+  const glm::vec3 tilt = knife->transform()->localEulerAngles();
+  EXPECT_NEAR(std::remainder(tilt.x, 360.0f), 0.0f, 0.01f) << "it swings about the stand's axis only";
+  EXPECT_NEAR(std::remainder(tilt.y, 360.0f), 0.0f, 0.01f);
 }
 
 TEST_F(KnifeTest, EveryNewKnifeHasALargerIdAndTheLastKnifeOpensTheReviveOffer) {

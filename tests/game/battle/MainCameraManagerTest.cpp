@@ -16,8 +16,8 @@ TEST_F(MainCameraManagerTest, ReSetPosPlacesTheRigInTheArenaOfTheLevel) {
   EXPECT_NEAR(rig->transform()->localEulerAngles().x, 5.0f, 1e-3f);
 }
 
-// A stage turn: 1.5 s, then 60 one-degree frames; throwing and the next stand's knife only at arrival. On the
-// swamp arena its effects show at the drawn batch for 3 s.
+// A stage turn: 1.5 s, then 60 one-degree frames; a full set of knives, throwing and the next stand's knife only
+// at arrival. On the swamp arena its effects show at the drawn batch for 3 s.
 TEST_F(MainCameraManagerTest, TheStageTurnGivesTheKnifeOnlyAtArrivalAndShowsTheSwampAtItsBatch) {
   TargetManager* arena = ShowLevel(3);
   ASSERT_TRUE(arena);
@@ -28,6 +28,7 @@ TEST_F(MainCameraManagerTest, TheStageTurnGivesTheKnifeOnlyAtArrivalAndShowsTheS
   arena->ranBatch = 1;
   DynamicData& run = DynamicData::Instance();
   run.isBegain = false;
+  run.curKnifeCount = 2;  // the stage was left with two knives: the next one starts with five again
   glm::vec3 from = rig->transform()->position();
   arena->NextBatch();
   EXPECT_TRUE(rig->isRotaing);

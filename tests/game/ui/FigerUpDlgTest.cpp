@@ -74,8 +74,9 @@ TEST_P(FigerUpDlgClaimTest, PaysTheRewardOnceWithItsReports) {
   EXPECT_DOUBLE_EQ(data().coinCount, 20000 + c.coins) << c.how;
   EXPECT_DOUBLE_EQ(data().diamonds, c.diamonds) << c.how;
   EXPECT_EQ(dlg->flyingIcons(), 0);
-  const std::string coins = std::to_string(int(c.coins)) + ".0";
-  const std::string diamonds = std::to_string(int(c.diamonds)) + ".0";
+  // The amounts are whole numbers, reported as integers.
+  const std::string coins = std::to_string(int(c.coins));
+  const std::string diamonds = std::to_string(int(c.diamonds));
   EXPECT_EQ(Attributes("gt_get_coins"),
             (std::vector<std::string>{
                 R"({"coin_type":"钻石","coin_num":)" + diamonds + R"(,"method":"挑战胜利","coin_left":0.0})",

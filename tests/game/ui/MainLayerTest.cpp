@@ -211,3 +211,19 @@ TEST_F(MainLayerOfferTest, ADeclinedOfferPlacesTheBoughtKnife) {
 }
 
 }  // namespace
+
+namespace {
+
+// The battle's coin counter is the run's score as it grows (the "+N" pop-ups add to it), and the level label
+// follows the level number when the next level is played straight on.
+TEST_F(MainLayerTest, TheBattleShowsTheRunsScoreAndTheLevelPlayed) {
+  AppData::Instance().curLevel = 2;
+  Show();
+  DynamicData::Instance().hitCount = 12500;
+  AppData::Instance().curLevel = 3;
+  main->OnRefresh();
+  EXPECT_EQ(Label("tempCoin"), Utils::SetNumGUI(12500.0));
+  EXPECT_EQ(main->curLevel->text, "Stage 3");
+}
+
+}  // namespace
