@@ -1,9 +1,11 @@
 #include "app/GameRunner.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/ScriptDriver.h"
 #include "app/StopSignal.h"
+#include "app/sim/Simulation.h"
 #include "engine/core/Application.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
@@ -22,6 +24,9 @@ namespace {
 constexpr int kScreenshotFrame = 10;
 constexpr const char* kWindowTitle = "Knife Workshop";
 constexpr const char* kWindowSettingsFile = "/window.json";  // beside settings.db
+constexpr const char* kSimulationSave = "save";
+constexpr unsigned kSimulationSeed = 1;
+constexpr const char* kSimulationClock = "2027-01-04T08:00:00";
 
 std::string WindowSettingsPath() { return engine::Application::dataPath() + kWindowSettingsFile; }
 
@@ -30,6 +35,7 @@ bool StopRequested() { return StopSignal::Requested() || engine::Application::is
 }  // namespace
 
 int GameRunner::Run() {
+  if (cl_.simulate) return RunSimulation();
   if (!SetUp()) return 2;
   OpenWindow();
   LoadFirstScene();
@@ -45,6 +51,30 @@ int GameRunner::Run() {
   }
   ShutDown();
   return screenshotFailed_ ? 1 : 0;
+}
+
+// A new player past the tutorial, in a save folder of the simulator's own under its results.
+int GameRunner::RunSimulation() {
+  const std::string out = *cl_.out;
+  const std::string save = out + "/" + kSimulationSave;
+  std::error_code error;
+  std::filesystem::remove_all(save, error);
+  std::filesystem::create_directories(save, error);
+  if (error) {
+    std::cerr << "knifeworkshop: cannot make the results folder " << save << ": " << error.message() << "\n";
+    return 2;
+  }
+  cl_.dataDir = save;
+  cl_.headless = true;
+  cl_.seed = cl_.seed.value_or(kSimulationSeed);
+  cl_.clock = cl_.clock.value_or(kSimulationClock);
+  if (!SetUp()) return 2;
+  LoadFirstScene();
+  ScriptDriver::Execute(R"({"cmd":"set","path":"appData.completeGuids","value":[0,1,2,3,4,5,6,7]})");
+  Simulation simulation(*SimPlayer::Named(cl_.player.value_or("casual")), *cl_.simulate, out);
+  const bool written = simulation.Run();
+  ShutDown();
+  return written ? 0 : 1;
 }
 
 // Before the first scene, so the interface measures the real game view.

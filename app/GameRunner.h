@@ -13,6 +13,7 @@ class GameRunner {
 
  private:
   bool SetUp();
+  int RunSimulation();
   void OpenWindow();
   void LoadFirstScene();
   void RunWindow();

@@ -14,6 +14,7 @@ enum class EnginePhase {
   Tweens,
   Layout,  // interface layout, current for the drawing and for the scripted driver
   Render,  // the window draws the frame
+  FrameEnd,  // the frame is over (a replay recorder notes it)
   Reset,
 };
 
@@ -28,6 +29,7 @@ enum class EnginePhase {
 //   6. LateUpdate
 //   7. layout, then render
 //   8. deferred destroys, then a requested scene load
+//   9. frame-end systems
 class Engine {
  public:
   using System = std::function<void()>;

@@ -1,4 +1,5 @@
 #include "game/bosses/LevelWin.h"
+#include "game/core/CoinLedger.h"
 
 #include <algorithm>
 
@@ -39,6 +40,7 @@ void LevelWin::Settle() {
   const Reward full = Full(false);
   AppData& data = AppData::Instance();
   data.coinCount += std::max(0.0, full.coins - paid_.coins);
+  CoinLedger::Credit(CoinSource::Battles, std::max(0.0, full.coins - paid_.coins));
   data.diamonds += std::max(0.0, full.diamonds - paid_.diamonds);
   paid_ = {std::max(full.coins, paid_.coins), std::max(full.diamonds, paid_.diamonds)};
 }

@@ -1,4 +1,5 @@
 #include "game/core/App.h"
+#include "game/core/CoinLedger.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,7 @@ void App::RegainFocus() {
   NoteClock();
   auto earned = static_cast<int64_t>(unsimulatedAway_ * static_cast<double>(data.averageProfit));
   data.coinCount += static_cast<double>(earned);
+  CoinLedger::Credit(CoinSource::TimeAway, static_cast<double>(earned));
   away_ = false;
 }
 

@@ -1,3 +1,4 @@
+#include "game/core/CoinLedger.h"
 #include "game/rewards/GetCoinDlg.h"
 
 #include "game/core/AppData.h"
@@ -44,6 +45,7 @@ void GetCoinDlg::BuyWithDiamonds() {
                        Analytics::Real(data.diamonds))
       .Send();
   data.diamonds -= kDiamondPrice;
+  CoinLedger::Credit(CoinSource::Rewards, OfferCoins());
   DlgActions::PayCoins(OfferCoins());
   DlgActions::Close(this);
 }
@@ -60,6 +62,7 @@ void GetCoinDlg::BuyWithAdvert() {
   engine::Ref<GetCoinDlg> self(this);
   DlgActions::ShowVideo(AdScene::kCoins, [self, coins] {
     if (!self || !self->isAd || !self->gameObject()->activeSelf()) return;
+    CoinLedger::Credit(CoinSource::Rewards, coins);
     DlgActions::PayCoins(coins);
     DlgActions::Close(self.get());
   });

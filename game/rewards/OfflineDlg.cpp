@@ -1,3 +1,4 @@
+#include "game/core/CoinLedger.h"
 #include "game/rewards/OfflineDlg.h"
 
 #include "game/core/AppData.h"
@@ -85,5 +86,6 @@ void OfflineDlg::TakeDouble() {
 
 void OfflineDlg::Pay(double coins) {
   paid_ = true;
+  CoinLedger::Credit(CoinSource::TimeAway, coins);
   DlgActions::PayCoins(coins);
 }

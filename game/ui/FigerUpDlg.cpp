@@ -1,3 +1,4 @@
+#include "game/core/CoinLedger.h"
 #include "game/ui/FigerUpDlg.h"
 
 #include <algorithm>
@@ -129,6 +130,7 @@ engine::Routine FigerUpDlg::ShowWin() {
       .Send();
   Analytics::GetCoins(Analytics::kCoins, Analytics::Real(full.coins), kMethod, Analytics::Real(data.coinCount)).Send();
   CollectCoin(diamondObj.get(), diamondsImg.get(), kFlightIcons, owed.diamonds, BaseCoin::kDiamond);
+  CoinLedger::Credit(CoinSource::Battles, owed.coins);
   CollectCoin(coinObj.get(), coinImg.get(), kFlightIcons, owed.coins, BaseCoin::kCoin);
 
   co_await engine::WaitForSeconds{kExitDelay};

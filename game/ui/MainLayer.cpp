@@ -1,3 +1,4 @@
+#include "game/core/CoinLedger.h"
 #include "game/ui/MainLayer.h"
 
 #include <algorithm>
@@ -357,6 +358,7 @@ void MainLayer::BuyPlane() {
                          Analytics::Integer(Analytics::Int32(data.coinCount)))
         .Send();
     data.coinCount -= costCoin;
+    CoinLedger::Spend(costCoin);
     data.coinRatesDic()[nowPlaneLevel] += 1;
     if (curBuyPlane) curBuyPlane->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(nowPlaneLevel));
     SetLabel(curBuyCoin.get(), Utils::SetNumGUI(costCoin));

@@ -1,3 +1,4 @@
+#include "game/core/CoinLedger.h"
 #include "game/workshop/DragOnPic.h"
 
 #include <cmath>
@@ -266,7 +267,10 @@ void DragOnPic::Recycle(GameObject* area) {
     if (auto* cloud = area->GetChild(0)->GetComponent<engine::Animator>()) cloud->Play(DelArea::kCloudAnim);
   // The sold knife is gone for good: it leaves the grid now, so no later save can count it.
   Box::Remove(gameObject());
-  if (MainLayer* main = MainLayer::Get()) main->DelAreaPlane(payout);
+  if (MainLayer* main = MainLayer::Get()) {
+    CoinLedger::Credit(CoinSource::Sales, payout);
+    main->DelAreaPlane(payout);
+  }
 }
 
 // --- battle knife and taps ------------------------------------------------------------------------------

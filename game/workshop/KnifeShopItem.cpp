@@ -1,3 +1,4 @@
+#include "game/core/CoinLedger.h"
 #include "game/workshop/KnifeShopItem.h"
 
 #include <algorithm>
@@ -134,6 +135,7 @@ void KnifeShopItem::BuyForCoins() {
   Analytics::ShopTrade(_info.name, Analytics::kCoins, Analytics::Real(price)).Send();
   Shake();
   data.coinCount -= price;
+  CoinLedger::Spend(price);
   data.coinRatesDic()[_info.id] += 1;
   Deliver();
 }

@@ -1,3 +1,4 @@
+#include "game/core/CoinLedger.h"
 #include "game/workshop/SlotIncome.h"
 
 #include "game/core/Economy.h"
@@ -13,5 +14,6 @@ bool SlotIncome::Due(int level) {
 double SlotIncome::Credit(double& coinCount, int level, int planeProfitRate) {
   const double payout = Economy::SlotPayout(level, planeProfitRate);
   coinCount += payout;
+  CoinLedger::Credit(CoinSource::Slots, payout);
   return payout;
 }

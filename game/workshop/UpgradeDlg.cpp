@@ -1,3 +1,4 @@
+#include "game/core/CoinLedger.h"
 #include "game/workshop/UpgradeDlg.h"
 
 #include <cmath>
@@ -142,6 +143,9 @@ void UpgradeDlg::PayReward(double factor) {
     engine::Log::Error("UpgradeDlg: no main screen to fly the reward to");
     return;
   }
-  if (AppData::Instance().playerLevel >= kFirstCoinLevel) main->CoinCollect(coinReward_ * factor);
+  if (AppData::Instance().playerLevel >= kFirstCoinLevel) {
+    CoinLedger::Credit(CoinSource::Rewards, coinReward_ * factor);
+    main->CoinCollect(coinReward_ * factor);
+  }
   main->DiamondsCollect(diamondReward_ * factor);
 }
