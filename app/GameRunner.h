@@ -14,6 +14,9 @@ class GameRunner {
  private:
   bool SetUp();
   int RunSimulation();
+  int RunReplay();
+  void BeginRecording();
+  void DeliverQuit();
   void OpenWindow();
   void LoadFirstScene();
   void RunWindow();
@@ -23,4 +26,5 @@ class GameRunner {
   CommandLine cl_;
   std::unique_ptr<engine::Window> window_;  // none when headless
   bool screenshotFailed_ = false;
+  bool quitDelivered_ = false;
 };

@@ -152,10 +152,11 @@ Json Swipe(const Json& c) {
   return {{"ok", true}};
 }
 
-// {"cmd":"key","key":"back"}: read during the next frame, as the device's key would be.
+// {"cmd":"key","key":"back"} (or "space", the battle's throw): read during the next frame, as a real key is.
 Json Key(const Json& c) {
-  if (!c.contains("key") || c["key"] != "back") throw DriverError("key takes \"key\": \"back\"");
-  engine::Input::QueueKeyDown(engine::KeyCode::Escape);
+  if (!c.contains("key") || (c["key"] != "back" && c["key"] != "space"))
+    throw DriverError("key takes \"key\": \"back\" or \"space\"");
+  engine::Input::QueueKeyDown(c["key"] == "space" ? engine::KeyCode::Space : engine::KeyCode::Escape);
   ScriptDriver::RunFrames(1);
   return {{"ok", true}};
 }
