@@ -14,7 +14,8 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string Conflicts(const CommandLine& cl) {
   if (cl.simulate && !cl.out) return "--simulate needs --out DIR";
   if (!cl.simulate && (cl.player || cl.out)) return "--player and --out go with --simulate";
-  if (cl.simulate && (cl.script || cl.record || cl.replay)) return "--simulate plays alone: no --script, --record or --replay";
+  if (cl.simulate && (cl.script || cl.record || cl.replay))
+    return "--simulate plays alone: no --script, --record or --replay";
   if (cl.replay && (cl.script || cl.record)) return "--replay plays a recording alone: no --script or --record";
   if (cl.watch && !cl.replay) return "--watch goes with --replay";
   return "";

@@ -4,18 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
-#include "app/ScriptDriver.h"
 #include "app/StopSignal.h"
 #include "app/sim/AimingBot.h"
 #include "app/sim/BotHands.h"
 #include "app/sim/SimSummary.h"
 #include "app/sim/WorkshopBot.h"
-#include "engine/core/Application.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -58,12 +54,13 @@ bool Simulation::Run() {
   WaitForWorkshop();
   for (int day = 1; day <= days_ && !StopSignal::Requested(); ++day)
     for (int session = 1; session <= SimPlayer::kSessionsPerDay && !StopSignal::Requested(); ++session) {
-      ShowProgress(day, session);
+      ShowProgress(day);
       if (day > 1 || session > 1) Return();
       PlaySession();
       rows_.push_back(EndOfSession(day, session));
       Leave(session);
     }
+  ShowProgress(days_);
   std::cerr << "\n";
   engine::Log::SetEcho(true);
   if (StopSignal::Requested()) engine::Log::Info("simulator: stopped early; writing the sessions played");
@@ -198,8 +195,8 @@ void Simulation::DrawCharts() const {
     engine::Log::Info("simulator: the charts were not drawn (see the chart script's message); the CSV is written");
 }
 
-void Simulation::ShowProgress(int day, int session) const {
-  const int done = (day - 1) * SimPlayer::kSessionsPerDay + session - 1;
+void Simulation::ShowProgress(int day) const {
+  const int done = int(rows_.size());
   const int all = days_ * SimPlayer::kSessionsPerDay;
   const int filled = done * kProgressWidth / all;
   std::cerr << "\rsimulating " << player_.name() << " [" << std::string(size_t(filled), '#')

@@ -31,7 +31,8 @@ class Simulation {
   bool WriteCsv() const;
   bool WriteSummary(double startCoins) const;
   void DrawCharts() const;
-  void ShowProgress(int day, int session) const;
+  // The sessions played so far as a bar, on standard error.
+  void ShowProgress(int day) const;
 
   SimPlayer player_;
   int days_;

@@ -14,7 +14,8 @@ enum class EnginePhase {
   Tweens,
   Layout,  // interface layout, current for the drawing and for the scripted driver
   Render,  // the window draws the frame
-  FrameEnd,  // the frame is over (a replay recorder notes it)
+  // The frame is over (a replay recorder notes it).
+  FrameEnd,
   Reset,
 };
 

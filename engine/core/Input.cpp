@@ -122,8 +122,7 @@ void Input::Reset() { State() = {}; }
 int Screen::width() { return ScreenSize().width; }
 int Screen::height() { return ScreenSize().height; }
 void Screen::SetSize(int width, int height) {
-  if (width != ScreenSize().width || height != ScreenSize().height)
-    InputLog::NoteScreenSize(width, height);
+  if (width != ScreenSize().width || height != ScreenSize().height) InputLog::NoteScreenSize(width, height);
   ScreenSize().width = width;
   ScreenSize().height = height;
 }

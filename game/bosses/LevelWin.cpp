@@ -1,9 +1,9 @@
 #include "game/bosses/LevelWin.h"
-#include "game/core/CoinLedger.h"
 
 #include <algorithm>
 
 #include "game/core/AppData.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/DynamicData.h"
 #include "game/tutorial/GuideRecord.h"
 

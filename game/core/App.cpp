@@ -1,5 +1,4 @@
 #include "game/core/App.h"
-#include "game/core/CoinLedger.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/AppDataNotice.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
 #include "game/rewards/DlgActions.h"

@@ -1,7 +1,7 @@
-#include "game/core/CoinLedger.h"
 #include "game/rewards/GetCoinDlg.h"
 
 #include "game/core/AppData.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Utils.h"
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AdScene.h"

@@ -1,4 +1,3 @@
-#include "game/core/CoinLedger.h"
 #include "game/ui/FigerUpDlg.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "game/battle/TargetManager.h"
 #include "game/bosses/LevelWin.h"
 #include "game/core/AppData.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/DynamicData.h"
 #include "game/core/EventManager.h"
 #include "game/core/Utils.h"

@@ -1,4 +1,3 @@
-#include "game/core/CoinLedger.h"
 #include "game/ui/MainLayer.h"
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "game/battle/TargetManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Economy.h"
 #include "game/core/EventManager.h"

@@ -1,4 +1,3 @@
-#include "game/core/CoinLedger.h"
 #include "game/workshop/DragOnPic.h"
 
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "game/assets/SoundManager.h"
 #include "game/core/AppData.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Economy.h"
 #include "game/core/EventManager.h"
 #include "game/core/Utils.h"

@@ -1,4 +1,3 @@
-#include "game/core/CoinLedger.h"
 #include "game/workshop/KnifeShopItem.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "game/assets/SoundManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Economy.h"
 #include "game/core/Utils.h"
 #include "game/sdk/AdScene.h"

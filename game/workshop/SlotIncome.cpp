@@ -1,6 +1,6 @@
-#include "game/core/CoinLedger.h"
 #include "game/workshop/SlotIncome.h"
 
+#include "game/core/CoinLedger.h"
 #include "game/core/Economy.h"
 
 void SlotIncome::Run(float dt, int quickRate) { timer += dt * float(quickRate); }

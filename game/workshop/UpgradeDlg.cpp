@@ -1,4 +1,3 @@
-#include "game/core/CoinLedger.h"
 #include "game/workshop/UpgradeDlg.h"
 
 #include <cmath>
@@ -7,6 +6,7 @@
 #include "game/assets/SoundManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Utils.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/AdType.h"

@@ -30,8 +30,8 @@ GameSession::GameSession(const std::string& dataDir, const std::vector<std::stri
     close(in[1]);
     close(out[0]);
     // Every session records itself, so a failing flow leaves a replay beside its log.
-    std::vector<std::string> args = {KW_GAME_BINARY, "--script", "-", "--data-dir", dataDir, "--record",
-                                     dataDir + "/" + kReplayFile};
+    std::vector<std::string> args = {
+        KW_GAME_BINARY, "--script", "-", "--data-dir", dataDir, "--record", dataDir + "/" + kReplayFile};
     if (screen == Screen::Headless)
       args.push_back("--headless");
     else
