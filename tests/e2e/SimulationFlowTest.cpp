@@ -3,6 +3,7 @@
 // the same sessions byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -76,20 +77,32 @@ GameRun Simulate(const std::string& days, const std::string& out) {
   return GameRun::Of({"--simulate", days, "--player", "casual", "--out", out, "--seed", "5"});
 }
 
+// One three-day run for the suite: the game's frames are what a simulated day costs.
 class SimulationFlow : public testing::Test {
  protected:
+  static void SetUpTestSuite() {
+    threeDays = new TempFolder();
+    threeDaysRun = new GameRun(Simulate("3", threeDays->path()));
+  }
+  static void TearDownTestSuite() {
+    delete threeDaysRun;
+    delete threeDays;
+  }
+  static std::string ThreeDays(const std::string& file) { return threeDays->path() + "/" + file; }
+
+  static inline TempFolder* threeDays = nullptr;
+  static inline GameRun* threeDaysRun = nullptr;
   TempFolder folder;
 };
 
 TEST_F(SimulationFlow, ThreeDaysOfACasualPlayerAddUpSessionBySession) {
-  const GameRun run = Simulate("3", folder.path());
-  ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("day 3/3"), std::string::npos) << "a progress bar on standard error";
+  ASSERT_EQ(threeDaysRun->status, 0) << threeDaysRun->output;
+  EXPECT_NE(threeDaysRun->output.find("day 3/3"), std::string::npos) << "a progress bar on standard error";
 
-  const std::vector<Row> rows = Csv(Read(folder.path() + "/sessions.csv"));
+  const std::vector<Row> rows = Csv(Read(ThreeDays("sessions.csv")));
   ASSERT_EQ(rows.size(), 1u + 3 * 3) << "a header and three sessions a day";
   EXPECT_EQ(rows[0], kColumns);
-  const nlohmann::json summary = nlohmann::json::parse(Read(folder.path() + "/summary.json"));
+  const nlohmann::json summary = nlohmann::json::parse(Read(ThreeDays("summary.json")));
   double coins = summary["start_coins"];
   int best = 1;
   for (size_t i = 1; i < rows.size(); ++i) {
@@ -108,14 +121,13 @@ TEST_F(SimulationFlow, ThreeDaysOfACasualPlayerAddUpSessionBySession) {
   EXPECT_GT(summary["coins_by_source"]["coins"]["battles"].get<double>(), 0) << "the bot wins battles";
 }
 
+// A day of the same seed again: byte for byte the first day of the three.
 TEST_F(SimulationFlow, TheSameSeedPlaysTheSameSessions) {
-  const std::string first = folder.path() + "/first";
-  const std::string second = folder.path() + "/second";
-  ASSERT_EQ(Simulate("1", first).status, 0);
-  ASSERT_EQ(Simulate("1", second).status, 0);
-  const std::string csv = Read(first + "/sessions.csv");
-  EXPECT_GT(csv.size(), kColumns.size());
-  EXPECT_EQ(csv, Read(second + "/sessions.csv"));
+  ASSERT_EQ(Simulate("1", folder.path()).status, 0);
+  const std::string oneDay = Read(folder.path() + "/sessions.csv");
+  const std::string threeDays = Read(ThreeDays("sessions.csv"));
+  ASSERT_EQ(std::count(oneDay.begin(), oneDay.end(), '\n'), 1 + 3);
+  EXPECT_EQ(oneDay, threeDays.substr(0, oneDay.size()));
 }
 
 TEST_F(SimulationFlow, ABadCommandLineIsRefusedWithItsReason) {
