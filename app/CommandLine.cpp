@@ -10,6 +10,17 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+// Options that make no sense together, or one without the other it needs.
+std::string Conflicts(const CommandLine& cl) {
+  if (cl.simulate && !cl.out) return "--simulate needs --out DIR";
+  if (!cl.simulate && (cl.player || cl.out)) return "--player and --out go with --simulate";
+  if (cl.simulate && (cl.script || cl.record || cl.replay))
+    return "--simulate plays alone: no --script, --record or --replay";
+  if (cl.replay && (cl.script || cl.record)) return "--replay plays a recording alone: no --script or --record";
+  if (cl.watch && !cl.replay) return "--watch goes with --replay";
+  return "";
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -49,6 +60,24 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
         cl.seed = n;
       else if (error.empty())
         error = "--seed takes a whole number";
+    } else if (a == "--simulate") {
+      int n = 0;
+      if (auto v = value(); v && ParseNumber(*v, n) && n > 0)
+        cl.simulate = n;
+      else if (error.empty())
+        error = "--simulate takes a number of days above 0";
+    } else if (a == "--player") {
+      cl.player = value();
+      if (cl.player && *cl.player != "casual" && *cl.player != "background" && *cl.player != "adverts")
+        error = "unknown player kind " + *cl.player + ": --player takes casual, background or adverts";
+    } else if (a == "--out") {
+      cl.out = value();
+    } else if (a == "--record") {
+      cl.record = value();
+    } else if (a == "--replay") {
+      cl.replay = value();
+    } else if (a == "--watch") {
+      cl.watch = true;
     } else if (a == "--frames") {
       int n = 0;
       if (auto v = value(); v && ParseNumber(*v, n) && n >= 0)
@@ -60,6 +89,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
     }
     if (!error.empty()) break;
   }
+  if (error.empty()) error = Conflicts(cl);
   return cl;
 }
 
@@ -76,5 +106,12 @@ const char* CommandLine::Usage() {
          "  --ads success|fail   how the desktop advert stand-in answers (headless)\n"
          "  --server URL         address of the game's RPC server (none is built in)\n"
          "  --screenshot PATH    write a PNG of the first frames (offscreen or window) and quit\n"
+         "  --simulate DAYS      the balance simulator: a bot plays DAYS game days headless and writes\n"
+         "                       sessions.csv, summary.json and charts into --out DIR\n"
+         "  --player KIND        the simulated player: casual (default), background or adverts\n"
+         "  --out DIR            where the simulator writes its results\n"
+         "  --record FILE        writes a replay of this run (its start, every input, a digest of its end)\n"
+         "  --replay FILE        plays a replay again, headless, and checks it ends as recorded\n"
+         "  --watch              with --replay: plays it in a window to watch\n"
          "  --help               this text\n";
 }

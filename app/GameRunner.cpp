@@ -1,12 +1,21 @@
 #include "app/GameRunner.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
+#include <random>
 
 #include "app/ScriptDriver.h"
 #include "app/StopSignal.h"
+#include "app/replay/ReplayFile.h"
+#include "app/replay/ReplayPlayer.h"
+#include "app/replay/ReplayRecorder.h"
+#include "app/sim/Simulation.h"
 #include "engine/core/Application.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,6 +31,9 @@ namespace {
 constexpr int kScreenshotFrame = 10;
 constexpr const char* kWindowTitle = "Knife Workshop";
 constexpr const char* kWindowSettingsFile = "/window.json";  // beside settings.db
+constexpr const char* kSimulationSave = "save";
+constexpr unsigned kSimulationSeed = 1;
+constexpr const char* kSimulationClock = "2027-01-04T08:00:00";
 
 std::string WindowSettingsPath() { return engine::Application::dataPath() + kWindowSettingsFile; }
 
@@ -30,8 +42,12 @@ bool StopRequested() { return StopSignal::Requested() || engine::Application::is
 }  // namespace
 
 int GameRunner::Run() {
+  if (cl_.simulate) return RunSimulation();
+  if (cl_.replay) return RunReplay();
+  if (cl_.record && !cl_.seed) cl_.seed = std::random_device{}();  // a replay needs the seed the run had
   if (!SetUp()) return 2;
   OpenWindow();
+  if (cl_.record) BeginRecording();  // a replay that cannot be written is logged; the game goes on
   LoadFirstScene();
   if (cl_.script) {
     ScriptDriver::SetWindow(window_.get());
@@ -45,6 +61,77 @@ int GameRunner::Run() {
   }
   ShutDown();
   return screenshotFailed_ ? 1 : 0;
+}
+
+// A new player past the tutorial, in a save folder of the simulator's own under its results.
+int GameRunner::RunSimulation() {
+  const std::string out = *cl_.out;
+  const std::string save = out + "/" + kSimulationSave;
+  std::error_code error;
+  std::filesystem::remove_all(save, error);
+  std::filesystem::create_directories(save, error);
+  if (error) {
+    std::cerr << "knifeworkshop: cannot make the results folder " << save << ": " << error.message() << "\n";
+    return 2;
+  }
+  cl_.dataDir = save;
+  cl_.headless = true;
+  cl_.seed = cl_.seed.value_or(kSimulationSeed);
+  cl_.clock = cl_.clock.value_or(kSimulationClock);
+  if (!SetUp()) return 2;
+  LoadFirstScene();
+  ScriptDriver::Execute(R"({"cmd":"set","path":"appData.completeGuids","value":[0,1,2,3,4,5,6,7]})");
+  Simulation simulation(*SimPlayer::Named(cl_.player.value_or("casual")), *cl_.simulate, out);
+  const bool written = simulation.Run();
+  ShutDown();
+  return written ? 0 : 1;
+}
+
+// The clock is fixed to a whole second and then moves with the frames, also in a window, so the replay can
+// start it where it was.
+void GameRunner::BeginRecording() {
+  const int64_t ms = engine::DeviceClock::Now().milliseconds();
+  engine::DeviceClock::Set(engine::DateTime::FromMilliseconds(ms - ms % 1000));
+  ReplayRecorder::Begin(*cl_.record, ReplayRecorder::StartOf(*cl_.seed, window_ != nullptr));
+}
+
+// The recorded run again, in a data folder of its own that starts with the recorded record. 0 when it ended
+// as recorded, 1 when the runs parted, 2 for a file that is no replay.
+int GameRunner::RunReplay() {
+  std::string error;
+  const std::optional<ReplayFile> file = ReplayFile::Load(*cl_.replay, error);
+  if (!file) {
+    std::cerr << "knifeworkshop: not a replay: " << error << "\n";
+    return 2;
+  }
+  const ReplayFile::Json& start = file->start;
+  std::string folder = (std::filesystem::temp_directory_path() / "kw_replay_XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    std::cerr << "knifeworkshop: cannot make a data folder for the replay\n";
+    return 2;
+  }
+  cl_.dataDir = folder;
+  cl_.headless = !cl_.watch;
+  cl_.seed = start["seed"].get<unsigned>();
+  if (auto language = engine::SystemLanguageFromName(start["language"].get<std::string>()))
+    engine::Application::SetSystemLanguage(*language);
+  if (start.contains("device") && start["device"].is_string())
+    engine::Application::SetDeviceUniqueIdentifier(start["device"].get<std::string>());
+  if (!SetUp()) return 2;
+  engine::DeviceClock::Set(engine::DateTime::FromMilliseconds(start["clockMs"].get<int64_t>()));
+  ReplayPlayer::WriteStartRecord(*file);
+  OpenWindow();
+  engine::Screen::SetSize(start["screen"][0].get<int>(), start["screen"][1].get<int>());
+  ReplayPlayer::GiveAdvertAnswers(*file);
+  LoadFirstScene();
+  ReplayPlayer player(*file);
+  bool same = player.Run(window_.get());
+  DeliverQuit();
+  same = same && player.CheckEnd();
+  ShutDown();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return same ? 0 : 1;
 }
 
 // Before the first scene, so the interface measures the real game view.
@@ -115,8 +202,15 @@ void GameRunner::RunHeadless() {
                                  [&] { return !StopRequested() && (!cl_.frames || ++frame < *cl_.frames); });
 }
 
-void GameRunner::ShutDown() {
+void GameRunner::DeliverQuit() {
+  if (quitDelivered_) return;
+  quitDelivered_ = true;
   engine::Engine::Quit();
+}
+
+void GameRunner::ShutDown() {
+  DeliverQuit();
+  ReplayRecorder::Finish();
   engine::World::Get().Clear();
   if (window_) window_->settings().Save(WindowSettingsPath());
   window_.reset();  // after the scene, whose meshes free their GPU copies in its context

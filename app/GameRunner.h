@@ -13,6 +13,10 @@ class GameRunner {
 
  private:
   bool SetUp();
+  int RunSimulation();
+  int RunReplay();
+  void BeginRecording();
+  void DeliverQuit();
   void OpenWindow();
   void LoadFirstScene();
   void RunWindow();
@@ -22,4 +26,5 @@ class GameRunner {
   CommandLine cl_;
   std::unique_ptr<engine::Window> window_;  // none when headless
   bool screenshotFailed_ = false;
+  bool quitDelivered_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "app/DriverInput.h"
 #include "app/StopSignal.h"
+#include "app/replay/ReplayRecorder.h"
 #include "engine/core/Application.h"
 #include "engine/platform/FrameLoop.h"
 
@@ -47,6 +48,7 @@ void ScriptDriver::SetWindow(engine::Window* window) { Tables().window = window;
 engine::Window* ScriptDriver::window() { return Tables().window; }
 
 ScriptDriver::Json ScriptDriver::Execute(const std::string& line) {
+  ReplayRecorder::NoteCommand(line);
   std::string name;
   try {
     const Json command = DriverInput::ParseCommand(line);

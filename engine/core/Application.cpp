@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/core/InputLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -112,7 +113,10 @@ void Application::SetSystemLanguage(SystemLanguage language) {
 
 std::string Application::version() { return KW_VERSION; }
 
-void Application::SendFocus(bool hasFocus) { State().focusQueue.push_back(hasFocus); }
+void Application::SendFocus(bool hasFocus) {
+  InputLog::NoteFocus(hasFocus);
+  State().focusQueue.push_back(hasFocus);
+}
 
 void Application::DeliverFocusChanges() {
   std::vector<bool> queue;
@@ -126,6 +130,7 @@ void Application::DeliverFocusChanges() {
 
 void Application::Quit() { State().quitRequested = true; }
 void Application::RequestQuit() {
+  InputLog::NoteClose();
   if (!State().quitHandler || State().quitHandler()) Quit();
 }
 void Application::SetQuitHandler(std::function<bool()> handler) { State().quitHandler = std::move(handler); }

@@ -103,6 +103,7 @@ void Engine::Frame(float realDeltaSeconds) {
 
   world.FlushDestroyed();
   SceneManager::ApplyPendingLoad();
+  RunPhase(EnginePhase::FrameEnd);
 }
 
 void Engine::Quit() { World::Get().BroadcastQuit(); }

@@ -14,6 +14,8 @@ enum class EnginePhase {
   Tweens,
   Layout,  // interface layout, current for the drawing and for the scripted driver
   Render,  // the window draws the frame
+  // The frame is over (a replay recorder notes it).
+  FrameEnd,
   Reset,
 };
 
@@ -28,6 +30,7 @@ enum class EnginePhase {
 //   6. LateUpdate
 //   7. layout, then render
 //   8. deferred destroys, then a requested scene load
+//   9. frame-end systems
 class Engine {
  public:
   using System = std::function<void()>;

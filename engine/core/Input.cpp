@@ -2,6 +2,8 @@
 
 #include <bitset>
 
+#include "engine/core/InputLog.h"
+
 namespace engine {
 namespace {
 
@@ -74,11 +76,20 @@ void UpdateTouch(InputState& s) {
 }  // namespace
 
 bool Input::GetKeyDown(KeyCode key) { return State().downKeys[size_t(key)]; }
-void Input::QueueKeyDown(KeyCode key) { State().queuedKeys[size_t(key)] = true; }
+void Input::QueueKeyDown(KeyCode key) {
+  InputLog::NoteKey(InputLog::Entry::Kind::KeyDown, key);
+  State().queuedKeys[size_t(key)] = true;
+}
 bool Input::GetKey(KeyCode key) { return State().heldKeys[size_t(key)]; }
-void Input::QueueKeyUp(KeyCode key) { State().queuedUps[size_t(key)] = true; }
+void Input::QueueKeyUp(KeyCode key) {
+  InputLog::NoteKey(InputLog::Entry::Kind::KeyUp, key);
+  State().queuedUps[size_t(key)] = true;
+}
 
-void Input::QueuePointer(const PointerEvent& event) { State().queuedPointers.push_back(event); }
+void Input::QueuePointer(const PointerEvent& event) {
+  InputLog::NotePointer(event);
+  State().queuedPointers.push_back(event);
+}
 const std::vector<PointerEvent>& Input::pointerEvents() { return State().pointers; }
 
 int Input::touchCount() { return State().touchActive ? 1 : 0; }
@@ -111,6 +122,7 @@ void Input::Reset() { State() = {}; }
 int Screen::width() { return ScreenSize().width; }
 int Screen::height() { return ScreenSize().height; }
 void Screen::SetSize(int width, int height) {
+  if (width != ScreenSize().width || height != ScreenSize().height) InputLog::NoteScreenSize(width, height);
   ScreenSize().width = width;
   ScreenSize().height = height;
 }

@@ -5,14 +5,22 @@
 namespace engine {
 namespace {
 
+uint64_t drawn = 0;
+
 std::mt19937& Generator() {
   static std::mt19937 gen{std::random_device{}()};
+  ++drawn;
   return gen;
 }
 
 }  // namespace
 
-void Random::Seed(uint32_t seed) { Generator().seed(seed); }
+void Random::Seed(uint32_t seed) {
+  Generator().seed(seed);
+  drawn = 0;
+}
+
+uint64_t Random::draws() { return drawn; }
 
 float Random::value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Generator()); }
 

@@ -10,6 +10,8 @@ class Random {
   static float value();                                  // uniform in [0, 1]
   static int Range(int minInclusive, int maxExclusive);  // returns min when max <= min
   static float Range(float minInclusive, float maxInclusive);
+  // Numbers drawn since the last seed: two runs that part draw differently, which a replay checks for.
+  static uint64_t draws();
 };
 
 }  // namespace engine

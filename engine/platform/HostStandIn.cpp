@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/InputLog.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -111,20 +112,45 @@ void HostStandIn::ShowAd(const std::string& type, const std::string& adid) {
     return;
   }
   requestFrame_ = Time::frameCount;
+  if (replayed_) {
+    if (replayModal_) HoldGame([](const std::vector<PointerEvent>&) {});
+    return;
+  }
   if (Application::isHeadless()) {
     pendingAnswer_ = HeadlessAdResult();
     return;
   }
   overlay_.Show();
-  // The game stands still behind the advert, as a phone app does while a video covers it.
-  TimeScale::Request(kTimeScaleHolder, 0.0f);
-  // The advert is modal: the game gets no input while it plays.
-  Input::SetCapture([this](const std::vector<PointerEvent>& events) {
+  HoldGame([this](const std::vector<PointerEvent>& events) {
     for (const PointerEvent& e : events)
       if (e.type == PointerEvent::Type::Down) overlay_.Press(e.position);
   });
   Log::Info("host: advert " + adid + " plays for " + std::to_string(int(HostStandInOverlay::kSeconds)) +
             " s; skipping it fails");
+}
+
+// The game stands still behind the advert, as a phone app does while a video covers it, and gets no input.
+void HostStandIn::HoldGame(Input::Capture capture) {
+  TimeScale::Request(kTimeScaleHolder, 0.0f);
+  Input::SetCapture(std::move(capture));
+}
+
+void HostStandIn::ReleaseGame() {
+  Input::SetCapture(nullptr);
+  TimeScale::Release(kTimeScaleHolder);
+}
+
+void HostStandIn::ReplayAnswers(std::deque<ReplayedAnswer> answers, bool modal) {
+  replayed_ = std::move(answers);
+  replayModal_ = modal;
+}
+
+void HostStandIn::AnswerReplayed() {
+  if (replayed_->empty() || replayed_->front().frame != Time::frameCount) return;
+  const bool success = replayed_->front().success;
+  replayed_->pop_front();
+  if (replayModal_) ReleaseGame();
+  Answer(success);
 }
 
 bool HostStandIn::HeadlessAdResult() const {
@@ -153,6 +179,10 @@ void HostStandIn::AppendLine(const Event& event) {
 // The input step of each frame: answers are due from the frame after the request on.
 void HostStandIn::Frame() {
   if (Time::frameCount <= requestFrame_) return;
+  if (replayed_) {
+    AnswerReplayed();
+    return;
+  }
   if (pendingAnswer_) {
     bool success = *pendingAnswer_;
     pendingAnswer_.reset();
@@ -165,12 +195,12 @@ void HostStandIn::FrameOverlay() {
   if (!overlay_.isShowing()) return;
   std::optional<bool> result = overlay_.Tick(Time::unscaledDeltaTime);
   if (!result) return;
-  Input::SetCapture(nullptr);
-  TimeScale::Release(kTimeScaleHolder);
+  ReleaseGame();
   Answer(*result);
 }
 
 void HostStandIn::Answer(bool success) {
+  InputLog::NoteAdvert(success);
   GameObject* receiver = CallbackReceiver();
   if (!receiver || !receiver->SendMessage("CallbackAd", success ? "true" : "false"))
     Log::Error(std::string("host: no object ") + kCallbackObject + " takes CallbackAd; the advert's result is lost");

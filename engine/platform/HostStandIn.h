@@ -1,8 +1,11 @@
 #pragma once
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/platform/HostStandInOverlay.h"
 #include "engine/platform/NativeBridge.h"
 
@@ -49,6 +52,14 @@ class HostStandIn : public NativeBridge::Class {
   const std::vector<Event>& events() const { return events_; }
   const HostStandInOverlay& overlay() const { return overlay_; }
 
+  // A replay's advert answers: each is given at its frame, whatever the mode. Modal: the adverts held the game
+  // and its input while they played, as the window's do.
+  struct ReplayedAnswer {
+    int64_t frame = 0;
+    bool success = false;
+  };
+  void ReplayAnswers(std::deque<ReplayedAnswer> answers, bool modal);
+
  private:
   void ShowAd(const std::string& type, const std::string& adid);
   void Record(const Event& event);
@@ -56,6 +67,9 @@ class HostStandIn : public NativeBridge::Class {
   void Frame();
   void FrameOverlay();
   void Answer(bool success);
+  void HoldGame(Input::Capture capture);
+  void ReleaseGame();
+  void AnswerReplayed();
   bool HeadlessAdResult() const;
 
   std::optional<bool> adResult_;
@@ -67,6 +81,8 @@ class HostStandIn : public NativeBridge::Class {
   std::vector<Event> events_;
   bool fileErrorLogged_ = false;
   int systemId_ = 0;
+  std::optional<std::deque<ReplayedAnswer>> replayed_;
+  bool replayModal_ = false;
 };
 
 }  // namespace engine

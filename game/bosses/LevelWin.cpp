@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/AppData.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Purse.h"
 #include "game/tutorial/TutorialMode.h"
@@ -41,6 +42,7 @@ void LevelWin::Settle() {
   const Reward full = Full(false);
   Purse::Credit(Purse::Money::Coins, full.coins - paid_.coins);
   Purse::Credit(Purse::Money::Diamonds, full.diamonds - paid_.diamonds);
+  CoinLedger::Credit(CoinSource::Battles, std::max(0.0, full.coins - paid_.coins));
   paid_ = {std::max(full.coins, paid_.coins), std::max(full.diamonds, paid_.diamonds)};
   TutorialMode::Instance().RecordBattleWon();
 }

@@ -14,6 +14,7 @@
 #include "game/core/AppData.h"
 #include "game/core/AppDataNotice.h"
 #include "game/core/Boosts.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Purse.h"
 #include "game/core/Utils.h"
@@ -70,7 +71,9 @@ void App::RegainFocus() {
   data.switchTime = data.endSwitchTime > data.beginSwitchTime ? data.endSwitchTime - data.beginSwitchTime : 0;
   if (!away_) return;  // a focus gain without a loss (the first one after start): nothing was missed
   NoteClock();
-  Purse::Credit(Purse::Money::Coins, std::trunc(unsimulatedAway_ * static_cast<double>(data.averageProfit)));
+  const double earned = std::trunc(unsimulatedAway_ * static_cast<double>(data.averageProfit));
+  Purse::Credit(Purse::Money::Coins, earned);
+  CoinLedger::Credit(CoinSource::TimeAway, earned);
   away_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/core/AppData.h"
+#include "game/core/CoinLedger.h"
 #include "game/sdk/Analytics.h"
 
 namespace {
@@ -44,6 +45,7 @@ bool Purse::TrySpend(Money money, double amount, const std::string& method, Repo
       break;
   }
   balance -= amount;
+  if (money == Money::Coins) CoinLedger::Spend(amount);
   return true;
 }
 

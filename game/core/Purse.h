@@ -4,7 +4,8 @@
 // The player's coins and diamonds. Every spending goes through TrySpend, which checks the balance, reports
 // the cost and takes it off together, or does none of it; every pay-out goes through Credit, which never
 // lowers a balance (nothing negative or not a number is paid) and holds it at the largest value the record
-// may hold instead of running past it.
+// may hold instead of running past it. Coins spent are booked in the coin ledger; the callers book each
+// pay-out's source there when they decide it (a flight may land later).
 class Purse {
  public:
   enum class Money { Coins, Diamonds };

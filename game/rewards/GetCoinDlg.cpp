@@ -1,6 +1,7 @@
 #include "game/rewards/GetCoinDlg.h"
 
 #include "game/core/AppData.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Purse.h"
 #include "game/core/Utils.h"
 #include "game/rewards/DlgActions.h"
@@ -40,6 +41,7 @@ void GetCoinDlg::BuyWithDiamonds() {
     DlgActions::ShowTip(kNoDiamonds);
     return;
   }
+  CoinLedger::Credit(CoinSource::Rewards, OfferCoins());
   DlgActions::PayCoins(OfferCoins());
   DlgActions::Close(this);
 }
@@ -56,6 +58,7 @@ void GetCoinDlg::BuyWithAdvert() {
   engine::Ref<GetCoinDlg> self(this);
   DlgActions::ShowVideo(AdScene::kCoins, [self, coins] {
     if (!self || !self->isAd || !self->gameObject()->activeSelf()) return;
+    CoinLedger::Credit(CoinSource::Rewards, coins);
     DlgActions::PayCoins(coins);
     DlgActions::Close(self.get());
   });

@@ -1,6 +1,7 @@
 #include "game/rewards/OfflineDlg.h"
 
 #include "game/core/AppData.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Economy.h"
 #include "game/core/Purse.h"
 #include "game/core/Utils.h"
@@ -81,5 +82,6 @@ void OfflineDlg::TakeDouble() {
 
 void OfflineDlg::Pay(double coins) {
   paid_ = true;
+  CoinLedger::Credit(CoinSource::TimeAway, coins);
   DlgActions::PayCoins(coins);
 }

@@ -14,6 +14,7 @@
 #include "game/battle/TargetManager.h"
 #include "game/bosses/LevelWin.h"
 #include "game/core/AppData.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/DynamicData.h"
 #include "game/core/EventManager.h"
 #include "game/core/Purse.h"
@@ -134,6 +135,7 @@ engine::Routine FigerUpDlg::ShowWin() {
   Analytics::GetCoins(Analytics::kDiamonds, Whole(full.diamonds), kMethod, Analytics::Real(data.diamonds)).Send();
   Analytics::GetCoins(Analytics::kCoins, Whole(full.coins), kMethod, Analytics::Real(data.coinCount)).Send();
   CollectCoin(diamondObj.get(), diamondsImg.get(), kFlightIcons, owed.diamonds, BaseCoin::kDiamond);
+  CoinLedger::Credit(CoinSource::Battles, owed.coins);
   CollectCoin(coinObj.get(), coinImg.get(), kFlightIcons, owed.coins, BaseCoin::kCoin);
 
   co_await engine::WaitForSeconds{kExitDelay};

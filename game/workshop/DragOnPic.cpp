@@ -10,6 +10,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "game/assets/SoundManager.h"
 #include "game/core/AppData.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Economy.h"
 #include "game/core/EventManager.h"
 #include "game/core/Utils.h"
@@ -261,7 +262,10 @@ void DragOnPic::Recycle(GameObject* area) {
     if (auto* cloud = area->GetChild(0)->GetComponent<engine::Animator>()) cloud->Play(DelArea::kCloudAnim);
   // The sold knife is gone for good: it leaves the grid now, so no later save can count it.
   Box::Remove(gameObject());
-  if (MainLayer* main = MainLayer::Get()) main->DelAreaPlane(payout);
+  if (MainLayer* main = MainLayer::Get()) {
+    CoinLedger::Credit(CoinSource::Sales, payout);
+    main->DelAreaPlane(payout);
+  }
 }
 
 // --- battle knife and taps ------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "game/workshop/SlotIncome.h"
 
+#include "game/core/CoinLedger.h"
 #include "game/core/Economy.h"
 #include "game/core/Purse.h"
 
@@ -14,5 +15,6 @@ bool SlotIncome::Due(int level) {
 double SlotIncome::Credit(double& coinCount, int level, int planeProfitRate) {
   const double payout = Economy::SlotPayout(level, planeProfitRate);
   coinCount = Purse::Add(coinCount, payout);
+  CoinLedger::Credit(CoinSource::Slots, payout);
   return payout;
 }

@@ -7,6 +7,7 @@
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/Economy.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/Utils.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/AdType.h"
@@ -136,6 +137,9 @@ void UpgradeDlg::PayReward(double factor) {
     engine::Log::Error("UpgradeDlg: no main screen to fly the reward to");
     return;
   }
-  if (AppData::Instance().playerLevel >= Economy::kFirstCoinLevel) main->CoinCollect(coinReward_ * factor);
+  if (AppData::Instance().playerLevel >= Economy::kFirstCoinLevel) {
+    CoinLedger::Credit(CoinSource::Rewards, coinReward_ * factor);
+    main->CoinCollect(coinReward_ * factor);
+  }
   main->DiamondsCollect(diamondReward_ * factor);
 }

@@ -29,7 +29,9 @@ GameSession::GameSession(const std::string& dataDir, const std::vector<std::stri
     dup2(out[1], STDOUT_FILENO);
     close(in[1]);
     close(out[0]);
-    std::vector<std::string> args = {KW_GAME_BINARY, "--script", "-", "--data-dir", dataDir};
+    // Every session records itself, so a failing flow leaves a replay beside its log.
+    std::vector<std::string> args = {
+        KW_GAME_BINARY, "--script", "-", "--data-dir", dataDir, "--record", dataDir + "/" + kReplayFile};
     if (screen == Screen::Headless)
       args.push_back("--headless");
     else

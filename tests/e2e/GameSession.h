@@ -12,6 +12,7 @@
 class GameSession {
  public:
   using Json = nlohmann::ordered_json;
+  static constexpr const char* kReplayFile = "replay.jsonl";  // in the data folder
 
   // Who plays: a player who has been through the tutorial's battle and first purchase (the first merge is
   // still to come, so the workshop keeps its first-run rules), or one who starts the game for the first time.

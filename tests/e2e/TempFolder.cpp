@@ -1,7 +1,10 @@
 #include "TempFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <stdexcept>
 
 TempFolder::TempFolder() {
@@ -11,6 +14,10 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
+  if (::testing::Test::HasFailure()) {
+    std::cerr << "kept " << path_ << " for the failed test (game.log, replay.jsonl: build/knifeworkshop --replay)\n";
+    return;
+  }
   std::error_code ignored;  // a folder that cannot go is left behind rather than failing the test
   std::filesystem::remove_all(path_, ignored);
 }

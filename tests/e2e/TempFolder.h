@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-// A fresh, empty folder under the temp directory, removed with everything in it when this goes.
+// A fresh, empty folder under the temp directory, removed with everything in it when this goes, unless the
+// test has failed: then it is kept (and named on standard error) with the game's log and replay.
 class TempFolder {
  public:
   TempFolder();
