@@ -105,6 +105,13 @@ double Economy::OfflineCoins(int64_t averageProfit, uint64_t outSpanTime) {
 
 int64_t Economy::ShopIncomeLabel(int level) { return SaturatedInt64(KnifeIncomePerSecond(level)); }
 
+int64_t Economy::PaidIncome(const std::vector<int>& slotIds, double planeProfitRate) {
+  double sum = 0.0;
+  for (int level : slotIds)
+    if (level > 0) sum += double(KnifeIncomePerSecond(level)) * planeProfitRate;
+  return SaturatedInt64(sum);
+}
+
 float Economy::MergeExperience(int level) { return PowF(2.0f, int64_t(level) - 1); }
 
 float Economy::LevelExperienceGoal(int playerLevel) { return 6.0f * PowF(2.2f, int64_t(playerLevel) - 1); }

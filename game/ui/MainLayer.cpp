@@ -28,6 +28,7 @@
 #include "game/sdk/AdType.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
+#include "game/ui/BattleResult.h"
 #include "game/ui/FlightShares.h"
 #include "game/ui/IconFlight.h"
 #include "game/ui/UIMgr.h"
@@ -136,7 +137,7 @@ void MainLayer::SetLabel(engine::Text* label, const std::string& text) {
 }
 
 void MainLayer::RefreshStageLabel() {
-  const std::string stage = "#Stage#" + std::to_string(AppData::Instance().curLevel);
+  const std::string stage = BattleResult::LevelLabel(AppData::Instance().curLevel);
   if (curLevel) curLevel->SetText(stage);
   if (synthesisCurLevel) synthesisCurLevel->SetText(stage);
 }
@@ -153,7 +154,8 @@ void MainLayer::OnRefresh() {
   if (synthesisCurLevel && curLevel && synthesisCurLevel->keyStr != curLevel->keyStr)
     synthesisCurLevel->SetText(curLevel->keyStr);
   SetLabel(curBuyCoin.get(), Utils::SetNumGUI(costCoin));
-  SetLabel(avProfit.get(), Utils::SetNumGUI(double(data.averageProfit)) + LocalizationManager::GetRunString("/S"));
+  const int64_t paid = Economy::PaidIncome(data.scabbardIds, data.planeProfitRate);
+  SetLabel(avProfit.get(), Utils::SetNumGUI(double(paid)) + LocalizationManager::GetRunString("/S"));
   SetLabel(nowScore.get(), std::to_string(run.hitCount));
   if (curBuyPlane) curBuyPlane->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(nowPlaneLevel));
   ShowCurKnife();

@@ -58,9 +58,7 @@ engine::Text* TextOf(const engine::Ref<engine::GameObject>& object) {
 
 }  // namespace
 
-double MergeDlg::ShownIncome(int level) {
-  return std::pow(2.0f, float(level - 1)) * 25.0f / Economy::SlotPayInterval(level);
-}
+double MergeDlg::ShownIncome(int level) { return double(Economy::ShopIncomeLabel(level)); }
 
 void MergeDlg::OnShow(const DlgArg& obj) {
   BaseDlg::OnShow(obj);

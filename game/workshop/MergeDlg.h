@@ -41,7 +41,7 @@ class MergeDlg : public BaseDlg {
   void OnHide() override;
   void OnBtnListener(const std::string& name);
 
-  // Coins a second shown for a knife of level K: twice what one slot pays at normal rates.
+  // Coins a second shown for a knife of level K: what one slot pays at normal rates, as the shop shows it.
   static double ShownIncome(int level);
 
  private:

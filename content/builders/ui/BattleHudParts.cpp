@@ -118,8 +118,8 @@ void SkillGauge(MainLayer* main, BattleHud* hud, GameObject* panel) {
       .Scale("", {{0.0f, glm::vec3(1.0f)}, {0.3f, glm::vec3(1.08f)}, {0.6f, glm::vec3(1.0f)}});
   animator->AddState("SkillTip_Idle").Scale("", {{0.0f, glm::vec3(1.0f)}});
   hud->skillTip = animator;
-  DialogKit::Number("SkillLabel", holder->gameObject(), "SKILL", {200.0f, 50.0f}, {-kGaugeSize.x * 0.5f - 10.0f, 50.0f},
-                    UiStyle::kSmallSize);
+  DialogKit::Number("SkillLabel", holder->gameObject(), "#Skill#", {200.0f, 50.0f},
+                    {-kGaugeSize.x * 0.5f - 10.0f, 50.0f}, UiStyle::kSmallSize);
 }
 
 void PopUps(BattleHud* hud, GameObject* panel) {
@@ -135,7 +135,10 @@ void PopUps(BattleHud* hud, GameObject* panel) {
                                              {460.0f, 150.0f}, kPopAt + glm::vec2(0.0f, 140.0f));
   praise->raycastTarget = false;
   hud->praise = praise;
-  for (int i = 0; i < 4; ++i) hud->praises.push_back(engine::SpriteLibrary::Get("UI/Praise" + std::to_string(i)));
+  for (int i = 0; i < 4; ++i) {
+    hud->praises.push_back(engine::SpriteLibrary::Get("UI/Praise" + std::to_string(i)));
+    hud->ePraises.push_back(engine::SpriteLibrary::Get("UI/ePraise" + std::to_string(i)));
+  }
   AddPop(praise->gameObject(), "Missed", kPopSeconds);
   praise->gameObject()->SetActive(false);
 
@@ -145,6 +148,8 @@ void PopUps(BattleHud* hud, GameObject* panel) {
   hud->praiseSkill = skill;
   for (int i = 0; i < 3; ++i)
     hud->praiseSkills.push_back(engine::SpriteLibrary::Get("UI/PraiseSkill" + std::to_string(i)));
+  for (int i = 0; i < 3; ++i)
+    hud->ePraiseSkills.push_back(engine::SpriteLibrary::Get("UI/ePraiseSkill" + std::to_string(i)));
   AddPop(skill->gameObject(), "Missed", kPopSeconds);
   skill->gameObject()->SetActive(false);
 }

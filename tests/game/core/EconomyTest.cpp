@@ -75,6 +75,14 @@ TEST(EconomyTest, IncomeSumsTheTruncatedTermOfEveryKnife) {
   EXPECT_EQ(Economy::ShownIncome({2}, 5.0), 1 + 43);
 }
 
+TEST(EconomyTest, PaidIncomeIsWhatTheSlotsPayASecond) {
+  // A slot pays 12.5 x 2^(L-1) x rate every 1 + 50.4 / (L + 8.6) s: 2 a second at level 1, 4.34 at level 2.
+  EXPECT_EQ(Economy::PaidIncome({1, -2, -2, -1}, 1.0), Economy::ShopIncomeLabel(1));
+  EXPECT_EQ(Economy::PaidIncome({1, 2, 2}, 1.0), 10);
+  EXPECT_EQ(Economy::PaidIncome({2}, 5.0), 21);
+  EXPECT_EQ(Economy::PaidIncome({-2, -1}, 1.0), 0);
+}
+
 TEST(EconomyTest, AGridWithoutKnivesHasNoIncomeFigure) {
   EXPECT_FALSE(Economy::ShownIncome({-2, -2, -1, -2}, 1.0).has_value());
   EXPECT_FALSE(Economy::OfflineIncomeRate({}).has_value());
