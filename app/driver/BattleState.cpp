@@ -42,6 +42,23 @@ Json Aim(const TargetManager& level) {
   return name.empty() ? Json(nullptr) : Json(name);
 }
 
+// The place in `targets` of the target the aiming ray meets now, or null.
+Json AimTarget(const TargetManager& level) {
+  Knife* knife = level.GetKnife();
+  BatchItem* batch = level.GetBatchItem();
+  engine::GameObject* aimed = knife && knife->knifeShock ? knife->knifeShock->AimObject() : nullptr;
+  if (!aimed || !batch) return nullptr;
+  int index = 0;
+  for (const auto& unit : batch->gameObject()->children()) {
+    if (unit->isDestroying()) continue;
+    Target* target = unit->GetComponentInChildren<Target>();
+    if (!target) continue;
+    if (target->gameObject() == aimed) return index;
+    ++index;
+  }
+  return nullptr;
+}
+
 Json StandingTargets(const TargetManager& level) {
   Json targets = Json::array();
   BatchItem* batch = level.GetBatchItem();
@@ -82,6 +99,7 @@ Json BattleState::Battle() {
                  {"placing", level->IsPlacing()},
                  {"knife", KnifeOnStand(*level)},
                  {"aim", Aim(*level)},
+                 {"aimTarget", AimTarget(*level)},
                  {"targets", StandingTargets(*level)},
                  {"boss", BossState::Boss()},
                  {"pigs", BossState::Pigs()}};

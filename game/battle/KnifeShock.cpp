@@ -27,17 +27,22 @@ bool KnifeShock::CastAim(engine::RaycastHit& out) const {
 }
 
 // Targets already hit (falling with a knife, or broken) are passed over: a throw cannot hit them.
-std::string KnifeShock::AimName() const {
+engine::GameObject* KnifeShock::AimObject() const {
   engine::Transform* blade = transform();
   for (const engine::RaycastHit& now :
        engine::Physics::RaycastAll(blade->position(), -blade->up(), kAimLength, kAimMask)) {
     engine::GameObject* object = now.collider->gameObject();
     if (auto* target = object->GetComponent<Target>(); target && (target->isTrigger || target->isBeAttack)) continue;
-    // Every part of a boss answers to the boss's own name.
-    if (auto* boss = object->GetComponentInParent<BaseBoss>()) return boss->gameObject()->name;
-    return object->name;
+    // Every part of a boss answers for the boss.
+    if (auto* boss = object->GetComponentInParent<BaseBoss>()) return boss->gameObject();
+    return object;
   }
-  return {};
+  return nullptr;
+}
+
+std::string KnifeShock::AimName() const {
+  engine::GameObject* object = AimObject();
+  return object ? object->name : std::string();
 }
 
 void KnifeShock::PauseShock() { StartCoroutine(IPauseKinematic()); }

@@ -26,6 +26,8 @@ class KnifeShock : public engine::Component {
 
   // The name of the object the aiming ray meets now, or empty.
   std::string AimName() const;
+  // The object the aiming ray meets now (a target, or the boss for any of its parts), or null.
+  engine::GameObject* AimObject() const;
 
  private:
   static constexpr float kFreezeSeconds = 0.5f;

@@ -29,7 +29,7 @@ using engine::Primitives;
 constexpr glm::vec3 kStandEuler{0.0f, 0.0f, 90.0f};  // a knife at 90 degrees on the stand points up
 constexpr glm::vec3 kFlagAt{-1.3f, 0.0f, ArenaLayout::kPivot.z + 0.35f};
 constexpr glm::vec3 kEffectAt{0.0f, 1.2f, ArenaLayout::kPivot.z + 0.2f};
-constexpr glm::vec3 kFloorCentre{0.0f, 0.15f, 0.0f};
+constexpr glm::vec3 kFloorCentre{0.0f, 0.15f, ArenaLayout::kPivot.z};
 constexpr glm::vec3 kFloorSize{6.0f, 0.3f, 2.5f};
 constexpr float kGroundDepth = 0.5f;
 constexpr int kEasyBatch = 1;

@@ -112,8 +112,9 @@ void Ground(Mesh& m, const ArenaTheme& theme) {
   MeshKit::Add(m, Primitives::Cylinder(kFlatGround, 0.5f, 32), theme.ground, {0.0f, kGround - 0.25f, 0.0f});
   MeshKit::Add(m, Primitives::Lathe({{kSkirtEnd, -kSkirtDrop}, {kFlatGround, 0.0f}}, 32), Shade(theme.ground, 0.95f),
                {0.0f, kGround - 0.001f, 0.0f});
-  MeshKit::Add(m, Primitives::Ring(ArenaLayout::kRingRadius - 1.1f, ArenaLayout::kRingRadius + 1.1f, 0.04f, 36),
-               theme.groundEdge, {0.0f, kGround + 0.01f, 0.0f});
+  const float stands = ArenaLayout::kRingRadius - ArenaLayout::kPivot.z;  // the circle of the knife stands
+  MeshKit::Add(m, Primitives::Ring(stands - 1.1f, stands + 1.1f, 0.04f, 36), theme.groundEdge,
+               {0.0f, kGround + 0.01f, 0.0f});
   const Mesh pad = Primitives::Cylinder(0.75f, 0.06f, 10);
   for (int i = 0; i < ArenaLayout::kStages; ++i)
     m.Append(pad,
@@ -129,7 +130,7 @@ void StageDressing(Mesh& m, const ArenaTheme& t, Dice& dice) {
     const glm::mat4 stage = MeshKit::At(ArenaLayout::StagePosition(i), ArenaLayout::StageEuler(i));
     for (int k = 0; k < 10; ++k) {
       const float side = k % 2 ? 1.0f : -1.0f;
-      const glm::vec3 at{side * dice.Range(0.75f, 1.9f), 0.0f, dice.Range(-1.0f, 2.0f)};
+      const glm::vec3 at{side * dice.Range(0.75f, 1.9f), 0.0f, ArenaLayout::kPivot.z + dice.Range(-1.6f, 1.4f)};
       const float s = dice.Range(1.3f, 2.0f);
       Mesh piece;
       switch (t.id) {
