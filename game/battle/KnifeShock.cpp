@@ -1,5 +1,9 @@
 #include "game/battle/KnifeShock.h"
 
+#include <algorithm>
+
+#include <glm/glm.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -13,7 +17,9 @@
 void KnifeShock::Update() {
   Knife* owner = GetComponentInParentKnife();
   bool thrown = owner && owner->isLaunching;
-  if (lineObj) lineObj->SetActive(!thrown && !DynamicData::Instance().isCoinLevel);
+  const bool aiming = !thrown && !DynamicData::Instance().isCoinLevel;
+  if (lineObj) lineObj->SetActive(aiming);
+  DrawAim(aiming);
   if (!CastAim(hit)) return;
   if (hit.collider->gameObject()->tag != "Core" || isGuide) return;
   isGuide = true;
@@ -26,19 +32,33 @@ bool KnifeShock::CastAim(engine::RaycastHit& out) const {
   return engine::Physics::Raycast(blade->position(), -blade->up(), kAimLength, kAimMask, out);
 }
 
+void KnifeShock::OnDisable() { highlight_.Show(nullptr); }
+
+void KnifeShock::DrawAim(bool aiming) {
+  Aim aim = aiming ? FindAim() : Aim{};
+  highlight_.Show(aim.object);
+  if (!aiming || !lineObj) return;
+  engine::Transform* line = lineObj->transform();
+  const float fromPoint = glm::length(line->position() - transform()->position());
+  const float perUnit = std::max(line->parent() ? line->parent()->lossyScale().y : 1.0f, 1e-4f);
+  line->localScale = {1.0f, std::max(aim.distance - fromPoint, 0.0f) / perUnit, 1.0f};
+}
+
 // Targets already hit (falling with a knife, or broken) are passed over: a throw cannot hit them.
-engine::GameObject* KnifeShock::AimObject() const {
+KnifeShock::Aim KnifeShock::FindAim() const {
   engine::Transform* blade = transform();
   for (const engine::RaycastHit& now :
        engine::Physics::RaycastAll(blade->position(), -blade->up(), kAimLength, kAimMask)) {
     engine::GameObject* object = now.collider->gameObject();
     if (auto* target = object->GetComponent<Target>(); target && (target->isTrigger || target->isBeAttack)) continue;
     // Every part of a boss answers for the boss.
-    if (auto* boss = object->GetComponentInParent<BaseBoss>()) return boss->gameObject();
-    return object;
+    if (auto* boss = object->GetComponentInParent<BaseBoss>()) return {boss->gameObject(), now.distance};
+    return {object, now.distance};
   }
-  return nullptr;
+  return {};
 }
+
+engine::GameObject* KnifeShock::AimObject() const { return FindAim().object; }
 
 std::string KnifeShock::AimName() const {
   engine::GameObject* object = AimObject();

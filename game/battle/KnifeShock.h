@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/battle/AimHighlight.h"
 
 class Knife;
 
@@ -20,6 +21,7 @@ class KnifeShock : public engine::Component {
   bool isGuide = false;
 
   void Update() override;
+  void OnDisable() override;
   // Freezes the blade 0.5 s later and removes it 5 s later.
   void PauseShock();
   void PauseKinematic();
@@ -32,7 +34,15 @@ class KnifeShock : public engine::Component {
  private:
   static constexpr float kFreezeSeconds = 0.5f;
   static constexpr float kRemoveSeconds = 5.0f;
+  struct Aim {
+    engine::GameObject* object = nullptr;  // the target, or the boss for any of its parts
+    float distance = kAimLength;           // from the blade, along the flight
+  };
+  Aim FindAim() const;
+  // The line runs from the point to what the flight meets, and that thing is lit, while the knife aims.
+  void DrawAim(bool aiming);
   bool CastAim(engine::RaycastHit& out) const;
+  AimHighlight highlight_;
   Knife* GetComponentInParentKnife() const;
   engine::Routine IPauseKinematic();
 };
