@@ -8,6 +8,7 @@
 #include "app/driver/BossState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "game/battle/BatchItem.h"
 #include "game/battle/Knife.h"
@@ -31,8 +32,13 @@ Json KnifeOnStand(const TargetManager& level) {
   Knife* knife = level.GetKnife();
   if (!knife) return nullptr;
   glm::vec3 tip = knife->topKnife ? knife->topKnife->position() : knife->transform()->position();
-  return {
-      {"id", knife->id}, {"angle", knife->angle()}, {"flying", knife->isLaunching}, {"tip", BattleState::World(tip)}};
+  glm::vec3 back = knife->bottomKnife ? knife->bottomKnife->position() : knife->transform()->position();
+  return {{"id", knife->id},
+          {"angle", knife->angle()},
+          {"flying", knife->isLaunching},
+          {"tip", BattleState::World(tip)},
+          {"screenTip", BattleState::Screen(tip)},
+          {"screenBack", BattleState::Screen(back)}};
 }
 
 Json Aim(const TargetManager& level) {
@@ -59,6 +65,17 @@ Json AimTarget(const TargetManager& level) {
   return nullptr;
 }
 
+// How far the drawn round of the target reaches from its centre on the screen, in pixels.
+Json ScreenRadius(const Target& target) {
+  engine::Camera* camera = engine::Camera::main();
+  auto* round = target.gameObject()->GetComponent<engine::SphereCollider>();
+  if (!camera || !round) return nullptr;
+  const glm::vec3 centre = round->transform()->position();
+  const float radius = round->radius * round->transform()->lossyScale().x;
+  const glm::vec3 rim = centre + camera->transform()->right() * radius;
+  return glm::length(glm::vec2(camera->WorldToScreenPoint(rim) - camera->WorldToScreenPoint(centre)));
+}
+
 Json StandingTargets(const TargetManager& level) {
   Json targets = Json::array();
   BatchItem* batch = level.GetBatchItem();
@@ -68,8 +85,10 @@ Json StandingTargets(const TargetManager& level) {
     Target* target = unit->GetComponentInChildren<Target>();
     if (!target) continue;
     glm::vec3 at = target->transform()->position();
-    targets.push_back(
-        {{"name", target->gameObject()->name}, {"world", BattleState::World(at)}, {"screen", BattleState::Screen(at)}});
+    targets.push_back({{"name", target->gameObject()->name},
+                       {"world", BattleState::World(at)},
+                       {"screen", BattleState::Screen(at)},
+                       {"screenRadius", ScreenRadius(*target)}});
   }
   return targets;
 }
