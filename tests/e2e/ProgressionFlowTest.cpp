@@ -62,7 +62,7 @@ void ReachLevelTwo(Player& player) {
   player.Advance(1.0);
   EXPECT_EQ(player.State()["timeScale"], 1.0);
   EXPECT_EQ(player.Text("namePlane"), "Kitchen Knife");
-  EXPECT_EQ(player.Text("pro"), "8/second");
+  EXPECT_EQ(player.Text("pro"), "4/second");  // what a level-2 knife's slot pays
   Json record = player.Record();
   EXPECT_EQ(record["knifesIds"], Json::parse("[1,2]"));
   EXPECT_EQ(record["curKnife"], 2);

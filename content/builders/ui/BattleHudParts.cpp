@@ -32,11 +32,12 @@ constexpr glm::vec2 kGaugeSize{620.0f, 54.0f};
 constexpr glm::vec2 kPauseAt{-400.0f, -810.0f};
 constexpr glm::vec2 kPauseSize{190.0f, 170.0f};
 constexpr glm::vec2 kPopAt{0.0f, 260.0f};
-constexpr glm::vec2 kTipAt{0.0f, 120.0f};
-constexpr glm::vec2 kTipSize{820.0f, 170.0f};
+// The boss and bonus banners: low, between the knife stand and the skill gauge, so they never hide the boss.
+constexpr glm::vec2 kTipAt{0.0f, -590.0f};
+constexpr glm::vec2 kTipSize{640.0f, 110.0f};
 constexpr glm::vec2 kCountdownAt{0.0f, 330.0f};
 constexpr float kPopSeconds = 0.8f;
-constexpr float kTipSeconds = 2.0f;
+constexpr float kTipSeconds = 1.2f;
 
 // The pop of a word picture: in with a bounce, a short hold, and out.
 void AddPop(GameObject* object, const std::string& state, float seconds) {
@@ -174,11 +175,11 @@ void ScoreText(BattleHud* hud, GameObject* panel) {
 
 GameObject* Banner(const std::string& name, GameObject* panel, const std::string& text, glm::vec4 top,
                    glm::vec4 bottom) {
-  auto sprite = engine::SpriteFactory::RoundedRect(int(kTipSize.x), int(kTipSize.y), 40.0f, top, bottom,
+  auto sprite = engine::SpriteFactory::RoundedRect(int(kTipSize.x), int(kTipSize.y), 36.0f, top, bottom,
                                                    HexColor(0xffffff), 6.0f);
   engine::Image* banner = DialogKit::Picture(name, panel, sprite, kTipSize, kTipAt);
   banner->raycastTarget = false;
-  DialogKit::Number("Text", banner->gameObject(), text, kTipSize - glm::vec2(40.0f), {}, UiStyle::kTitleSize);
+  DialogKit::Number("Text", banner->gameObject(), text, kTipSize - glm::vec2(40.0f, 20.0f), {}, UiStyle::kButtonSize);
   AddPop(banner->gameObject(), "BossTip", kTipSeconds);
   banner->gameObject()->SetActive(false);
   return banner->gameObject();

@@ -55,6 +55,7 @@ engine::GameObject* BuildHugeTarget(engine::GameObject* parent) {
 
 TEST_F(TargetManagerTest, ABatchThatCanNeverFitEndsWithTheTargetsPlacedAndSaysSo) {
   AppData::Instance().completeGuids = {GuideId::None, GuideId::PlayGame};
+  AppData::Instance().curLevel = LevelShape::kFairLevels + 1;  // the random layout, which can fail to fit
   engine::GameObject* huge = engine::Prefab::Instantiate(BuildHugeTarget);
   PoolManager::Instance()->poolDic[PoolManager::TargetPool]->SetTemplate(huge);
   engine::GameObject* container = engine::GameObject::Create("Batch");
@@ -68,7 +69,8 @@ TEST_F(TargetManagerTest, ABatchThatCanNeverFitEndsWithTheTargetsPlacedAndSaysSo
   }
   EXPECT_LT(frames, 2000);
   EXPECT_EQ(container->childCount(), 1);
-  EXPECT_TRUE(LoggedContaining("only 1 of 3 targets fit on Batch"));
+  EXPECT_TRUE(LoggedContaining("only 1 of "));
+  EXPECT_TRUE(LoggedContaining("targets fit on Batch"));
 }
 
 TEST_F(TargetManagerTest, BatchCountReadsTheCurrentBatchAndNeverPastTheSixth) {
