@@ -176,13 +176,20 @@ void Horizon(Mesh& m, const ArenaTheme& theme, Dice& dice) {
   }
 }
 
-// Props between the stages and just outside the ring, clear of the lines the camera looks along.
+// How far from the centre a prop between the stages stands: out by the edge of the ground, behind the
+// circle the camera goes round on, so neither the turn from stage to stage nor its view inwards meets one.
+float PropDistance(float u) {
+  constexpr float kFrom = 19.8f, kTo = 22.0f;
+  return glm::mix(kFrom, kTo, u);
+}
+
+// Props between the stages, clear of the lines the camera looks along and of its way round.
 template <class Prop>
 void BetweenStages(Dice& dice, Prop prop) {
   for (int i = 0; i < ArenaLayout::kStages; ++i) {
     for (int k = 0; k < 3; ++k) {
       const float angle = 30.0f + 60.0f * float(i) + dice.Range(-12.0f, 12.0f);
-      prop(OnGround(angle, dice.Range(12.5f, 21.0f)), dice.Range(0.8f, 1.3f), dice.Range(0.0f, 360.0f));
+      prop(OnGround(angle, PropDistance(dice.Range(0.0f, 1.0f))), dice.Range(0.8f, 1.3f), dice.Range(0.0f, 360.0f));
     }
   }
 }
