@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr glm::vec2 kFingerAt{240.0f, -300.0f};
+constexpr glm::vec2 kFingerAt{300.0f, -420.0f};  // the hand rises to just under the tip, never over it
 constexpr glm::vec2 kTipAt{205.0f, -195.0f};
 constexpr const char* kReportName = "点击射击";
 
@@ -19,7 +19,9 @@ int CurrentBatch() {
 
 // Shown at once, every time the cue comes.
 void GuidePointRwo::ShowGuide() {
-  if (DynamicData::Instance().isGuideLunch || !target) return;
+  const DynamicData& run = DynamicData::Instance();
+  if (run.isGuideLunch || !target) return;
+  if (run.isGuideSkilling && !GuideRecord::IsDone(GuideId::Skill)) return;
   Unhook(target.get(), downEntry_);
   downEntry_ = HookEntry(target.get(), Entry::PointerDown);
   showing_ = true;
@@ -41,6 +43,10 @@ void GuidePointRwo::OnClickListener() {
     GuideRecord::Report(report, kReportName);
   }
   Restore();
+}
+
+void GuidePointRwo::StandAside() {
+  if (isShowing()) Restore();
 }
 
 void GuidePointRwo::Restore() {
