@@ -1,11 +1,14 @@
 #pragma once
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/battle/AimHighlight.h"
 
+class BaseBoss;
 class Knife;
 
 // On the blade: the aiming line, the aiming ray (layer 13) and the blade's fall after striking the ground.
@@ -41,6 +44,7 @@ class KnifeShock : public engine::Component {
   Aim FindAim() const;
   // The line runs from the point to what the flight meets, and that thing is lit, while the knife aims.
   void DrawAim(bool aiming);
+  bool ReachesInto(const BaseBoss& boss, const glm::vec3& from, const glm::vec3& along) const;
   bool CastAim(engine::RaycastHit& out) const;
   AimHighlight highlight_;
   Knife* GetComponentInParentKnife() const;
