@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BattlePlayer.h"
+#include "ScreenWords.h"
 
 namespace {
 
@@ -131,20 +132,6 @@ TEST(AimFlowTest, APlayerPressingWhenTheDrawnLineCrossesATargetHits) {
   }
   EXPECT_EQ(throws, 10);
   EXPECT_GE(hits, 8) << hits << " of " << throws;
-}
-
-// Latin letters other than "LV" and the big-number units right after a figure ("20K", "1.5AB").
-bool HasLatinLetters(const std::string& text) {
-  std::string rest = text;
-  for (size_t at = rest.find("LV"); at != std::string::npos; at = rest.find("LV")) rest.erase(at, 2);
-  auto latin = [](unsigned char c) { return c < 0x80 && std::isalpha(c); };
-  for (size_t i = 0; i < rest.size(); ++i) {
-    if (!latin(rest[i])) continue;
-    size_t unitStart = i;
-    while (unitStart > 0 && latin(rest[unitStart - 1])) --unitStart;
-    if (unitStart == 0 || !std::isdigit(static_cast<unsigned char>(rest[unitStart - 1]))) return true;
-  }
-  return false;
 }
 
 TEST(AimFlowTest, TheChineseBattleShowsNoEnglish) {
