@@ -131,9 +131,9 @@ engine::Routine FigerUpDlg::ShowWin() {
   CollectCoin(diamondObj.get(), diamondsImg.get(), kFlightIcons, owed.diamonds, BaseCoin::kDiamond);
   CollectCoin(coinObj.get(), coinImg.get(), kFlightIcons, owed.coins, BaseCoin::kCoin);
 
+  // Going on, the flight to the next arena starts as the claim's last icon lands (with a bound, in case one
+  // never does); going home keeps its pause.
   const bool goesOn = GuideRecord::IsDone(GuideId::PlayGame) && data.curLevel % 2 != 0;
-  // Going on, the flight to the next arena starts as the last icon lands (with a bound, in case one never
-  // does); going home keeps its pause.
   for (float waited = 0.0f; goesOn ? !FlightsLanded() && waited < kLandingBound : waited < kExitDelay;
        waited += engine::Time::deltaTime)
     co_await engine::NextFrame{};
@@ -153,10 +153,7 @@ engine::Routine FigerUpDlg::ShowWin() {
   OnHide();
 }
 
-bool FigerUpDlg::FlightsLanded() const {
-  return landed_[BaseCoin::kCoin] >= count_[BaseCoin::kCoin] &&
-         landed_[BaseCoin::kDiamond] >= count_[BaseCoin::kDiamond];
-}
+bool FigerUpDlg::FlightsLanded() const { return flights_.empty(); }
 
 engine::Routine FigerUpDlg::BeginOnArrival() {
   co_await engine::NextFrame{};
