@@ -8,6 +8,7 @@
 #include "app/driver/BossState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "game/battle/BatchItem.h"
 #include "game/battle/Knife.h"
@@ -31,8 +32,13 @@ Json KnifeOnStand(const TargetManager& level) {
   Knife* knife = level.GetKnife();
   if (!knife) return nullptr;
   glm::vec3 tip = knife->topKnife ? knife->topKnife->position() : knife->transform()->position();
-  return {
-      {"id", knife->id}, {"angle", knife->angle()}, {"flying", knife->isLaunching}, {"tip", BattleState::World(tip)}};
+  glm::vec3 back = knife->bottomKnife ? knife->bottomKnife->position() : knife->transform()->position();
+  return {{"id", knife->id},
+          {"angle", knife->angle()},
+          {"flying", knife->isLaunching},
+          {"tip", BattleState::World(tip)},
+          {"screenTip", BattleState::Screen(tip)},
+          {"screenBack", BattleState::Screen(back)}};
 }
 
 Json Aim(const TargetManager& level) {
@@ -40,6 +46,34 @@ Json Aim(const TargetManager& level) {
   if (!knife || !knife->knifeShock) return nullptr;
   std::string name = knife->knifeShock->AimName();
   return name.empty() ? Json(nullptr) : Json(name);
+}
+
+// The place in `targets` of the target the aiming ray meets now, or null.
+Json AimTarget(const TargetManager& level) {
+  Knife* knife = level.GetKnife();
+  BatchItem* batch = level.GetBatchItem();
+  engine::GameObject* aimed = knife && knife->knifeShock ? knife->knifeShock->AimObject() : nullptr;
+  if (!aimed || !batch) return nullptr;
+  int index = 0;
+  for (const auto& unit : batch->gameObject()->children()) {
+    if (unit->isDestroying()) continue;
+    Target* target = unit->GetComponentInChildren<Target>();
+    if (!target) continue;
+    if (target->gameObject() == aimed) return index;
+    ++index;
+  }
+  return nullptr;
+}
+
+// How far the drawn round of the target reaches from its centre on the screen, in pixels.
+Json ScreenRadius(const Target& target) {
+  engine::Camera* camera = engine::Camera::main();
+  auto* round = target.gameObject()->GetComponent<engine::SphereCollider>();
+  if (!camera || !round) return nullptr;
+  const glm::vec3 centre = round->transform()->position();
+  const float radius = round->radius * round->transform()->lossyScale().x;
+  const glm::vec3 rim = centre + camera->transform()->right() * radius;
+  return glm::length(glm::vec2(camera->WorldToScreenPoint(rim) - camera->WorldToScreenPoint(centre)));
 }
 
 Json StandingTargets(const TargetManager& level) {
@@ -54,6 +88,7 @@ Json StandingTargets(const TargetManager& level) {
     targets.push_back({{"name", target->gameObject()->name},
                        {"world", BattleState::World(at)},
                        {"screen", BattleState::Screen(at)},
+                       {"screenRadius", ScreenRadius(*target)},
                        {"motion", target->Motion()}});
   }
   return targets;
@@ -84,6 +119,7 @@ Json BattleState::Battle() {
                  {"placing", level->IsPlacing()},
                  {"knife", KnifeOnStand(*level)},
                  {"aim", Aim(*level)},
+                 {"aimTarget", AimTarget(*level)},
                  {"targets", StandingTargets(*level)},
                  {"boss", BossState::Boss()},
                  {"pigs", BossState::Pigs()}};

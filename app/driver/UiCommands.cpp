@@ -194,6 +194,25 @@ Json Find(const Json& c) {
           {"children", children}};
 }
 
+void CollectWords(const GameObject& object, Json& texts, Json& sprites) {
+  if (object.isDestroying() || !object.activeInHierarchy()) return;
+  if (auto* text = object.GetComponent<engine::Text>(); text && !text->text.empty())
+    texts.push_back({{"name", object.name}, {"text", text->text}});
+  if (auto* image = object.GetComponent<engine::Image>(); image && image->sprite)
+    sprites.push_back({{"name", object.name}, {"sprite", image->sprite->name}});
+  for (const auto& child : object.children()) CollectWords(*child, texts, sprites);
+}
+
+// {"cmd":"texts"}: every shown text and picture of the whole screen (layers, dialogs, the advert panel),
+// by object name, so a test can read the screen as a player would.
+Json Texts(const Json&) {
+  Json texts = Json::array(), sprites = Json::array();
+  engine::World& world = engine::World::Get();
+  for (engine::Scene* scene : {&world.activeScene(), &world.persistentScene()})
+    for (const auto& root : scene->roots()) CollectWords(*root, texts, sprites);
+  return {{"texts", texts}, {"sprites", sprites}};
+}
+
 Json ShownLayer() {
   UIMgr* ui = UIMgr::Instance();
   BaseLayer* layer = ui ? ui->_showLayer.get() : nullptr;
@@ -215,6 +234,7 @@ const DriverCommand kPress("press", Press);
 const DriverCommand kSwipe("swipe", Swipe);
 const DriverCommand kKey("key", Key);
 const DriverCommand kFind("find", Find);
+const DriverCommand kTexts("texts", Texts);
 
 const DriverStateField kLayer("layer", ShownLayer);
 const DriverStateField kDialogs("dialogs", ShownDialogs);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,24 @@ constexpr glm::vec4 kShade = HexColor(0x0d1424, 0.94f);
 constexpr glm::vec4 kTrack = HexColor(0xffffff, 0.18f);
 constexpr glm::ivec2 kSkipSprite{260, 116};
 constexpr glm::ivec2 kBarSprite{640, 28};
+
+// The panel's words in the device's language, as a host app shows its adverts.
+struct Words {
+  const char* title;
+  const char* hint;
+  const char* skip;
+};
+constexpr Words kEnglish{"Rewarded video", "Skipping it gives no reward", "Skip"};
+constexpr Words kChinese{"激励视频", "跳过将无法获得奖励", "跳过"};
+
+const Words& DeviceWords() {
+  switch (Application::systemLanguage()) {
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional: return kChinese;
+    default: return kEnglish;
+  }
+}
 
 // A child filling the part of its parent between the anchors.
 RectTransform* AddRect(const std::string& name, GameObject* parent, glm::vec2 anchorMin, glm::vec2 anchorMax) {
@@ -83,7 +102,8 @@ void HostStandInOverlay::BuildView() {
   GameObject::DontDestroyOnLoad(root);
 
   AddRect("Shade", root, {0.0f, 0.0f}, {1.0f, 1.0f})->gameObject()->AddComponent<Image>()->color = kShade;
-  AddText("Title", root, "Rewarded video", UiStyle::kTitleSize, {0.1f, 0.58f}, {0.9f, 0.66f});
+  const Words& words = DeviceWords();
+  AddText("Title", root, words.title, UiStyle::kTitleSize, {0.1f, 0.58f}, {0.9f, 0.66f});
   countDown_ = AddText("CountDown", root, "", UiStyle::kTitleSize * 2, {0.3f, 0.42f}, {0.7f, 0.56f});
   glm::vec2 barMin{0.2f, 0.395f}, barMax{0.8f, 0.41f};
   Image* track = AddRect("Track", root, barMin, barMax)->gameObject()->AddComponent<Image>();
@@ -93,14 +113,14 @@ void HostStandInOverlay::BuildView() {
                                            UiStyle::kProgress.bottom);
   bar->type = Image::Type::Filled;
   progress_ = bar;
-  AddText("Hint", root, "Skipping it gives no reward", UiStyle::kSmallSize, {0.1f, 0.33f}, {0.9f, 0.38f});
+  AddText("Hint", root, words.hint, UiStyle::kSmallSize, {0.1f, 0.33f}, {0.9f, 0.38f});
 
   glm::vec4 area = SkipArea();
   RectTransform* skip = AddRect("Skip", root, {area.x, area.y}, {area.x + area.z, area.y + area.w});
   Image* face = skip->gameObject()->AddComponent<Image>();
   face->sprite = SpriteFactory::Button(kSkipSprite.x, kSkipSprite.y, UiStyle::kSecondary);
   face->type = Image::Type::Sliced;
-  AddText("Label", skip->gameObject(), "Skip", UiStyle::kButtonSize, {0.0f, 0.0f}, {1.0f, 1.0f});
+  AddText("Label", skip->gameObject(), words.skip, UiStyle::kButtonSize, {0.0f, 0.0f}, {1.0f, 1.0f});
 
   root->SetActive(true);
   view_ = root;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/assets/PoolManager.h"
 #include "game/battle/BaseTarget.h"
 #include "game/battle/LevelShape.h"
@@ -19,6 +20,13 @@ constexpr int kMaxAttemptsPerSlot = 240;
 
 engine::Collider* FirstCollider(engine::GameObject* unit) {
   return unit->GetComponentInChildren<engine::Collider>(true);
+}
+
+// The radius of the unit's round hit volume at scale 1, or 0 when it has none.
+float UnitRadius(engine::GameObject* unit) {
+  auto* sphere = dynamic_cast<engine::SphereCollider*>(FirstCollider(unit));
+  if (!sphere) return 0.0f;
+  return sphere->radius * sphere->transform()->localScale.x;
 }
 
 }  // namespace
@@ -103,12 +111,28 @@ bool BatchItem::Overlaps(engine::GameObject* unit) const {
   return false;
 }
 
-void BatchItem::Accept(engine::GameObject* unit) {
+void BatchItem::Accept(engine::GameObject* unit, float scale) {
   int curLevel = AppData::Instance().curLevel;
   if (auto* target = unit->GetComponentInChildren<Target>(true))
     target->transform()->localRotation = engine::Transform::Euler({0.0f, 0.0f, LevelShape::Tilt(curLevel)});
-  unit->transform()->localScale = glm::vec3(LevelShape::Scale(curLevel));
+  unit->transform()->localScale = glm::vec3(scale);
   curBacthTargets.emplace_back(unit);
+}
+
+// The early levels' layout: slot by slot, each target in its own slice of the swing and sized to fill it.
+// No overlap test is needed, the slices do not meet.
+bool BatchItem::PlaceFairly(engine::GameObject* unit) {
+  const float radius = UnitRadius(unit);
+  if (radius <= 0.0f) return false;
+  engine::Random::value();  // u1: the draws keep their order and number
+  float u2 = engine::Random::value();
+  float u3 = engine::Random::value();
+  LevelShape::FairPlace place = LevelShape::FairPoint(count_, int(curBacthTargets.size()), u2, u3);
+  unit->SetParent(gameObject(), false);
+  unit->transform()->localPosition = place.position;
+  FaceOrigin(unit);
+  Accept(unit, place.radius / radius);
+  return true;
 }
 
 engine::Routine BatchItem::RandomTarget() { return Placement(false, 0); }
@@ -122,10 +146,16 @@ engine::Routine BatchItem::Placement(bool oneSided, int dir) {
   SetUp(oneSided, dir);
   co_await engine::NextFrame{};
   int attempts = 0;
+  const bool fair = !oneSided && LevelShape::IsFair(AppData::Instance().curLevel);
   while (int(curBacthTargets.size()) < count_) {
     UnitPool* taken = TakeUnit();
     if (!taken) break;
     engine::Ref<engine::GameObject> unit(taken->gameObject());
+    if (fair && PlaceFairly(unit.get())) {
+      co_await engine::NextFrame{};
+      co_await engine::NextFrame{};
+      continue;
+    }
     PlaceUnit(unit.get());
     if (oneSided) co_await engine::NextFrame{};
     if (!unit) continue;
@@ -140,7 +170,7 @@ engine::Routine BatchItem::Placement(bool oneSided, int dir) {
     }
     attempts = 0;
     if (!unit) continue;
-    Accept(unit.get());
+    Accept(unit.get(), LevelShape::Scale(AppData::Instance().curLevel));
     co_await engine::NextFrame{};
   }
   if (int(curBacthTargets.size()) < count_)

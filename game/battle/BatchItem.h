@@ -47,7 +47,8 @@ class BatchItem : public engine::Component {
   void PlaceUnit(engine::GameObject* unit);
   void FaceOrigin(engine::GameObject* unit) const;
   bool Overlaps(engine::GameObject* unit) const;
-  void Accept(engine::GameObject* unit);
+  void Accept(engine::GameObject* unit, float scale);
+  bool PlaceFairly(engine::GameObject* unit);
   engine::Routine RandomTarget();
   engine::Routine RandomTarget(int dir);
   engine::Routine Placement(bool oneSided, int dir);

@@ -72,6 +72,21 @@ glm::vec3 LevelShape::ArcPoint(const Arc& arc, float u1, float u2, float u3) {
   return {x, y, 0.0f};
 }
 
+// The slices share the angles from kFairFrom to kFairTo (nearly the whole swing); each target
+// fills its slice but a small gap, no more than kFairHalfMax either side, so a sparse batch is not a wall.
+LevelShape::FairPlace LevelShape::FairPoint(int count, int slot, float u2, float u3) {
+  constexpr float kFairFrom = 5.0f, kFairTo = 175.0f;
+  constexpr float kFairGap = 2.0f;       // degrees between slices: more than the idle bob turns a target by
+  constexpr float kFairHalfMax = 26.0f;  // degrees either side of a target's centre
+  constexpr float kFairDistance = 1.85f, kFairDepthSpread = 0.1f;
+  const float slice = (kFairTo - kFairFrom) / float(std::max(count, 1));
+  const float half = std::min(slice * 0.5f - kFairGap, kFairHalfMax);
+  const float centre = kFairFrom + slice * (float(std::clamp(slot, 0, count - 1)) + 0.5f);
+  const float angle = glm::radians(centre + (2.0f * u3 - 1.0f) * (slice * 0.5f - kFairGap - half));
+  const float distance = kFairDistance + (2.0f * u2 - 1.0f) * kFairDepthSpread;
+  return {{distance * std::cos(angle), distance * std::sin(angle), 0.0f}, distance * std::sin(glm::radians(half))};
+}
+
 float LevelShape::FacingAngle(const glm::vec3& local) {
   glm::vec2 v(-local.x, -local.y);
   float length = glm::length(v);

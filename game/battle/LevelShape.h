@@ -21,6 +21,15 @@ class LevelShape {
     float rotateOffset = 90.0f;
   };
   enum class Layout { Both, Right, Left };
+  // A place of the early levels' fair layout: the position (the knife's pivot is the origin) and the
+  // radius the target must have there to fill its share of the swing.
+  struct FairPlace {
+    glm::vec3 position{0.0f};
+    float radius = 0.0f;
+  };
+  // Up to this level a new player learns to aim: every target of a two-sided batch gets its own slice of
+  // the swing, wide enough to be met for about ten frames a pass, and none stands behind another.
+  static constexpr int kFairLevels = 5;
 
   // Batches of the level, the boss batch included: 3 for levels 1-4 up to 6 from level 15.
   static int SumBatch(int curLevel);
@@ -39,6 +48,10 @@ class LevelShape {
   static Arc OneSided(int curLevel, int dir);
   // A position on the arc from three draws u1, u2, u3 in [0, 1].
   static glm::vec3 ArcPoint(const Arc& arc, float u1, float u2, float u3);
+  // Whether a two-sided batch of that level is laid out fairly.
+  static bool IsFair(int curLevel) { return curLevel <= kFairLevels; }
+  // Target `slot` of `count` in the fair layout, from the same three draws (u1 is not used).
+  static FairPlace FairPoint(int count, int slot, float u2, float u3);
   // The turn about z (degrees) that points a unit's +x at the origin from its local position.
   static float FacingAngle(const glm::vec3& local);
   // Where the boss stage node moves on themes 1 and 3; nothing elsewhere.

@@ -19,7 +19,6 @@ constexpr double kShownIncomeFactor = 25;  // the shown income counts twice what
 constexpr uint64_t kOfflineCap = 5400;     // seconds of absence that earn at most
 constexpr float kFireConstGrowth = 1.07f;
 constexpr float kRecycleShare = 0.02f;
-constexpr float kMergeDlgIncomeFactor = 25.0f;
 constexpr float kLevelUpCoinBase = 400000.0f;
 constexpr float kLevelUpCoinGrowth = 3.3f;  // per player level above the first that pays coins
 constexpr float kLevelUpDiamondsPerLevel = 0.25f;
@@ -111,10 +110,6 @@ double Economy::OfflineCoins(int64_t averageProfit, uint64_t outSpanTime) {
 
 int64_t Economy::ShopIncomeLabel(int level) { return SaturatedInt64(KnifeIncomePerSecond(level)); }
 
-double Economy::MergeDlgIncome(int level) {
-  return PowF(2.0f, int64_t(level) - 1) * kMergeDlgIncomeFactor / SlotPayInterval(level);
-}
-
 // The price curve above level 1 even for level 1 (the recycle has always worked it out so), grown per sale.
 double Economy::RecyclePayout(int level, int sold) {
   const float growth = level <= 1 ? kLevelOneGrowth : kHigherGrowth;
@@ -128,6 +123,13 @@ double Economy::LevelUpDiamonds(int playerLevel) {
 double Economy::LevelUpCoins(int playerLevel) {
   if (playerLevel < kFirstCoinLevel) return 0;
   return PowF(kLevelUpCoinGrowth, int64_t(playerLevel) - kFirstCoinLevel) * kLevelUpCoinBase;
+}
+
+int64_t Economy::PaidIncome(const std::vector<int>& slotIds, double planeProfitRate) {
+  double sum = 0.0;
+  for (int level : slotIds)
+    if (level > 0) sum += double(KnifeIncomePerSecond(level)) * planeProfitRate;
+  return SaturatedInt64(sum);
 }
 
 float Economy::MergeExperience(int level) { return PowF(2.0f, int64_t(level) - 1); }

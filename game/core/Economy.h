@@ -32,11 +32,14 @@ class Economy {
   static std::optional<int64_t> OfflineIncomeRate(const std::vector<int>& slotIds);
   // Coins earned while away: at most 5400 s of the income per second count.
   static double OfflineCoins(int64_t averageProfit, uint64_t outSpanTime);
-  // The knife shop's "coins per second" label of one knife, without the profit factor.
+  // The coins per second one knife of `level` earns in its slot at normal rates: the figure the knife shop
+  // and the new-knife dialog show for it.
   static int64_t ShopIncomeLabel(int level);
+  // The coins per second the grid's slots really pay, the profit boost included: the workshop's "/S" figure,
+  // which for a single knife agrees with ShopIncomeLabel (ShownIncome, the record's averageProfit, counts
+  // twice that plus one and stays the base of the battle's scores and the offline earnings).
+  static int64_t PaidIncome(const std::vector<int>& slotIds, double planeProfitRate);
 
-  // The merge dialog's "coins per second" of one knife: twice what its slot pays, without the profit factor.
-  static double MergeDlgIncome(int level);
   // Coins a recycled knife of `level` pays: 2% of its price after `sold` purchases of that level.
   static double RecyclePayout(int level, int sold);
 

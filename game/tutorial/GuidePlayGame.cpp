@@ -3,7 +3,7 @@
 namespace {
 
 constexpr float kFadeSeconds = 0.1f;
-constexpr glm::vec2 kFingerAt{140.0f, -50.0f};
+constexpr glm::vec2 kFingerAt{-70.0f, 75.0f};  // the hand rises to the upper left, clear of the label
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr glm::vec2 kFingerAt{240.0f, -300.0f};
+constexpr glm::vec2 kFingerAt{300.0f, -420.0f};  // the hand rises to just under the tip, never over it
 constexpr glm::vec2 kTipAt{205.0f, -195.0f};
 constexpr const char* kReportName = "点击射击";
 
@@ -19,7 +19,9 @@ int CurrentBatch() {
 
 // Shown at once, every time the cue comes.
 void GuidePointRwo::ShowGuide() {
-  if (DynamicData::Instance().isGuideLunch || !target) return;
+  const DynamicData& run = DynamicData::Instance();
+  if (run.isGuideLunch || !target) return;
+  if (run.isGuideSkilling && !GuideRecord::IsDone(GuideId::Skill)) return;
   ListenForThrows(true);
   showing_ = true;
   Darken(0.0f, 0.0f);
@@ -44,6 +46,10 @@ void GuidePointRwo::OnClickListener() {
 
 void GuidePointRwo::Update() {
   if (showing_ && DynamicData::Instance().isAirportManager) Restore();
+}
+
+void GuidePointRwo::StandAside() {
+  if (isShowing()) Restore();
 }
 
 void GuidePointRwo::Restore() {

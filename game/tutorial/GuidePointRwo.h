@@ -13,6 +13,9 @@ class GuidePointRwo : public BaseGuide {
   void Update() override;
   void ShowGuide() override;
   void OnClickListener() override;
+  // Out of the way while the skill step holds the screen (its tip would sit on this one's); the next cue
+  // after that step shows it again.
+  void StandAside();
 
  protected:
   void Restore() override;

@@ -1,8 +1,12 @@
 #include "game/tutorial/GuideSkill.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/DynamicData.h"
+#include "game/tutorial/GuidePointRwo.h"
+#include "game/ui/MainLayer.h"
 
 namespace {
 
@@ -21,9 +25,15 @@ void GuideSkill::ShowGuide() {
   StartShowing(Show());
 }
 
-// The finger stays under the darkening, only moved to its place over the button.
+// The finger stays under the darkening, only moved to its place over the button. The gauge is filled as the
+// tip says ("Skill charged"), and the tap-to-shoot tip makes way for this one.
 engine::Routine GuideSkill::Show() {
   co_await engine::NextFrame{};
+  DynamicData& run = DynamicData::Instance();
+  run.skillRate = std::max(run.skillRate, 1.0f);
+  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+  if (engine::GameObject* steps = gameObject()->parent())
+    if (auto* shoot = steps->GetComponentInChildren<GuidePointRwo>(true)) shoot->StandAside();
   Darken(kDarkness, 0.0f);
   if (backGround) PointFinger(backGround->gameObject(), kFingerAt);
   DynamicData::Instance().skillRate = 1.0f;

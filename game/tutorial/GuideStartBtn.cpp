@@ -6,7 +6,7 @@
 namespace {
 
 constexpr float kDarkness = 0.6f;
-constexpr glm::vec2 kFingerAt{46.0f, -88.0f};
+constexpr glm::vec2 kFingerAt{-70.0f, 75.0f};  // the hand rises to the upper left, clear of the label
 
 }  // namespace
 

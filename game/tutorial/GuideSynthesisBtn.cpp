@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr glm::vec2 kFingerAt{134.0f, -27.0f};
+constexpr glm::vec2 kFingerAt{170.0f, 80.0f};  // the hand rises above the button, clear of the price
 
 }  // namespace
 

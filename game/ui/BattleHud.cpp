@@ -204,7 +204,7 @@ void BattleHud::SkillTip() {
 void BattleHud::ShowPraiseSprite(engine::Image* image, const std::vector<std::shared_ptr<engine::Sprite>>& sprites,
                                  int count) {
   if (!image) return;
-  int available = std::min(count, int(sprites.size()));
+  const int available = std::min(count, int(sprites.size()));
   if (available > 0) image->sprite = sprites[size_t(engine::Random::Range(0, available))];
   image->gameObject()->SetActive(true);
   image->SetNativeSize();
@@ -222,14 +222,20 @@ void BattleHud::ShowMissed() {
   SkillTip();
 }
 
-void BattleHud::ShowPraise() { ShowPraiseSprite(praise.get(), praises, 4); }
+const std::vector<std::shared_ptr<engine::Sprite>>& BattleHud::InLanguage(
+    const std::vector<std::shared_ptr<engine::Sprite>>& pictures,
+    const std::vector<std::shared_ptr<engine::Sprite>>& english) {
+  return EnglishPictures() && english.size() == pictures.size() ? english : pictures;
+}
+
+void BattleHud::ShowPraise() { ShowPraiseSprite(praise.get(), InLanguage(praises, ePraises), 4); }
 
 void BattleHud::ShowPraise(int i) {
-  ShowPraiseSprite(praise.get(), praises, i == 1 || i == 2 ? 4 : 2);
+  ShowPraiseSprite(praise.get(), InLanguage(praises, ePraises), i == 1 || i == 2 ? 4 : 2);
   SkillTip();
 }
 
-void BattleHud::ShowPraiseSkill() { ShowPraiseSprite(praiseSkill.get(), praiseSkills, 3); }
+void BattleHud::ShowPraiseSkill() { ShowPraiseSprite(praiseSkill.get(), InLanguage(praiseSkills, ePraiseSkills), 3); }
 
 void BattleHud::ShowAdScore(int score, const glm::vec3& worldPos) {
   if (adScore) {

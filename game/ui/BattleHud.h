@@ -44,6 +44,9 @@ class BattleHud : public engine::Component,
   std::vector<std::shared_ptr<engine::Sprite>> praises;
   engine::Ref<engine::Image> praiseSkill;
   std::vector<std::shared_ptr<engine::Sprite>> praiseSkills;
+  // The English pictures of the two lists, used as eMissed is.
+  std::vector<std::shared_ptr<engine::Sprite>> ePraises;
+  std::vector<std::shared_ptr<engine::Sprite>> ePraiseSkills;
   engine::Ref<engine::GameObject> adScore;
   engine::Ref<engine::Animator> bossTip;
   engine::Ref<engine::Animator> superAwardTip;
@@ -128,6 +131,10 @@ class BattleHud : public engine::Component,
   void ResumeBattle();
   void SkillTip();
   void ShowPraiseSprite(engine::Image* image, const std::vector<std::shared_ptr<engine::Sprite>>& sprites, int count);
+  // The English pictures when the game speaks English and a full list of them exists.
+  static const std::vector<std::shared_ptr<engine::Sprite>>& InLanguage(
+      const std::vector<std::shared_ptr<engine::Sprite>>& pictures,
+      const std::vector<std::shared_ptr<engine::Sprite>>& english);
   void Press(const glm::vec2& screen);
   void DragTo(const glm::vec2& screen);
   void UpdateCoinHints();

@@ -138,7 +138,12 @@ engine::Routine FigerUpDlg::ShowWin() {
   CoinLedger::Credit(CoinSource::Battles, owed.coins);
   CollectCoin(coinObj.get(), coinImg.get(), kFlightIcons, owed.coins, BaseCoin::kCoin);
 
-  co_await engine::WaitForSeconds{kExitDelay};
+  // Going on, the flight to the next arena starts as the claim's last icon lands (with a bound, in case one
+  // never does); going home keeps its pause.
+  const bool goesOn = !TutorialMode::BattleOn() && data.curLevel % 2 != 0;
+  for (float waited = 0.0f; goesOn ? !FlightsLanded() && waited < kLandingBound : waited < kExitDelay;
+       waited += engine::Time::deltaTime)
+    co_await engine::NextFrame{};
   if (anim && anim->HasState(kExitState)) anim->Play(kExitState);
 
   if (TutorialMode::BattleOn()) {
@@ -150,11 +155,23 @@ engine::Routine FigerUpDlg::ShowWin() {
     co_return;
   }
   PlayOn();
-  co_await engine::WaitForSeconds{kNextLevelSeconds};
+  // The dialog goes as the camera sets off; the next level's first knife comes once it has arrived.
+  if (BattleHud* hud = BattleHud::Get()) hud->StartCoroutine(BeginOnArrival());
+  OnHide();
+}
+
+bool FigerUpDlg::FlightsLanded() const { return flights_.empty(); }
+
+engine::Routine FigerUpDlg::BeginOnArrival() {
+  co_await engine::NextFrame{};
+  engine::WaitUntil arrived{[] {
+    MainCameraManager* rig = MainCameraManager::Instance();
+    return !rig || !rig->isRotaing;
+  }};
+  co_await arrived;
   if (PlaneManager* planes = PlaneManager::Instance()) planes->ClearOldPlane();
   BattleFlow::Instance().BeginPlay();
   if (TargetManager* level = TargetManager::Instance()) level->ShowKnife();
-  OnHide();
 }
 
 // The first battle was the tutorial's: the workshop follows with its merge tutorial, at level 1.

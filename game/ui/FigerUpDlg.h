@@ -21,7 +21,8 @@ class FigerUpDlg : public BaseDlg {
  public:
   static constexpr int kFlightIcons = 20;
   static constexpr float kExitDelay = 1.5f;
-  static constexpr float kNextLevelSeconds = 5.5f;
+  static constexpr float kLandingBound = 3.0f;
+  static constexpr int kKnivesPerLevel = 5;
 
   engine::Ref<LocalizationText> curLevel;
   engine::Ref<LocalizationText> diamonds;
@@ -78,6 +79,8 @@ class FigerUpDlg : public BaseDlg {
   void ReturnHome();
   void PlayOn();
   engine::Routine ShowWin();
+  bool FlightsLanded() const;
+  static engine::Routine BeginOnArrival();
 
   std::vector<Flight> flights_;
   // By type: still to be credited by the flights, the amount of the flight, its icons and those landed.

@@ -31,6 +31,7 @@
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
 #include "game/tutorial/TutorialMode.h"
+#include "game/ui/BattleResult.h"
 #include "game/ui/FlightShares.h"
 #include "game/ui/IconFlight.h"
 #include "game/ui/UIMgr.h"
@@ -133,7 +134,7 @@ void MainLayer::SetLabel(engine::Text* label, const std::string& text) {
 
 // Both screens' level labels follow the level number, also when a level is played straight on.
 void MainLayer::RefreshStageLabel() {
-  const std::string stage = "#Stage#" + std::to_string(AppData::Instance().curLevel);
+  const std::string stage = BattleResult::LevelLabel(AppData::Instance().curLevel);
   for (LocalizationText* label : {curLevel.get(), synthesisCurLevel.get()})
     if (label && label->keyStr != stage) label->SetText(stage);
 }
@@ -149,7 +150,8 @@ void MainLayer::OnRefresh() {
   RefreshBalances();
   RefreshStageLabel();
   SetLabel(curBuyCoin.get(), Utils::SetNumGUI(costCoin));
-  SetLabel(avProfit.get(), Utils::SetNumGUI(double(data.averageProfit)) + LocalizationManager::GetRunString("/S"));
+  const int64_t paid = Economy::PaidIncome(data.scabbardIds, data.planeProfitRate);
+  SetLabel(avProfit.get(), Utils::SetNumGUI(double(paid)) + LocalizationManager::GetRunString("/S"));
   SetLabel(nowScore.get(), std::to_string(run.hitCount));
   if (curBuyPlane) curBuyPlane->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(nowPlaneLevel));
   ShowCurKnife();

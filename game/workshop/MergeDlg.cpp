@@ -58,6 +58,8 @@ engine::Text* TextOf(const engine::Ref<engine::GameObject>& object) {
 
 }  // namespace
 
+double MergeDlg::ShownIncome(int level) { return double(Economy::ShopIncomeLabel(level)); }
+
 void MergeDlg::OnShow(const DlgArg& obj) {
   BaseDlg::OnShow(obj);
   const int* merged = std::get_if<int>(&obj);
@@ -127,7 +129,7 @@ void MergeDlg::ShowNewKnife(int level) {
   if (skillTip) skillTip->text = LocalizationManager::GetRunString(kSkillTip);
   if (speed) speed->SetValue(float(id) / kFullSpeedLevel);
   if (profit) profit->SetValue(float(id) / kFullProfitLevel);
-  if (pro) pro->text = Utils::SetNumGUI(Economy::MergeDlgIncome(level)) + LocalizationManager::GetRunString("/second");
+  if (pro) pro->text = Utils::SetNumGUI(ShownIncome(level)) + LocalizationManager::GetRunString("/second");
 
   AirportMainView* view = AirportMainView::Instance();
   if (view && view->airPortRotate) view->airPortRotate->SelectPlane(level);

@@ -41,6 +41,9 @@ class MergeDlg : public BaseDlg {
   void OnHide() override;
   void OnBtnListener(const std::string& name);
 
+  // Coins a second shown for a knife of level K: what one slot pays at normal rates, as the shop shows it.
+  static double ShownIncome(int level);
+
  private:
   engine::Routine IShowNewPlane(int level);
   void FlyTogether();

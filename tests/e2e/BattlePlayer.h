@@ -18,10 +18,12 @@ class BattlePlayer {
   using Display = GameSession::Screen;
 
   // A player past the tutorial at that level, on the workshop after loading.
-  explicit BattlePlayer(int level = 1, const std::string& language = "en", Display display = Display::Headless)
+  explicit BattlePlayer(int level = 1, const std::string& language = "en", Display display = Display::Headless,
+                        int seed = 7)
       : dir_(folder_.path()) {
     game_ = std::make_unique<GameSession>(
-        dir_, std::vector<std::string>{"--lang", language, "--seed", "7", "--clock", "2026-12-24T09:00:00"},
+        dir_,
+        std::vector<std::string>{"--lang", language, "--seed", std::to_string(seed), "--clock", "2026-12-24T09:00:00"},
         GameSession::Tutorial::Played, display);
     // Past the tutorial's battle, before the first frame.
     Set("appData.completeGuids", Json::parse("[0,1,2,3,4,5,7]"));

@@ -62,7 +62,7 @@ void ReachLevelTwo(Player& player) {
   player.Advance(1.0);
   EXPECT_EQ(player.State()["timeScale"], 1.0);
   EXPECT_EQ(player.Text("namePlane"), "Kitchen Knife");
-  EXPECT_EQ(player.Text("pro"), "8/second");
+  EXPECT_EQ(player.Text("pro"), "4/second");  // what a level-2 knife's slot pays
   Json record = player.Record();
   EXPECT_EQ(record["knifesIds"], Json::parse("[1,2]"));
   EXPECT_EQ(record["curKnife"], 2);
@@ -285,8 +285,10 @@ TEST(ProgressionFlow, EveryScreenReadsInTheDevicesLanguage) {
     const char* firstKnife;
     const char* settings;
   };
-  const Case cases[] = {{"zh", "厨房菜刀", "8/秒", "每升一级多射出一支魔法箭", "/秒", "锈蚀短刀", "游戏设置"},
-                        {"en", "Kitchen Knife", "8/second", "Add one more Magic Arrow for each Level Up", "/S",
+  // One level-2 knife pays 4 coins a second in its slot: the new-knife dialog, the workshop's figure and
+  // the shop all say so.
+  const Case cases[] = {{"zh", "厨房菜刀", "4/秒", "每升一级多射出一支魔法箭", "4/秒", "锈蚀短刀", "游戏设置"},
+                        {"en", "Kitchen Knife", "4/second", "Add one more Magic Arrow for each Level Up", "4/S",
                          "Rusty Shiv", "Settings"}};
   for (const Case& c : cases) {
     Player player({"--lang", c.lang});
@@ -298,11 +300,11 @@ TEST(ProgressionFlow, EveryScreenReadsInTheDevicesLanguage) {
     EXPECT_EQ(player.Text("skillTip"), c.skill) << c.lang;
     player.Tap("HideBtn");
     player.Advance(1.0);
-    std::string income = player.Text("avProfit");
-    EXPECT_EQ(income.substr(income.size() - std::string(c.perSecond).size()), c.perSecond) << income;
+    EXPECT_EQ(player.Text("avProfit"), c.perSecond) << c.lang;
 
     player.Tap("ShopBtn");
     player.Advance(1.0);
+    EXPECT_EQ(player.Text("KnifeShopItem2/profit"), c.income) << c.lang;
     EXPECT_EQ(player.Text("KnifeShopItem1/tankName"), c.firstKnife) << c.lang;
     player.Tap("KnifeShopItem1/BuyBtn");
     EXPECT_EQ(player.Events("gt_shoptrade").at(0)["item_name"], "Rusty Shiv") << "analytics keep the table's name";

@@ -16,21 +16,23 @@ constexpr int kTipWidth = 440, kTipHeight = 170;
 glm::vec4 H(const char* hex) { return Palette::Hex(hex); }
 
 struct Shout {
-  const char* words;
+  const char* words;    // Chinese, the game's first language
+  const char* english;  // the "e" picture, as with the missed pop-up
   const char* top;
   const char* bottom;
 };
 
-constexpr Shout kPraises[] = {{"GOOD!", "#d4ff8a", "#4cb82c"},
-                              {"GREAT!", "#b8ecff", "#2f8fe8"},
-                              {"EXCELLENT!", "#f2d2ff", "#a04ae8"},
-                              {"PERFECT!", "#fff3a0", "#ff9a1f"}};
-constexpr Shout kSkillPraises[] = {
-    {"AWESOME!", "#ffe08a", "#ff5a1f"}, {"AMAZING!", "#ffd0e8", "#ff3b8a"}, {"UNSTOPPABLE!", "#ffe6a0", "#e02828"}};
+constexpr Shout kPraises[] = {{"不错！", "GOOD!", "#d4ff8a", "#4cb82c"},
+                              {"很棒！", "GREAT!", "#b8ecff", "#2f8fe8"},
+                              {"厉害！", "EXCELLENT!", "#f2d2ff", "#a04ae8"},
+                              {"完美！", "PERFECT!", "#fff3a0", "#ff9a1f"}};
+constexpr Shout kSkillPraises[] = {{"太强了！", "AWESOME!", "#ffe08a", "#ff5a1f"},
+                                   {"惊人！", "AMAZING!", "#ffd0e8", "#ff3b8a"},
+                                   {"势不可挡！", "UNSTOPPABLE!", "#ffe6a0", "#e02828"}};
 
-void Pop(Painter& p, const Shout& shout, float size, int sparkles) {
+void Pop(Painter& p, const Shout& shout, bool english, float size, int sparkles) {
   const float h = float(p.Height());
-  p.Words(shout.words, size, {p.Width() / 2.0f, h / 2.0f},
+  p.Words(english ? shout.english : shout.words, size, {p.Width() / 2.0f, h / 2.0f},
           Painter::Vertical(h * 0.2f, h * 0.8f, H(shout.top), H(shout.bottom)), Palette::Ink(), 7.0f,
           float(p.Width()) - 40.0f);
   const glm::vec2 spots[] = {{p.Width() - 34.0f, 30.0f}, {30.0f, h - 32.0f}, {p.Width() * 0.6f, 18.0f}};
@@ -61,17 +63,25 @@ void WordArt::AddTo(std::vector<SpriteEntry>& sprites) {
       {"UI/Missed", 360, 140, "\"missed\" pop-up in battle (Chinese)", [](Painter& p) { Missed(p, "未命中"); }});
   sprites.push_back({"UI/eMissed", 360, 140, "\"missed\" pop-up in battle (English, `eMissed`)",
                      [](Painter& p) { Missed(p, "MISSED"); }});
-  for (int i = 0; i < 4; ++i) {
-    sprites.push_back(
-        {"UI/Praise" + std::to_string(i), kPopWidth, kPopHeight,
-         std::string("praise pop-up on a hit (`praises[") + std::to_string(i) + "]`): " + kPraises[i].words,
-         [i](Painter& p) { Pop(p, kPraises[i], 96, std::min(i + 1, 3)); }});
-  }
-  for (int i = 0; i < 3; ++i) {
-    sprites.push_back(
-        {"UI/PraiseSkill" + std::to_string(i), kPopWidth, kPopHeight,
-         std::string("skill praise pop-up (`praiseSkills[") + std::to_string(i) + "]`): " + kSkillPraises[i].words,
-         [i](Painter& p) { Pop(p, kSkillPraises[i], 90, 3); }});
+  for (bool english : {false, true}) {
+    const std::string prefix = english ? "UI/e" : "UI/";
+    const std::string tongue = english ? " (English)" : "";
+    for (int i = 0; i < 4; ++i) {
+      const std::string n = std::to_string(i);
+      const std::string field = english ? "ePraises[" : "praises[";
+      sprites.push_back({prefix + "Praise" + n, kPopWidth, kPopHeight,
+                         "praise pop-up on a hit (`" + field + n + "]`)" + tongue + ": " +
+                             (english ? kPraises[i].english : kPraises[i].words),
+                         [i, english](Painter& p) { Pop(p, kPraises[i], english, 96, std::min(i + 1, 3)); }});
+    }
+    for (int i = 0; i < 3; ++i) {
+      const std::string n = std::to_string(i);
+      const std::string field = english ? "ePraiseSkills[" : "praiseSkills[";
+      sprites.push_back({prefix + "PraiseSkill" + n, kPopWidth, kPopHeight,
+                         "skill praise pop-up (`" + field + n + "]`)" + tongue + ": " +
+                             (english ? kSkillPraises[i].english : kSkillPraises[i].words),
+                         [i, english](Painter& p) { Pop(p, kSkillPraises[i], english, 90, 3); }});
+    }
   }
   sprites.push_back({"UI/TipSpeedUp", kTipWidth, kTipHeight,
                      "boost notice for \"加速翻倍\" (`tips[0]`): slot speed doubled",

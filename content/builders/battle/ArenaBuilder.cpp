@@ -1,5 +1,6 @@
 #include "content/builders/battle/ArenaBuilder.h"
 
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -29,7 +30,7 @@ using engine::Primitives;
 constexpr glm::vec3 kStandEuler{0.0f, 0.0f, 90.0f};  // a knife at 90 degrees on the stand points up
 constexpr glm::vec3 kFlagAt{-1.3f, 0.0f, ArenaLayout::kPivot.z + 0.35f};
 constexpr glm::vec3 kEffectAt{0.0f, 1.2f, ArenaLayout::kPivot.z + 0.2f};
-constexpr glm::vec3 kFloorCentre{0.0f, 0.15f, 0.0f};
+constexpr glm::vec3 kFloorCentre{0.0f, 0.15f, ArenaLayout::kPivot.z};
 constexpr glm::vec3 kFloorSize{6.0f, 0.3f, 2.5f};
 constexpr float kGroundDepth = 0.5f;
 constexpr int kEasyBatch = 1;
@@ -106,6 +107,14 @@ const bool registered = [] {
   });
   return true;
 }();
+
+// The boss holder's scale by theme (1 disco, 2 lava, 3 frog, 4 snow dome, 5 witch; 6 the tutorial's disco).
+// The holder stands at the knife's pivot, so this shrinks the boss and all its moves about the pivot: the
+// aim's angles stay, and the teleports, leaps and glides keep inside the view, under the knife marks.
+float BossFrame(int theme) {
+  constexpr float kFrames[] = {0.64f, 1.0f, 0.7f, 1.0f, 0.55f, 0.64f};
+  return theme >= 1 && theme <= int(std::size(kFrames)) ? kFrames[theme - 1] : 1.0f;
+}
 
 }  // namespace
 
@@ -185,6 +194,7 @@ void ArenaBuilder::AddStage(int index, const ArenaTheme& theme, GameObject* root
 
 void ArenaBuilder::AddBoss(int theme, GameObject* root) {
   GameObject* holder = GameObject::Create("boss", root);
+  holder->transform()->localScale = glm::vec3(BossFrame(theme));
   engine::Resources::Instantiate(BossPath(theme), holder);
   root->GetComponent<TargetManager>()->boss = holder;
 }

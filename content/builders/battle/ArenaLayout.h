@@ -10,9 +10,10 @@ class ArenaLayout {
   static constexpr float kRingRadius = 9.74f;
   static constexpr float kStageHeight = -0.64f;  // the ground of every stage
   static constexpr float kStageTurn = 60.0f;
-  // vector3s: the batch container and the stand, a little into the stage so the widest arcs of targets
-  // stay inside the portrait view and under the top of the interface.
-  static constexpr glm::vec3 kPivot{0.0f, 0.74f, 0.6f};
+  // vector3s: the batch container and the stand, deep enough into the stage that the early levels' wide
+  // targets (each filling its slice of the swing) and the bosses at their widest stay inside the portrait
+  // view, under the top of the interface and clear of the sides.
+  static constexpr glm::vec3 kPivot{0.0f, 0.5f, 0.6f};
   static constexpr float kGroundRadius = 22.0f;
 
   static glm::vec3 StagePosition(int index);

@@ -112,8 +112,9 @@ void Ground(Mesh& m, const ArenaTheme& theme) {
   MeshKit::Add(m, Primitives::Cylinder(kFlatGround, 0.5f, 32), theme.ground, {0.0f, kGround - 0.25f, 0.0f});
   MeshKit::Add(m, Primitives::Lathe({{kSkirtEnd, -kSkirtDrop}, {kFlatGround, 0.0f}}, 32), Shade(theme.ground, 0.95f),
                {0.0f, kGround - 0.001f, 0.0f});
-  MeshKit::Add(m, Primitives::Ring(ArenaLayout::kRingRadius - 1.1f, ArenaLayout::kRingRadius + 1.1f, 0.04f, 36),
-               theme.groundEdge, {0.0f, kGround + 0.01f, 0.0f});
+  const float stands = ArenaLayout::kRingRadius - ArenaLayout::kPivot.z;  // the circle of the knife stands
+  MeshKit::Add(m, Primitives::Ring(stands - 1.1f, stands + 1.1f, 0.04f, 36), theme.groundEdge,
+               {0.0f, kGround + 0.01f, 0.0f});
   const Mesh pad = Primitives::Cylinder(0.75f, 0.06f, 10);
   for (int i = 0; i < ArenaLayout::kStages; ++i)
     m.Append(pad,
@@ -129,7 +130,7 @@ void StageDressing(Mesh& m, const ArenaTheme& t, Dice& dice) {
     const glm::mat4 stage = MeshKit::At(ArenaLayout::StagePosition(i), ArenaLayout::StageEuler(i));
     for (int k = 0; k < 10; ++k) {
       const float side = k % 2 ? 1.0f : -1.0f;
-      const glm::vec3 at{side * dice.Range(0.75f, 1.9f), 0.0f, dice.Range(-1.0f, 2.0f)};
+      const glm::vec3 at{side * dice.Range(0.75f, 1.9f), 0.0f, ArenaLayout::kPivot.z + dice.Range(-1.6f, 1.4f)};
       const float s = dice.Range(1.3f, 2.0f);
       Mesh piece;
       switch (t.id) {
@@ -175,13 +176,20 @@ void Horizon(Mesh& m, const ArenaTheme& theme, Dice& dice) {
   }
 }
 
-// Props between the stages and just outside the ring, clear of the lines the camera looks along.
+// How far from the centre a prop between the stages stands: out by the edge of the ground, behind the
+// circle the camera goes round on, so neither the turn from stage to stage nor its view inwards meets one.
+float PropDistance(float u) {
+  constexpr float kFrom = 19.8f, kTo = 22.0f;
+  return glm::mix(kFrom, kTo, u);
+}
+
+// Props between the stages, clear of the lines the camera looks along and of its way round.
 template <class Prop>
 void BetweenStages(Dice& dice, Prop prop) {
   for (int i = 0; i < ArenaLayout::kStages; ++i) {
     for (int k = 0; k < 3; ++k) {
       const float angle = 30.0f + 60.0f * float(i) + dice.Range(-12.0f, 12.0f);
-      prop(OnGround(angle, dice.Range(12.5f, 21.0f)), dice.Range(0.8f, 1.3f), dice.Range(0.0f, 360.0f));
+      prop(OnGround(angle, PropDistance(dice.Range(0.0f, 1.0f))), dice.Range(0.8f, 1.3f), dice.Range(0.0f, 360.0f));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "content/builders/battle/KnifeTemplate.h"
 
 #include <array>
+#include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -28,28 +29,44 @@ constexpr float kLocalLength = KnifeTemplate::kLength / KnifeTemplate::kVisualSc
 constexpr float kBladeShare = 0.62f;  // of the knife from the point: what the blade's collider covers
 constexpr glm::vec3 kHandleBox{0.12f, 0.24f, 0.08f};
 constexpr float kBladeWidth = 0.06f;
-constexpr int kAimDots = 14;
-constexpr float kAimSpan = 4.6f;  // of the visual's units beyond the point (the ray reaches 10 world units)
 constexpr float kSkillSpeed = 6.0f;
 constexpr glm::vec4 kShade{0.85f, 0.85f, 0.85f, 1.0f};
-constexpr glm::vec4 kAimColour{1.0f, 1.0f, 1.0f, 0.55f};
+// The aiming line, from the point to what it meets (KnifeShock stretches it): a bright core on a dark edge
+// inside a soft warm glow, so it reads on pale skies and dark grounds alike. Widths in world units.
+struct AimStroke {
+  const char* name;
+  float width;
+  glm::vec4 colour;
+  float ahead;  // towards the camera, so the strokes draw in this order
+};
+constexpr AimStroke kAimStrokes[] = {{"Glow", 0.26f, {1.0f, 0.85f, 0.3f, 0.28f}, 0.0f},
+                                     {"Edge", 0.1f, {0.17f, 0.1f, 0.04f, 0.7f}, 0.004f},
+                                     {"Core", 0.05f, {1.0f, 0.97f, 0.55f, 1.0f}, 0.008f}};
 constexpr glm::vec4 kSkillGlow{0.25f, 0.55f, 0.9f, 0.0f};
 constexpr glm::vec4 kTrailColour{1.0f, 0.95f, 0.75f, 0.8f};
 constexpr glm::vec4 kStreakColour{0.75f, 0.9f, 1.0f, 0.7f};
 
 engine::Material KnifeLook() { return engine::Material::Lit(kShade); }
 
-std::shared_ptr<engine::Mesh> AimDots() {
-  static auto dots = [] {
-    engine::Mesh m;
-    const engine::Mesh dot = engine::Primitives::Box({0.018f, 0.09f, 0.004f});
-    for (int i = 0; i < kAimDots; ++i) {
-      const float y = -kLocalLength - 0.12f - kAimSpan * float(i) / float(kAimDots);
-      m.Append(dot, glm::translate(glm::mat4(1.0f), {0.0f, y, 0.0f}));
-    }
-    return std::make_shared<engine::Mesh>(std::move(m));
-  }();
-  return dots;
+// One stroke of the line: a strip one unit long from the origin towards -y, so the line's scale is its length.
+std::shared_ptr<engine::Mesh> StrokeMesh(float width, float ahead) {
+  engine::Mesh m;
+  m.Append(engine::Primitives::Box({width, 1.0f, 0.002f}), glm::translate(glm::mat4(1.0f), {0.0f, -0.5f, -ahead}));
+  return std::make_shared<engine::Mesh>(std::move(m));
+}
+
+GameObject* AimLine(GameObject* blade) {
+  GameObject* line = GameObject::Create("Line", blade);
+  line->transform()->localPosition = {0.0f, -kLocalLength, 0.0f};
+  for (const AimStroke& stroke : kAimStrokes) {
+    static std::map<const AimStroke*, std::shared_ptr<engine::Mesh>> meshes;
+    auto& mesh = meshes[&stroke];
+    if (!mesh)
+      mesh = StrokeMesh(stroke.width / KnifeTemplate::kVisualScale, stroke.ahead / KnifeTemplate::kVisualScale);
+    GameObject::Create(stroke.name, line)
+        ->AddComponent<engine::MeshRenderer>(mesh, engine::Material::Transparent(stroke.colour));
+  }
+  return line;
 }
 
 GameObject* Point(const std::string& name, GameObject* parent, const glm::vec3& at) {
@@ -110,9 +127,7 @@ GameObject* BuildKnife(int level, GameObject* parent) {
   bladeBody->isKinematic = true;
   bladeBody->useGravity = false;
   auto* shock = blade->AddComponent<KnifeShock>();
-  GameObject* line = GameObject::Create("Line", blade);
-  line->AddComponent<engine::MeshRenderer>(AimDots(), engine::Material::Transparent(kAimColour));
-  shock->lineObj = line;
+  shock->lineObj = AimLine(blade);
   shock->knifeObj = visual;
 
   GameObject* top = Point("topKnife", visual, {0.0f, -kLocalLength, 0.0f});

@@ -18,9 +18,8 @@ namespace {
 
 using engine::GameObject;
 
-// The collider sits a little inside the visual: the knife counts as touching within Target::kTouchDistance,
-// so the hit still matches the rim, and batches of many targets find room on their arc in fewer tries.
-constexpr float kColliderRadius = 0.24f;
+// The collider is the drawn round: what the aiming line meets is what a player sees it meet.
+constexpr float kColliderRadius = TargetArt::kRadius;
 constexpr float kSensorMargin = 1.08f;
 constexpr float kCoreRadius = TargetArt::kRadius * 1.2f;  // the aiming ray meets the mark before the target
 constexpr float kCoreAhead = -0.14f;                      // towards the camera

@@ -41,6 +41,10 @@ engine::Light* AddLight() {
   return light;
 }
 
+// The camera a little behind the rig's point, so a stage with the early levels' wide targets (each fills
+// its slice of the swing) or a boss at its widest fits the portrait view between the interface's bars.
+constexpr glm::vec3 kCameraInRig{0.0f, 0.0f, -2.4f};
+
 void AddCameraRig(engine::Light* light) {
   GameObject* rig = GameObject::Create("MainCameraManager");
   rig->SetActive(false);
@@ -59,6 +63,7 @@ void AddCameraRig(engine::Light* light) {
 
   GameObject* camera = GameObject::Create("Main Camera", shake);
   camera->tag = "MainCamera";
+  camera->transform()->localPosition = kCameraInRig;
   auto* view = camera->AddComponent<engine::Camera>();
   view->fieldOfView = MainCameraManager::kFieldOfView;
   view->clearFlags = engine::Camera::ClearFlags::Skybox;

@@ -32,11 +32,12 @@ constexpr glm::vec2 kGaugeSize{620.0f, 54.0f};
 constexpr glm::vec2 kPauseAt{-400.0f, -810.0f};
 constexpr glm::vec2 kPauseSize{190.0f, 170.0f};
 constexpr glm::vec2 kPopAt{0.0f, 260.0f};
-constexpr glm::vec2 kTipAt{0.0f, 120.0f};
-constexpr glm::vec2 kTipSize{820.0f, 170.0f};
+// The boss and bonus banners: low, between the knife stand and the skill gauge, so they never hide the boss.
+constexpr glm::vec2 kTipAt{0.0f, -590.0f};
+constexpr glm::vec2 kTipSize{640.0f, 110.0f};
 constexpr glm::vec2 kCountdownAt{0.0f, 330.0f};
 constexpr float kPopSeconds = 0.8f;
-constexpr float kTipSeconds = 2.0f;
+constexpr float kTipSeconds = 1.2f;
 
 // The pop of a word picture: in with a bounce, a short hold, and out.
 void AddPop(GameObject* object, const std::string& state, float seconds) {
@@ -118,8 +119,8 @@ void SkillGauge(MainLayer* main, BattleHud* hud, GameObject* panel) {
       .Scale("", {{0.0f, glm::vec3(1.0f)}, {0.3f, glm::vec3(1.08f)}, {0.6f, glm::vec3(1.0f)}});
   animator->AddState("SkillTip_Idle").Scale("", {{0.0f, glm::vec3(1.0f)}});
   hud->skillTip = animator;
-  DialogKit::Number("SkillLabel", holder->gameObject(), "SKILL", {200.0f, 50.0f}, {-kGaugeSize.x * 0.5f - 10.0f, 50.0f},
-                    UiStyle::kSmallSize);
+  DialogKit::Number("SkillLabel", holder->gameObject(), "#Skill#", {200.0f, 50.0f},
+                    {-kGaugeSize.x * 0.5f - 10.0f, 50.0f}, UiStyle::kSmallSize);
 }
 
 void PopUps(BattleHud* hud, GameObject* panel) {
@@ -135,7 +136,10 @@ void PopUps(BattleHud* hud, GameObject* panel) {
                                              {460.0f, 150.0f}, kPopAt + glm::vec2(0.0f, 140.0f));
   praise->raycastTarget = false;
   hud->praise = praise;
-  for (int i = 0; i < 4; ++i) hud->praises.push_back(engine::SpriteLibrary::Get("UI/Praise" + std::to_string(i)));
+  for (int i = 0; i < 4; ++i) {
+    hud->praises.push_back(engine::SpriteLibrary::Get("UI/Praise" + std::to_string(i)));
+    hud->ePraises.push_back(engine::SpriteLibrary::Get("UI/ePraise" + std::to_string(i)));
+  }
   AddPop(praise->gameObject(), "Missed", kPopSeconds);
   praise->gameObject()->SetActive(false);
 
@@ -145,6 +149,8 @@ void PopUps(BattleHud* hud, GameObject* panel) {
   hud->praiseSkill = skill;
   for (int i = 0; i < 3; ++i)
     hud->praiseSkills.push_back(engine::SpriteLibrary::Get("UI/PraiseSkill" + std::to_string(i)));
+  for (int i = 0; i < 3; ++i)
+    hud->ePraiseSkills.push_back(engine::SpriteLibrary::Get("UI/ePraiseSkill" + std::to_string(i)));
   AddPop(skill->gameObject(), "Missed", kPopSeconds);
   skill->gameObject()->SetActive(false);
 }
@@ -169,11 +175,11 @@ void ScoreText(BattleHud* hud, GameObject* panel) {
 
 GameObject* Banner(const std::string& name, GameObject* panel, const std::string& text, glm::vec4 top,
                    glm::vec4 bottom) {
-  auto sprite = engine::SpriteFactory::RoundedRect(int(kTipSize.x), int(kTipSize.y), 40.0f, top, bottom,
+  auto sprite = engine::SpriteFactory::RoundedRect(int(kTipSize.x), int(kTipSize.y), 36.0f, top, bottom,
                                                    HexColor(0xffffff), 6.0f);
   engine::Image* banner = DialogKit::Picture(name, panel, sprite, kTipSize, kTipAt);
   banner->raycastTarget = false;
-  DialogKit::Number("Text", banner->gameObject(), text, kTipSize - glm::vec2(40.0f), {}, UiStyle::kTitleSize);
+  DialogKit::Number("Text", banner->gameObject(), text, kTipSize - glm::vec2(40.0f, 20.0f), {}, UiStyle::kButtonSize);
   AddPop(banner->gameObject(), "BossTip", kTipSeconds);
   banner->gameObject()->SetActive(false);
   return banner->gameObject();

@@ -134,6 +134,29 @@ TEST_F(HostStandInTest, InAWindowTheAdvertPlaysItsSecondsAndSkippingFails) {
   EXPECT_EQ(Input::pointerEvents().size(), 1u) << "the game has its input back";
 }
 
+TEST_F(HostStandInTest, ThePanelSpeaksTheDevicesLanguage) {
+  struct Case {
+    SystemLanguage device;
+    std::string title, hint, skip;
+  };
+  const Case cases[] = {{SystemLanguage::ChineseSimplified, "激励视频", "跳过将无法获得奖励", "跳过"},
+                        {SystemLanguage::English, "Rewarded video", "Skipping it gives no reward", "Skip"}};
+  const SystemLanguage was = Application::systemLanguage();
+  Application::SetHeadless(false);
+  for (const Case& c : cases) {
+    Application::SetSystemLanguage(c.device);
+    ShowAd();
+    Frames(1);
+    Ref<GameObject> view = host->overlay().view();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->FindDeep("Title")->GetComponent<Text>()->text, c.title);
+    EXPECT_EQ(view->FindDeep("Hint")->GetComponent<Text>()->text, c.hint);
+    EXPECT_EQ(view->FindDeep("Skip")->FindDeep("Label")->GetComponent<Text>()->text, c.skip);
+    Frames(int(HostStandInOverlay::kSeconds * 60) + 2);
+  }
+  Application::SetSystemLanguage(was);
+}
+
 TEST_F(HostStandInTest, AnalyticsAndLevelStatisticsAreJsonLinesInTheDataFolder) {
   DeviceClock::Set(DateTime::FromCivil(2026, 12, 24, 9, 0, 0));
   host->CallStatic("doStatisticsEvent", {std::string("gt_guide"), std::string(R"({"guide_id":2})"), std::string()});

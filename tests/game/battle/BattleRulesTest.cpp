@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Random.h"
 #include "game/battle/HitScore.h"
 #include "game/battle/KnifeSwing.h"
@@ -92,6 +94,33 @@ std::vector<float> Reversals(float start, int dir, bool bossRange, int steps) {
     z += 5.0f * float(dir);
   }
   return turns;
+}
+
+// The early levels' layout, seen from the knife's pivot: each target's round covers its own slice of the
+// swing (half-width asin(radius / distance)), the slices never meet, and with up to three targets each is
+// wider than the ten frames' sweep of about 42 degrees.
+TEST(LevelShapeTest, FairSlicesAreWideAndApart) {
+  struct Case {
+    int count;
+    float minDegrees;
+  };
+  for (const Case c : {Case{2, 50.0f}, Case{3, 48.0f}, Case{4, 38.0f}}) {
+    for (float u : {0.0f, 0.5f, 1.0f}) {
+      float previousEnd = 0.0f;
+      for (int slot = 0; slot < c.count; ++slot) {
+        const LevelShape::FairPlace place = LevelShape::FairPoint(c.count, slot, u, u);
+        const float distance = glm::length(place.position);
+        const float centre = glm::degrees(std::atan2(place.position.y, place.position.x));
+        const float half = glm::degrees(std::asin(place.radius / distance));
+        EXPECT_GE(2.0f * half, c.minDegrees) << c.count << " targets, slot " << slot;
+        EXPECT_GT(centre - half, previousEnd) << c.count << " targets, slot " << slot << " meets the one before";
+        EXPECT_LT(centre + half, 180.0f);
+        previousEnd = centre + half;
+      }
+    }
+  }
+  EXPECT_TRUE(LevelShape::IsFair(LevelShape::kFairLevels));
+  EXPECT_FALSE(LevelShape::IsFair(LevelShape::kFairLevels + 1));
 }
 
 TEST(KnifeSwingTest, ReversesOneStepPastEachEndOfBothRanges) {

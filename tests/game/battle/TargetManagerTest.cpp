@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Prefab.h"
+#include "engine/core/Random.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/assets/UnitPool.h"
 #include "game/battle/BaseTarget.h"
@@ -22,6 +23,7 @@ constexpr int kHugeKind = 99;
 // fit gives up after its attempts (and says so) instead of retrying for ever.
 TEST_F(TargetManagerTest, EveryLevelFromOneToSixtyPlacesItsBatchesWithinBoundedFrames) {
   constexpr int kFrameBound = 900;
+  engine::Random::Seed(1);  // the same draws whichever tests ran before
   for (int level = 1; level <= 60; ++level) {
     TargetManager* arena = ShowLevel(level);
     ASSERT_TRUE(arena) << level;
@@ -55,6 +57,7 @@ engine::GameObject* BuildHugeTarget(engine::GameObject* parent) {
 
 TEST_F(TargetManagerTest, ABatchThatCanNeverFitEndsWithTheTargetsPlacedAndSaysSo) {
   AppData::Instance().completeGuids = {GuideId::None, GuideId::PlayGame};
+  AppData::Instance().curLevel = LevelShape::kFairLevels + 1;  // the random layout, which can fail to fit
   engine::GameObject* huge = engine::Prefab::Instantiate(BuildHugeTarget);
   PoolManager::Instance()->poolDic[PoolManager::TargetPool]->SetTemplate(huge);
   engine::GameObject* container = engine::GameObject::Create("Batch");
@@ -68,7 +71,8 @@ TEST_F(TargetManagerTest, ABatchThatCanNeverFitEndsWithTheTargetsPlacedAndSaysSo
   }
   EXPECT_LT(frames, 2000);
   EXPECT_EQ(container->childCount(), 1);
-  EXPECT_TRUE(LoggedContaining("only 1 of 3 targets fit on Batch"));
+  EXPECT_TRUE(LoggedContaining("only 1 of "));
+  EXPECT_TRUE(LoggedContaining("targets fit on Batch"));
 }
 
 TEST_F(TargetManagerTest, BatchCountReadsTheCurrentBatchAndNeverPastTheSixth) {

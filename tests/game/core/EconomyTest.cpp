@@ -75,6 +75,14 @@ TEST(EconomyTest, IncomeSumsTheTruncatedTermOfEveryKnife) {
   EXPECT_EQ(Economy::ShownIncome({2}, 5.0), 1 + 43);
 }
 
+TEST(EconomyTest, PaidIncomeIsWhatTheSlotsPayASecond) {
+  // A slot pays 12.5 x 2^(L-1) x rate every 1 + 50.4 / (L + 8.6) s: 2 a second at level 1, 4.34 at level 2.
+  EXPECT_EQ(Economy::PaidIncome({1, -2, -2, -1}, 1.0), Economy::ShopIncomeLabel(1));
+  EXPECT_EQ(Economy::PaidIncome({1, 2, 2}, 1.0), 10);
+  EXPECT_EQ(Economy::PaidIncome({2}, 5.0), 21);
+  EXPECT_EQ(Economy::PaidIncome({-2, -1}, 1.0), 0);
+}
+
 TEST(EconomyTest, AGridWithoutKnivesHasNoIncomeFigure) {
   EXPECT_FALSE(Economy::ShownIncome({-2, -2, -1, -2}, 1.0).has_value());
   EXPECT_FALSE(Economy::OfflineIncomeRate({}).has_value());
@@ -130,11 +138,6 @@ TEST(EconomyTest, RecyclePayoutIsTwoPercentOfTheKnifesPriceGrowingWithItsPurchas
   EXPECT_NEAR(Economy::RecyclePayout(1, 0), 10.32, 0.01);
   EXPECT_NEAR(Economy::RecyclePayout(1, 2), 10.32 * 1.07 * 1.07, 0.01);
   EXPECT_NEAR(Economy::RecyclePayout(5, 0), 1600 * 3.1 * 3.1 * 3.1 * 0.02, 0.05);
-}
-
-TEST(EconomyTest, TheMergeDialogsIncomeIsTwiceWhatASlotPays) {
-  EXPECT_NEAR(Economy::MergeDlgIncome(4), 40.0, 1e-4);
-  EXPECT_NEAR(Economy::MergeDlgIncome(1), 4.0, 1e-4);
 }
 
 TEST(EconomyTest, RewardsOfAPlayerLevel) {

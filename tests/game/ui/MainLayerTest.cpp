@@ -22,7 +22,7 @@ TEST_F(MainLayerTest, ShowsTheRecordAndTheOffer) {
   Show();
   EXPECT_EQ(Label("synthesisCurCoin"), "20K");
   EXPECT_EQ(Label("curBuyCoin"), "100");
-  EXPECT_EQ(Label("avProfit"), "5/S");
+  EXPECT_EQ(Label("avProfit"), "2/S");  // what its one level-1 knife pays
   EXPECT_EQ(Label("synthesisCurLevel"), "Stage 3");
   EXPECT_EQ(Label("synthesisPlayerLevel"), "1");
   EXPECT_EQ(main->curBuyPlane->sprite ? main->curBuyPlane->sprite->name : "KnifeUI/Knife01", "KnifeUI/Knife01");

@@ -19,6 +19,11 @@ class MergeDlgTest : public ProgressionFixture {
   float Bar(const std::string& name) const { return Object(DlgMerge, name)->GetComponent<engine::Slider>()->value(); }
 };
 
+TEST_F(MergeDlgTest, ShownIncomeIsWhatASlotPays) {
+  EXPECT_EQ(MergeDlg::ShownIncome(4), 20.0);
+  EXPECT_EQ(MergeDlg::ShownIncome(1), 2.0);
+}
+
 TEST_F(MergeDlgTest, ShowBringsTheKnivesTogetherThenTellsOfTheNewKnife) {
   MergeToFour();
   EXPECT_EQ(Object(DlgMerge, "plane1")->GetComponent<engine::Image>()->sprite->name, "KnifeUI/Knife03");
@@ -33,7 +38,7 @@ TEST_F(MergeDlgTest, ShowBringsTheKnivesTogetherThenTellsOfTheNewKnife) {
   EXPECT_TRUE(Active("HideBtn"));
   EXPECT_EQ(TextOf(DlgMerge, "namePlane"), "Scout Dagger");
   EXPECT_EQ(Object(DlgMerge, "newPlane")->GetComponent<engine::Image>()->sprite->name, "KnifeUI/Knife04");
-  EXPECT_EQ(TextOf(DlgMerge, "pro"), "40/second");
+  EXPECT_EQ(TextOf(DlgMerge, "pro"), "20/second");  // what its slot pays, as the shop says
   EXPECT_EQ(TextOf(DlgMerge, "skillTip"), "Add one more Magic Arrow for each Level Up");
   EXPECT_FLOAT_EQ(Bar("speed"), 4.0f / 50.0f);
   EXPECT_FLOAT_EQ(Bar("profit"), 4.0f / 30.0f);
