@@ -107,7 +107,7 @@ void Knife::OnDestroy() {
 void Knife::FixedUpdate() {
   DynamicData& run = DynamicData::Instance();
   if (run.isAirportManager) return;
-  if (!IsInView(transform()->position()) && run.isBegain && !run.isPause) {
+  if ((FlightIsOver() || !IsInView(transform()->position())) && run.isBegain && !run.isPause) {
     LostFromSight();
     return;
   }
@@ -130,6 +130,13 @@ void Knife::Swing() {
 }
 
 bool Knife::IsInView(const glm::vec3& worldPos) { return Utils::IsInView(worldPos); }
+
+// Counts the physics steps of a flight that has not landed.
+bool Knife::FlightIsOver() {
+  if (!isLaunching || isHit()) return false;
+  flightSeconds_ += engine::Time::fixedDeltaTime;
+  return flightSeconds_ > kMaxFlightSeconds;
+}
 
 void Knife::LaunchKnife() {
   if (isHit() || isLaunching) return;
@@ -159,6 +166,7 @@ void Knife::Throw(const glm::vec3& direction, bool coinLevel) {
     rigid->useGravity = false;
   }
   isLaunching = true;
+  flightSeconds_ = 0.0f;
   SetShown(topTrail, false);
   SetShown(bottomTrail, true);
   if (gas) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/battle/KnifeManager.h"
 #include "game/battle/KnifeObj.h"
 #include "support/BattleFixture.h"
@@ -24,9 +25,9 @@ class KnifeTest : public BattleFixture {
     Frames(1);
     return arena->GetKnife();
   }
-  // Frames until the knife is gone from the stand (it never takes a second).
-  void UntilGone(int knifeId) {
-    for (int frame = 0; frame < 120; ++frame) {
+  // Frames until the knife is gone from the stand (a plain throw never takes a second).
+  void UntilGone(int knifeId, int frames = 120) {
+    for (int frame = 0; frame < frames; ++frame) {
       Knife* now = TargetManager::Instance()->GetKnife();
       if (!now || now->id != knifeId) return;
       Frames(1);
@@ -69,6 +70,28 @@ TEST_F(KnifeTest, AThrowIsAMissOnlyWhenItHitNothingAndFiredNoSkill) {
     EXPECT_EQ(run.miss, c.misses) << c.what;
     EXPECT_EQ(run.curKnifeCount, 5 - c.misses) << c.what;
     EXPECT_EQ(run.hitFire, c.misses ? 0 : 2) << c.what << ": a miss breaks the streak";
+    planeManager->ClearPlane();
+    Frames(1);
+  }
+}
+
+// A flight knocked to a stop in mid-air (by the barrels it smashed) inside the view still ends, and a new
+// knife comes: without a hit before, it was a miss.
+TEST_F(KnifeTest, AKnifeStoppedInTheAirEndsWithinTheFlightBound) {
+  for (bool hitBefore : {false, true}) {
+    Knife* knife = KnifeAt(270.0f);
+    ASSERT_TRUE(knife);
+    DynamicData& run = DynamicData::Instance();
+    run.miss = 0;
+    knife->hitFire = hitBefore;
+    const int id = knife->id;
+    knife->LaunchKnife();
+    ASSERT_TRUE(knife->rigid);
+    knife->rigid->SetVelocity(glm::vec3(0.0f));
+    ASSERT_TRUE(Knife::IsInView(knife->transform()->position()));
+    UntilGone(id, int((Knife::kMaxFlightSeconds + 0.5f) * 60.0f));
+    ASSERT_TRUE(TargetManager::Instance()->GetKnife()) << "a new knife is on the stand";
+    EXPECT_EQ(run.miss, hitBefore ? 0 : 1);
     planeManager->ClearPlane();
     Frames(1);
   }
