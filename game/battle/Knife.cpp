@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -107,7 +108,7 @@ void Knife::OnDestroy() {
 void Knife::FixedUpdate() {
   DynamicData& run = DynamicData::Instance();
   if (run.isAirportManager) return;
-  if ((FlightIsOver() || !IsInView(transform()->position())) && run.isBegain && !run.isPause) {
+  if (run.isBegain && !run.isPause && (FlightIsOver() || !IsInView(transform()->position()))) {
     LostFromSight();
     return;
   }
@@ -131,11 +132,16 @@ void Knife::Swing() {
 
 bool Knife::IsInView(const glm::vec3& worldPos) { return Utils::IsInView(worldPos); }
 
-// Counts the physics steps of a flight that has not landed.
+// Counts the physics steps of a flight that has not landed while the battle runs.
 bool Knife::FlightIsOver() {
   if (!isLaunching || isHit()) return false;
   flightSeconds_ += engine::Time::fixedDeltaTime;
-  return flightSeconds_ > kMaxFlightSeconds;
+  if (flightSeconds_ <= kMaxFlightSeconds) return false;
+  const glm::vec3 at = transform()->position();
+  engine::Log::Warning("a knife flew " + std::to_string(int(kMaxFlightSeconds)) + " s without landing (at " +
+                       std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) +
+                       "); its flight ends there");
+  return true;
 }
 
 void Knife::LaunchKnife() {
