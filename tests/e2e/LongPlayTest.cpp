@@ -63,7 +63,9 @@ TEST(LongPlayTest, EveryKnifeFlightEndsWithinTheBoundLevelAfterLevel) {
     if (seen.endDialog.empty()) {
       // Nothing ended the battle: count it and go on the way a player would, through pause and resume.
       ++stuck;
-      ADD_FAILURE() << "the battle at level " << game.Record()["curLevel"] << " stood still";
+      const Json state = game.State();
+      ADD_FAILURE() << "the battle at level " << state["appData"]["curLevel"] << " stood still: "
+                    << state["battle"].dump().substr(0, 600) << " " << state["dynamic"].dump();
       game.Tap("PauseBtn");
       game.Advance(1.0);
       ++played;
