@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/AppData.h"
+#include "game/core/AutoSave.h"
 #include "game/core/DynamicData.h"
 #include "game/tutorial/GuideRecord.h"
 
@@ -16,6 +17,7 @@ void LevelWin::Begin() {
 void LevelWin::Advance() {
   if (!pending_ || advanced_) return;
   advanced_ = true;
+  AutoSave::Request();
   if (GuideRecord::IsDone(GuideId::PlayGame)) AppData::Instance().curLevel += 1;
 }
 
@@ -30,6 +32,7 @@ LevelWin::Reward LevelWin::Claim(bool doubled) {
   const Reward owed{std::max(0.0, full.coins - paid_.coins), std::max(0.0, full.diamonds - paid_.diamonds)};
   paid_ = {std::max(full.coins, paid_.coins), std::max(full.diamonds, paid_.diamonds)};
   pending_ = false;
+  AutoSave::Request();
   return owed;
 }
 

@@ -10,14 +10,17 @@
 #include "engine/core/Time.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/tween/Tweens.h"
+#include "game/bosses/LevelWin.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/AppDataNotice.h"
+#include "game/core/AutoSave.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AndroidSDKControll.h"
 #include "game/sdk/SDKTool.h"
+#include "game/ui/FigerUpDlg.h"
 #include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 
@@ -59,6 +62,7 @@ void App::LoseFocus() {
   AppData& data = AppData::Instance();
   data.beginSwitchTime = Utils::Now();
   data.SaveData();
+  AutoSave::Instance().Saved();
 }
 
 void App::RegainFocus() {
@@ -88,12 +92,28 @@ void App::NoteClock() {
 
 void App::OnApplicationQuit() { AppData::Instance().SaveData(); }
 
+void App::AutoSaveWhenDue() {
+  if (!AutoSave::Instance().Due(AppData::Instance(), engine::Time::unscaledDeltaTime) || WinMoneyInTheAir()) return;
+  // As on focus loss: a won level is settled first, and the workshop's coins in the air count as landed.
+  LevelWin::Instance().Settle();
+  DlgActions::SaveRecord();
+  AutoSave::Instance().Saved();
+}
+
+// The win dialog's coins and diamonds are the player's only once they land; the save waits for them.
+bool App::WinMoneyInTheAir() {
+  UIMgr* ui = UIMgr::Instance();
+  const FigerUpDlg* win = ui ? ui->GetDlg<FigerUpDlg>(DlgFigerUp, true) : nullptr;
+  return win && win->flyingIcons() > 0;
+}
+
 void App::Update() {
   HandleBackKey();
   if (away_) NoteClock();
   AppData::Instance().totalTime -= engine::Time::unscaledDeltaTime;
   CountDownSpeedUp();
   DailyReset();
+  AutoSaveWhenDue();
   ShowSaveNotice();
 }
 
