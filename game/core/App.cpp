@@ -94,10 +94,24 @@ void App::OnApplicationQuit() { AppData::Instance().SaveData(); }
 
 void App::AutoSaveWhenDue() {
   if (!AutoSave::Instance().Due(AppData::Instance(), engine::Time::unscaledDeltaTime) || WinMoneyInTheAir()) return;
-  // As on focus loss: a won level is settled first, and the workshop's coins in the air count as landed.
+  SaveAsSettled();
+  AutoSave::Instance().Saved();
+}
+
+// The record is saved as a focus loss saves it — a won level settled, the workshop's coins in the air landed —
+// but play goes on untouched: the claim still pays what it shows.
+void App::SaveAsSettled() {
+  AppData& data = AppData::Instance();
+  const LevelWin win = LevelWin::Instance();
+  const double coins = data.coinCount;
+  const double diamonds = data.diamonds;
+  const int level = data.curLevel;
   LevelWin::Instance().Settle();
   DlgActions::SaveRecord();
-  AutoSave::Instance().Saved();
+  LevelWin::Instance() = win;
+  data.coinCount = coins;
+  data.diamonds = diamonds;
+  data.curLevel = level;
 }
 
 // The win dialog's coins and diamonds are the player's only once they land; the save waits for them.

@@ -38,6 +38,7 @@ class App : public MonoSingleton<App> {
   void DailyReset();
   void ShowSaveNotice();
   void AutoSaveWhenDue();
+  static void SaveAsSettled();
   static bool WinMoneyInTheAir();
 
   // Below this a difference between the clock and the frame times is the clock's own rounding.
