@@ -108,7 +108,8 @@ void Knife::OnDestroy() {
 void Knife::FixedUpdate() {
   DynamicData& run = DynamicData::Instance();
   if (run.isAirportManager) return;
-  if (run.isBegain && !run.isPause && (FlightIsOver() || !IsInView(transform()->position()))) {
+  // A flight past its bound ends whatever the battle is doing; one out of sight ends while the battle runs.
+  if (!run.isPause && (FlightIsOver() || (run.isBegain && !IsInView(transform()->position())))) {
     LostFromSight();
     return;
   }
@@ -132,7 +133,7 @@ void Knife::Swing() {
 
 bool Knife::IsInView(const glm::vec3& worldPos) { return Utils::IsInView(worldPos); }
 
-// Counts the physics steps of a flight that has not landed while the battle runs.
+// Counts the physics steps of a flight that has not landed.
 bool Knife::FlightIsOver() {
   if (!isLaunching || isHit()) return false;
   flightSeconds_ += engine::Time::fixedDeltaTime;
