@@ -64,8 +64,8 @@ TEST(LongPlayTest, EveryKnifeFlightEndsWithinTheBoundLevelAfterLevel) {
       // Nothing ended the battle: count it and go on the way a player would, through pause and resume.
       ++stuck;
       const Json state = game.State();
-      ADD_FAILURE() << "the battle at level " << state["appData"]["curLevel"] << " stood still: "
-                    << state["battle"].dump().substr(0, 600) << " " << state["dynamic"].dump();
+      ADD_FAILURE() << "the battle at level " << state["appData"]["curLevel"]
+                    << " stood still: " << state["battle"].dump().substr(0, 600) << " " << state["dynamic"].dump();
       game.Tap("PauseBtn");
       game.Advance(1.0);
       ++played;
