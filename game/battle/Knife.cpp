@@ -108,8 +108,11 @@ void Knife::OnDestroy() {
 void Knife::FixedUpdate() {
   DynamicData& run = DynamicData::Instance();
   if (run.isAirportManager) return;
-  // A flight past its bound ends whatever the battle is doing; one out of sight ends while the battle runs.
-  if (!run.isPause && (FlightIsOver() || (run.isBegain && !IsInView(transform()->position())))) {
+  // A flight ends, out of sight or past its bound, while the battle runs: one that ran past the bound while no
+  // throw was due (the camera turning) ends as soon as the battle goes on.
+  const bool overlong = CountFlight();
+  if (run.isBegain && !run.isPause && (overlong || !IsInView(transform()->position()))) {
+    if (overlong) LogOverlongFlight();
     LostFromSight();
     return;
   }
@@ -133,16 +136,18 @@ void Knife::Swing() {
 
 bool Knife::IsInView(const glm::vec3& worldPos) { return Utils::IsInView(worldPos); }
 
-// Counts the physics steps of a flight that has not landed.
-bool Knife::FlightIsOver() {
+// Counts the physics steps of a flight that has not landed; true past the bound.
+bool Knife::CountFlight() {
   if (!isLaunching || isHit()) return false;
   flightSeconds_ += engine::Time::fixedDeltaTime;
-  if (flightSeconds_ <= kMaxFlightSeconds) return false;
+  return flightSeconds_ > kMaxFlightSeconds;
+}
+
+void Knife::LogOverlongFlight() const {
   const glm::vec3 at = transform()->position();
-  engine::Log::Warning("a knife flew " + std::to_string(int(kMaxFlightSeconds)) + " s without landing (at " +
+  engine::Log::Warning("a knife flew " + std::to_string(int(flightSeconds_)) + " s without landing (at " +
                        std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) +
                        "); its flight ends there");
-  return true;
 }
 
 void Knife::LaunchKnife() {

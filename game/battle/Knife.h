@@ -96,7 +96,8 @@ class Knife : public engine::Component {
   engine::Routine UpdateGravity(glm::vec3 velocity);
   engine::Routine IDestroyLater();
 
-  bool FlightIsOver();
+  bool CountFlight();
+  void LogOverlongFlight() const;
 
   bool subscribed_ = false;
   float flightSeconds_ = 0.0f;
