@@ -17,8 +17,9 @@ using Json = GameSession::Json;
 
 constexpr int kSuiteLevels = 3;
 constexpr double kLevelSeconds = 240.0;
-// The game ends a flight after 3 s; what the bot sees of it adds a few frames.
-constexpr double kLongestFlight = 3.5;
+// The game ends a flight after 3 s of battle, or once a camera turn (1.5 s and a second's flight to the next
+// stage, when no flight ends) is over; what the bot sees of it adds a few frames.
+constexpr double kLongestFlight = 6.0;
 
 int LevelsToPlay() {
   const char* levels = std::getenv("KW_BOT_LEVELS");
