@@ -14,7 +14,8 @@ class KnifeShock;
 // A knife on a stand: it swings in the physics step until a press throws it, then flies straight at
 // constant speed until it sticks, smashes through, hits the floor or ground, or leaves the view. A throw that
 // hits nothing is a miss: one knife less and the streak is broken. Whatever a flight touched on its way (a
-// knife knocked to a stop by what it smashed), it ends within kMaxFlightSeconds as if it had left the view.
+// knife knocked to a stop by what it smashed), it ends after kMaxFlightSeconds as if it had left the view —
+// at once, or when a camera turn, during which no flight ends, is over.
 class Knife : public engine::Component {
  public:
   // The last id handed out in this process; every new knife's id is larger than any earlier one.
