@@ -2,7 +2,7 @@
 add_library(kw_deps INTERFACE)
 target_link_libraries(kw_deps INTERFACE SQLite::SQLite3 nlohmann_json::nlohmann_json Threads::Threads)
 
-pkg_check_modules(KW_PKGS IMPORTED_TARGET sdl2 SDL2_ttf epoxy bullet openal sndfile libcurl physfs)
+pkg_check_modules(KW_PKGS IMPORTED_TARGET sdl2 SDL2_ttf epoxy bullet openal sndfile libcurl physfs x11)
 if(KW_PKGS_FOUND)
   target_link_libraries(kw_deps INTERFACE PkgConfig::KW_PKGS)
 endif()

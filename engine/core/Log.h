@@ -9,8 +9,8 @@ namespace engine {
 // is set, and to any sinks that tests attach to capture what was logged. Debug lines (what happens many
 // times a second) reach only the sinks, unless KW_LOG_DEBUG is set in the environment.
 //
-// The file rotates: past kMaxFileBytes it becomes "<file>.1" (the older ones move up to "<file>.<kKeptFiles-1>")
-// and a new file starts, so a long session keeps a bounded log.
+// The file rotates (a RotatingFile): past kMaxFileBytes it becomes "<file>.1" (the older ones move up to
+// "<file>.<kKeptFiles-1>") and a new file starts, so a long session keeps a bounded log.
 class Log {
  public:
   enum class Level { Debug, Info, Warning, Error };

@@ -68,12 +68,12 @@ void World::Deactivate(Component* c) {
 }
 
 template <class Fn>
-void World::ForEachLive(Component::Phase phase, Fn&& fn) {
+void World::ForEachLive(Component::Phase phase, Fn&& fn, bool startedOnly) {
   // Components added during the walk are appended and wait for their Start; removal only empties slots.
   const auto& members = phases_[phase].members;
   for (size_t i = 0; i < members.size(); ++i) {
     Component* c = members[i];
-    if (c && c->live_ && c->started_ && !c->isDestroying()) fn(c);
+    if (c && c->live_ && (c->started_ || !startedOnly) && !c->isDestroying()) fn(c);
   }
 }
 
@@ -105,8 +105,11 @@ void World::BroadcastFocus(bool hasFocus) {
               [&](Component* c) { Guarded("OnApplicationFocus", c, [&] { c->OnApplicationFocus(hasFocus); }); });
 }
 
+// The quit reaches also what awoke in the last frame and has not started yet: a game quit before its first
+// frame still saves what was changed.
 void World::BroadcastQuit() {
-  ForEachLive(Component::kQuit, [](Component* c) { Guarded("OnApplicationQuit", c, [&] { c->OnApplicationQuit(); }); });
+  ForEachLive(
+      Component::kQuit, [](Component* c) { Guarded("OnApplicationQuit", c, [&] { c->OnApplicationQuit(); }); }, false);
 }
 
 // ---- routines ----

@@ -73,7 +73,7 @@ class World {
   };
   using Siblings = std::vector<std::unique_ptr<GameObject>>;
   template <class Fn>
-  void ForEachLive(Component::Phase phase, Fn&& fn);
+  void ForEachLive(Component::Phase phase, Fn&& fn, bool startedOnly = true);
   void DestroyBatch(const std::vector<Ref<Object>>& batch);
   void DestroyNow(Component* component);
   void Retire(GameObject* object);

@@ -1,6 +1,5 @@
 #include "engine/platform/HostStandIn.h"
 
-#include <fstream>
 #include <functional>
 #include <map>
 
@@ -168,10 +167,10 @@ void HostStandIn::AppendLine(const Event& event) {
                                  {"event", event.event},
                                  {"attribute", event.attribute},
                                  {"type", event.type}};
-  std::string path = Application::dataPath() + "/" + kAnalyticsFile;
-  std::ofstream out(path, std::ios::app);
-  out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-  if (out || fileErrorLogged_) return;
+  const std::string path = Application::dataPath() + "/" + kAnalyticsFile;
+  if (analytics_.path() != path || !analytics_.isOpen()) analytics_.Open(path);
+  const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+  if (analytics_.Append(text) || fileErrorLogged_) return;
   Log::Error("host: cannot append analytics to " + path);
   fileErrorLogged_ = true;
 }

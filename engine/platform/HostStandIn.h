@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/RotatingFile.h"
 #include "engine/platform/HostStandInOverlay.h"
 #include "engine/platform/NativeBridge.h"
 
@@ -15,7 +17,8 @@ namespace engine {
 // adverts by sending "CallbackAd" to the game's object kCallbackObject on the main thread, a frame later
 // at the earliest: headless with the set result (the launch option "ads": "success" or "fail"; success when
 // unset), in a window after the overlay's advert. Analytics and level statistics are appended as JSON lines
-// {"time","event","attribute","type"} to analytics.jsonl in the data folder. Video and network are there;
+// {"time","event","attribute","type"} to analytics.jsonl in the data folder, which rotates as the log does
+// (analytics.jsonl.1, .2). Video and network are there;
 // the app version is the build's.
 class HostStandIn : public NativeBridge::Class {
  public:
@@ -79,6 +82,7 @@ class HostStandIn : public NativeBridge::Class {
   long long requestFrame_ = 0;
   HostStandInOverlay overlay_;
   std::vector<Event> events_;
+  RotatingFile analytics_{Log::kMaxFileBytes, Log::kKeptFiles};
   bool fileErrorLogged_ = false;
   int systemId_ = 0;
   std::optional<std::deque<ReplayedAnswer>> replayed_;

@@ -12,6 +12,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/platform/X11Errors.h"
 #include "engine/render/GraphicsContext.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WorldRenderer.h"
@@ -113,6 +114,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::
     return Fail(why);
   SDL_SetWindowMinimumSize(surface.window, WindowSettings::kMinWidth, WindowSettings::kMinHeight);
   SDL_GL_SetSwapInterval(1);  // where the display offers it
+  X11Errors::Install();       // a window destroyed from outside is a quit, not the end of the process
   Log::Info(std::string("window on ") + SDL_GetCurrentVideoDriver() + ", " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return std::unique_ptr<Window>(new Window(surface.window, surface.context, settings));

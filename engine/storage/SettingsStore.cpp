@@ -1,6 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -41,7 +42,8 @@ struct Connection {
   sqlite3_stmt* remove = nullptr;
 };
 
-// Why a file could not be opened: SQLite's primary result code and its message.
+// Why a file could not be opened: SQLite's primary result code (or kWrongShape) and its message.
+constexpr int kWrongShape = -1;
 struct OpenError {
   int code = SQLITE_ERROR;
   std::string text;
@@ -85,14 +87,33 @@ bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt** stmt) {
   return sqlite3_prepare_v2(db, sql, -1, stmt, nullptr) == SQLITE_OK;
 }
 
+std::string ColumnText(sqlite3_stmt* stmt, int column);
+
+// A settings table other than ours (the key as its primary key, and the value) would make every write fail
+// or, worse, seem to succeed. Looked at before the setup, so a foreign file is moved aside as it was; a file
+// that cannot even be asked is left to the setup to report.
+bool HasForeignShape(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  if (!Prepare(db, "PRAGMA table_info(settings);", &stmt)) return false;
+  std::vector<std::pair<std::string, bool>> columns;  // name, part of the primary key
+  while (sqlite3_step(stmt) == SQLITE_ROW) columns.emplace_back(ColumnText(stmt, 1), sqlite3_column_int(stmt, 5) != 0);
+  sqlite3_finalize(stmt);
+  const std::vector<std::pair<std::string, bool>> ours = {{"key", true}, {"value", false}};
+  return !columns.empty() && columns != ours;
+}
+
 // Opens the file (or memory), sets it up and prepares the statements; why not, on failure.
 std::optional<OpenError> OpenConnection(const std::string& path, Connection& c) {
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   bool ok = sqlite3_open_v2(path.c_str(), &c.db, flags, nullptr) == SQLITE_OK &&
-            sqlite3_busy_timeout(c.db, kBusyTimeoutMs) == SQLITE_OK &&
-            sqlite3_exec(c.db, kSetup, nullptr, nullptr, nullptr) == SQLITE_OK &&
-            Prepare(c.db, kSelectSql, &c.select) && Prepare(c.db, kUpsertSql, &c.upsert) &&
-            Prepare(c.db, kDeleteSql, &c.remove);
+            sqlite3_busy_timeout(c.db, kBusyTimeoutMs) == SQLITE_OK;
+  if (ok && HasForeignShape(c.db)) {
+    CloseConnection(c);
+    return OpenError{kWrongShape, "its settings table has other columns than key and value"};
+  }
+  ok = ok && sqlite3_exec(c.db, kSetup, nullptr, nullptr, nullptr) == SQLITE_OK &&
+       Prepare(c.db, kSelectSql, &c.select) && Prepare(c.db, kUpsertSql, &c.upsert) &&
+       Prepare(c.db, kDeleteSql, &c.remove);
   if (ok) return std::nullopt;
   OpenError error{c.db ? sqlite3_errcode(c.db) & 0xff : SQLITE_NOMEM, ErrorText(c.db)};
   CloseConnection(c);
@@ -140,6 +161,35 @@ std::optional<Rows> ReadOnlyRows(const std::string& path) {
     if (rows) return rows;
   }
   return std::nullopt;
+}
+
+bool IsWritable(const std::string& path) { return access(path.c_str(), W_OK) == 0; }
+
+// Why a file SQLite opened for reading only cannot be written: the files and folder that refuse writes.
+std::string ReadOnlyWhy(const std::string& path) {
+  std::string refusing;
+  std::error_code ec;
+  for (const std::string& file : {path, path + kSideFiles[0], path + kSideFiles[1]})
+    if (fs::exists(file, ec) && !IsWritable(file)) refusing += (refusing.empty() ? "" : ", ") + file;
+  const std::string folder = fs::path(path).parent_path().string();
+  if (!IsWritable(folder.empty() ? "." : folder)) refusing += (refusing.empty() ? "" : ", ") + folder;
+  return refusing.empty() ? "it opens for reading only" : "read-only: " + refusing;
+}
+
+// SQLite makes the -wal and -shm with the file's own permissions; ones left read-only beside a file that can
+// be written again (by a game killed while the file was read-only) are given back the owner's write.
+void MatchSideFiles(const std::string& path) {
+  if (!IsWritable(path)) return;
+  for (const char* side : kSideFiles) {
+    const std::string file = path + side;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec) || IsWritable(file)) continue;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    if (ec)
+      Log::Error("settings store: " + file + " stays read-only (" + ec.message() + ")");
+    else
+      Log::Info("settings store: " + file + " was read-only beside a writable " + path + "; it is writable again");
+  }
 }
 
 // Whether a write can start: a file SQLite opened for reading only (its folder or its shared-memory file
@@ -238,8 +288,10 @@ void OpenFile(const std::string& path) {
   StoreState& s = State();
   std::error_code ec;
   if (fs::is_directory(path, ec)) return Replace(path, {}, "it is a folder");
+  MatchSideFiles(path);
   if (auto error = OpenConnection(path, s.main)) {
     if (IsUnreadableCode(error->code)) return Replace(path, {}, error->text);
+    if (error->code == kWrongShape) return Replace(path, ReadOnlyRows(path).value_or(Rows{}), error->text);
     if (auto rows = ReadOnlyRows(path)) return KeepInMemory(path, *rows, error->text);
     const bool nothingToBury = !fs::exists(path, ec);
     return KeepInMemory(path, {}, error->text, nothingToBury);
@@ -250,7 +302,7 @@ void OpenFile(const std::string& path) {
     return Replace(path, rows, "its pages are damaged");
   }
   if (!CanWrite(s.main.db)) {
-    const std::string why = ErrorText(s.main.db);
+    const std::string why = sqlite3_db_readonly(s.main.db, "main") == 1 ? ReadOnlyWhy(path) : ErrorText(s.main.db);
     Rows rows = ReadRows(s.main.db);
     CloseConnection(s.main);
     return KeepInMemory(path, rows, why);
@@ -261,6 +313,7 @@ void OpenFile(const std::string& path) {
 // While the file cannot be written, each save tries it again; once it opens, everything in memory moves there.
 bool ReturnToFile() {
   StoreState& s = State();
+  MatchSideFiles(s.retryPath);
   Connection file;
   if (OpenConnection(s.retryPath, file) || !PassesQuickCheck(file.db) || !CanWrite(file.db) ||
       !WriteRows(file, ReadRows(s.main.db))) {

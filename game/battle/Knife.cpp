@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -107,7 +108,11 @@ void Knife::OnDestroy() {
 void Knife::FixedUpdate() {
   DynamicData& run = DynamicData::Instance();
   if (run.isAirportManager) return;
-  if (!IsInView(transform()->position()) && run.isBegain && !run.isPause) {
+  // A flight ends, out of sight or past its bound, while the battle runs: one that ran past the bound while no
+  // throw was due (the camera turning) ends as soon as the battle goes on.
+  const bool overlong = CountFlight();
+  if (run.isBegain && !run.isPause && (overlong || !IsInView(transform()->position()))) {
+    if (overlong) LogOverlongFlight();
     LostFromSight();
     return;
   }
@@ -143,6 +148,20 @@ void Knife::HoldOnStand() {
 
 bool Knife::IsInView(const glm::vec3& worldPos) { return Utils::IsInView(worldPos); }
 
+// Counts the physics steps of a flight that has not landed; true past the bound.
+bool Knife::CountFlight() {
+  if (!isLaunching || isHit()) return false;
+  flightSeconds_ += engine::Time::fixedDeltaTime;
+  return flightSeconds_ > kMaxFlightSeconds;
+}
+
+void Knife::LogOverlongFlight() const {
+  const glm::vec3 at = transform()->position();
+  engine::Log::Warning("a knife flew " + std::to_string(int(flightSeconds_)) + " s without landing (at " +
+                       std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) +
+                       "); its flight ends there");
+}
+
 void Knife::LaunchKnife() {
   if (isHit() || isLaunching || !gameObject()->activeInHierarchy()) return;
   Throw(-(knifeObj ? knifeObj->transform()->up() : transform()->up()), false);
@@ -172,6 +191,7 @@ void Knife::Throw(const glm::vec3& direction, bool coinLevel) {
   }
   isLaunching = true;
   coinThrow_ = coinLevel;
+  flightSeconds_ = 0.0f;
   SetShown(topTrail, false);
   SetShown(bottomTrail, true);
   if (gas) {

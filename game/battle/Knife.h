@@ -14,6 +14,9 @@ class KnifeShock;
 // A knife on a stand: it swings in the physics step until a press throws it, then flies straight at
 // constant speed until it sticks, smashes through, hits the floor or ground, or leaves the view. A throw that
 // hits nothing is a miss: one knife less and the streak is broken (the coin level's throws are never misses).
+// Whatever a flight touched on its way (a knife knocked to a stop by what it smashed), it ends after
+// kMaxFlightSeconds as if it had left the view — at once, or when a camera turn, during which no flight ends,
+// is over.
 class Knife : public engine::Component {
  public:
   // The last id handed out in this process; every new knife's id is larger than any earlier one.
@@ -68,6 +71,9 @@ class Knife : public engine::Component {
   void SetParentKnife();
   // Back on the stand.
   void ResetPos();
+  // Longer than any throw takes to leave the view at launch_Speed.
+  static constexpr float kMaxFlightSeconds = 3.0f;
+
   // In front of the main camera and inside its viewport.
   static bool IsInView(const glm::vec3& worldPos);
 
@@ -94,8 +100,12 @@ class Knife : public engine::Component {
   engine::Routine UpdateGravity(glm::vec3 velocity);
   engine::Routine IDestroyLater();
 
+  bool CountFlight();
+  void LogOverlongFlight() const;
+
   bool subscribed_ = false;
   // Thrown by the coin level's sweep: landing without a hit is no miss.
   bool coinThrow_ = false;
+  float flightSeconds_ = 0.0f;
   engine::RoutineHandle gravityCor_;
 };

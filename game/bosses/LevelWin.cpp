@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/AppData.h"
+#include "game/core/AutoSave.h"
 #include "game/core/CoinLedger.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Purse.h"
@@ -18,6 +19,7 @@ void LevelWin::Begin() {
 void LevelWin::Advance() {
   if (!pending_ || advanced_) return;
   advanced_ = true;
+  AutoSave::Request();
   if (!TutorialMode::BattleOn()) AppData::Instance().curLevel += 1;
 }
 
@@ -33,6 +35,7 @@ LevelWin::Reward LevelWin::Claim(bool doubled) {
   paid_ = {std::max(full.coins, paid_.coins), std::max(full.diamonds, paid_.diamonds)};
   pending_ = false;
   TutorialMode::Instance().RecordBattleWon();
+  AutoSave::Request();
   return owed;
 }
 

@@ -10,9 +10,11 @@
 #include "engine/core/Time.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/tween/Tweens.h"
+#include "game/bosses/LevelWin.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/AppDataNotice.h"
+#include "game/core/AutoSave.h"
 #include "game/core/Boosts.h"
 #include "game/core/CoinLedger.h"
 #include "game/core/DynamicData.h"
@@ -21,6 +23,7 @@
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AndroidSDKControll.h"
 #include "game/sdk/SDKTool.h"
+#include "game/ui/FigerUpDlg.h"
 #include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 
@@ -62,6 +65,7 @@ void App::LoseFocus() {
   AppData& data = AppData::Instance();
   data.beginSwitchTime = Utils::Now();
   data.SaveData();
+  AutoSave::Instance().Saved();
 }
 
 void App::RegainFocus() {
@@ -92,12 +96,44 @@ void App::NoteClock() {
 
 void App::OnApplicationQuit() { AppData::Instance().SaveData(); }
 
+void App::AutoSaveWhenDue() {
+  if (!AutoSave::Instance().Due(AppData::Instance(), engine::Time::unscaledDeltaTime) || WinMoneyInTheAir()) return;
+  SaveAsSettled();
+  AutoSave::Instance().Saved();
+}
+
+// The record is saved as a focus loss saves it — a won level settled, the workshop's coins in the air landed —
+// but play goes on untouched: the claim still pays what it shows.
+void App::SaveAsSettled() {
+  AppData& data = AppData::Instance();
+  const LevelWin win = LevelWin::Instance();
+  const CoinLedger::Books books = CoinLedger::Snapshot();
+  const double coins = data.coinCount;
+  const double diamonds = data.diamonds;
+  const int level = data.curLevel;
+  LevelWin::Instance().Settle();
+  DlgActions::SaveRecord();
+  LevelWin::Instance() = win;
+  data.coinCount = coins;
+  data.diamonds = diamonds;
+  data.curLevel = level;
+  CoinLedger::Restore(books);
+}
+
+// The win dialog's coins and diamonds are the player's only once they land; the save waits for them.
+bool App::WinMoneyInTheAir() {
+  UIMgr* ui = UIMgr::Instance();
+  const FigerUpDlg* win = ui ? ui->GetDlg<FigerUpDlg>(DlgFigerUp, true) : nullptr;
+  return win && win->flyingIcons() > 0;
+}
+
 void App::Update() {
   HandleBackKey();
   if (away_) NoteClock();
   AppData::Instance().totalTime -= engine::Time::unscaledDeltaTime;
   Boosts::Tick(AppData::Instance(), engine::Time::deltaTime, engine::Time::unscaledDeltaTime);
   DailyReset();
+  AutoSaveWhenDue();
   ShowSaveNotice();
 }
 

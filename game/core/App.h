@@ -4,8 +4,9 @@
 #include "game/core/MonoSingleton.h"
 
 // The application object: starts the game in the loading scene, saves the player record when the app is
-// left, credits coins for the time spent outside, answers the back key, ticks the boosts and runs the
-// frame-time daily reset.
+// The application object: starts the game in the loading scene, saves the player record when the app is
+// left and during play (AutoSave), credits coins for the time spent outside, answers the back key, ticks the
+// boosts and runs the frame-time daily reset.
 //
 // On the desktop a window without focus keeps running its frames, and the grid keeps paying in them. So the
 // time away is paid only for the part that no frame ran (a phone app in the background runs none, so there
@@ -36,6 +37,9 @@ class App : public MonoSingleton<App> {
   static bool AsksBeforeExit();
   void DailyReset();
   void ShowSaveNotice();
+  void AutoSaveWhenDue();
+  static void SaveAsSettled();
+  static bool WinMoneyInTheAir();
 
   // Below this a difference between the clock and the frame times is the clock's own rounding.
   static constexpr double kClockJitter = 0.05;

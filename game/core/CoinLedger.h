@@ -17,10 +17,14 @@ class CoinLedger {
   static double credited(CoinSource source);
   static double spent();
 
- private:
   struct Books {
     std::array<double, kSources> credited{};
     double spent = 0.0;
   };
+  // For a trial that is undone (a save that settles a won level, then puts play back as it was).
+  static Books Snapshot() { return books(); }
+  static void Restore(const Books& saved) { books() = saved; }
+
+ private:
   static Books& books();
 };

@@ -76,6 +76,10 @@ std::optional<Json> HTTP::Msgs(const std::string& answer, std::string& error) {
     error = "the answer has no \"msgs\"";
     return std::nullopt;
   }
+  if (!parsed["msgs"].is_object()) {
+    error = "the answer's \"msgs\" is not an object";
+    return std::nullopt;
+  }
   return parsed["msgs"];
 }
 

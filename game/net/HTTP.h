@@ -41,12 +41,13 @@ class HTTP : public MonoSingleton<HTTP> {
     StartCoroutine(SendData<T>(body.dump(-1, ' ', false, Json::error_handler_t::replace), std::move(callback)));
   }
 
-  // Posts data and answers the callback: a response with error set on a network error (or no server), the
-  // decoded "msgs" on status 200, nothing on any other status.
+  // Posts data and answers the callback exactly once: the decoded "msgs" on status 200, else a response with
+  // error set (no server, a network error, any other status — a redirect is not followed — or an answer
+  // that cannot be read).
   template <class T>
   engine::Routine SendData(std::string data, Callback<T> callback = nullptr);
 
-  // The answer's "msgs"; nothing, with the reason in error, when the answer does not parse or has none.
+  // The answer's "msgs" object; nothing, with the reason in error, when the answer does not parse or has none.
   static std::optional<Json> Msgs(const std::string& answer, std::string& error);
   // The response in a status-200 answer; one with error set (and a log line) when it cannot be read.
   template <class T>
@@ -98,7 +99,9 @@ engine::Routine HTTP::SendData(std::string data, Callback<T> callback) {
     engine::Log::Warning("HTTP: " + request.error());
     if (callback) callback(Failed<T>(request.error()));
   } else if (request.responseCode() != 200) {
-    engine::Log::Warning("HTTP: the server answered " + std::to_string(request.responseCode()));
+    const std::string error = "the server answered " + std::to_string(request.responseCode());
+    engine::Log::Warning("HTTP: " + error);
+    if (callback) callback(Failed<T>(error));
   } else if (callback) {
     engine::Log::Info(request.text());
     callback(Decode<T>(request.text()));

@@ -4,6 +4,7 @@
 #include "game/assets/SoundManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
+#include "game/core/AutoSave.h"
 #include "game/core/Purse.h"
 #include "game/sdk/AdType.h"
 #include "game/sdk/SDKTool.h"
@@ -24,12 +25,14 @@ void DlgActions::ShowTip(const std::string& text) {
 }
 
 void DlgActions::PayCoins(double amount) {
+  AutoSave::Request();
   if (MainLayer* main = MainLayer::Get()) return main->CoinCollect(amount);
   engine::Log::Error("no main screen for the coin flight: the coins are credited at once");
   Purse::Credit(Purse::Money::Coins, amount);
 }
 
 void DlgActions::PayDiamonds(double amount) {
+  AutoSave::Request();
   if (MainLayer* main = MainLayer::Get()) return main->DiamondsCollect(amount);
   engine::Log::Error("no main screen for the diamond flight: the diamonds are credited at once");
   Purse::Credit(Purse::Money::Diamonds, amount);

@@ -15,6 +15,7 @@
 #include "game/sdk/Analytics.h"
 #include "game/ui/BattleResult.h"
 #include "game/ui/MainLayer.h"
+#include "game/ui/UIMgr.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ engine::Routine ReliveDlg::IShowBackTip() {
   if (backTip) backTip->SetActive(true);
 }
 
-// 9 down to 1, a second each; at 0 the offer is given up.
+// 9 down to 1, a second each; at 0 the offer is given up. While the exit dialog asks over the offer (the
+// window was closed), the count waits for the answer: the offer never runs out behind the question.
 engine::Routine ReliveDlg::TimeBack() {
   co_await engine::NextFrame{};
   for (int t = kCountdown; t >= 1; --t) {
@@ -72,9 +74,16 @@ engine::Routine ReliveDlg::TimeBack() {
     Pulse(timeBack ? timeBack->transform() : nullptr, kPulse);
     Pulse(timeBg ? timeBg->transform() : nullptr, kPulse);
     co_await engine::WaitForSeconds{1.0f};
+    while (ExitAsked()) co_await engine::NextFrame{};
   }
   co_await engine::NextFrame{};
   GiveUp();
+}
+
+bool ReliveDlg::ExitAsked() {
+  const UIMgr* ui = UIMgr::Instance();
+  const BaseDlg* exit = ui ? ui->GetDlg<BaseDlg>(DlgExit, true) : nullptr;
+  return exit && exit->gameObject()->activeInHierarchy();
 }
 
 void ReliveDlg::OnBtnListener(const std::string& name) {

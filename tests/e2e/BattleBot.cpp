@@ -49,6 +49,7 @@ bool BattleBot::PlayToCoinLevel(double seconds) {
 void BattleBot::Note(const Json& state) {
   const Json& battle = state["battle"];
   const Json& run = state["dynamic"];
+  NoteFlight(battle);
   if (battle.is_object() && battle["boss"].is_object()) {
     const Json& boss = battle["boss"];
     if (seen_.bossKind.empty()) seen_.bossKind = boss["kind"];  // the next arena brings its own boss
@@ -64,6 +65,14 @@ void BattleBot::Note(const Json& state) {
   seen_.coinLevel = seen_.coinLevel || coin;
   if (coin && battle.is_object()) seen_.maxPigs = std::max(seen_.maxPigs, int(battle["pigs"].size()));
   if (seen_.scoreAfterCoinLevel >= 0 && !seen_.boxOpened) seen_.boxOpened = BoxOpen();
+}
+
+void BattleBot::NoteFlight(const Json& battle) {
+  const bool flying = battle.is_object() && battle["knife"].is_object() && battle["knife"]["flying"].get<bool>();
+  const int id = flying ? battle["knife"]["id"].get<int>() : -1;
+  if (id != flyingId_) flightStart_ = frames_;
+  flyingId_ = id;
+  if (flying) seen_.longestFlight = std::max(seen_.longestFlight, double(frames_ - flightStart_) / kFps);
 }
 
 bool BattleBot::BoxOpen() {

@@ -19,7 +19,8 @@ class BattleBot {
     int64_t scoreAfterCoinLevel = -1;
     int maxPigs = 0;
     bool boxOpened = false;
-    std::string endDialog;  // FigerUpDlg, ReliveDlg or FailDlg; empty when time ran out
+    std::string endDialog;       // FigerUpDlg, ReliveDlg or FailDlg; empty when time ran out
+    double longestFlight = 0.0;  // seconds one thrown knife was seen flying
   };
 
   explicit BattleBot(GameSession& game) : game_(game) {}
@@ -35,6 +36,7 @@ class BattleBot {
   Json State() { return game_.Send({{"cmd", "state"}}); }
   void Step(const Json& state);
   void Note(const Json& state);
+  void NoteFlight(const Json& battle);
   bool BoxOpen();
 
   GameSession& game_;
@@ -43,4 +45,6 @@ class BattleBot {
   int frames_ = 0;
   int sweeps_ = 0;
   int lastHp_ = 3;
+  int flyingId_ = -1;
+  int flightStart_ = 0;
 };

@@ -71,6 +71,18 @@ TEST(RecordFlow, AnUnfocusedWindowThatRanOnIsNotPaidTwice) {
   EXPECT_DOUBLE_EQ(coinsAfter(true), kept);
 }
 
+TEST(RecordFlow, ASetAndAQuitWithNoFrameBetweenSave) {
+  TempFolder folder;
+  {
+    GameSession game(folder.path());
+    EXPECT_EQ(game.Set("appData.coinCount", 12345), Json({{"ok", true}}));
+    EXPECT_EQ(game.Quit(), 0);
+  }
+  GameSession game(folder.path());
+  EXPECT_EQ(Json::parse(game.Send({{"cmd", "store"}})["AppData"].get<std::string>())["coinCount"], 12345);
+  EXPECT_EQ(game.Quit(), 0);
+}
+
 TEST(RecordFlow, BadCommandsAnswerAnErrorAndTheGameGoesOn) {
   TempFolder dir;
   GameSession game(dir.path());

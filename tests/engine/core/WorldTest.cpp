@@ -76,6 +76,20 @@ TEST_F(WorldTest, LifecycleRunsInOrder) {
   EXPECT_EQ(calls, (std::vector<std::string>{"Update", "LateUpdate", "OnDisable", "OnDestroy"}));
 }
 
+class Quitter : public Component {
+ public:
+  void OnApplicationQuit() override { gCalls->push_back("OnApplicationQuit"); }
+};
+
+TEST_F(WorldTest, AQuitBeforeTheFirstFrameReachesWhatHasAwoken) {
+  GameObject::Create("a")->AddComponent<Quitter>();
+  GameObject* inactive = GameObject::Create("b");
+  inactive->SetActive(false);
+  inactive->AddComponent<Quitter>();
+  Engine::Quit();
+  EXPECT_EQ(calls, std::vector<std::string>{"OnApplicationQuit"}) << "once, from the active object only";
+}
+
 TEST_F(WorldTest, BuiltInactiveAwakesOnActivation) {
   GameObject* go = GameObject::Create("a");
   go->SetActive(false);

@@ -173,6 +173,27 @@ TEST_F(HostStandInTest, AnalyticsAndLevelStatisticsAreJsonLinesInTheDataFolder) 
   EXPECT_EQ(host->events()[1].type, HostStandIn::kLevelType);
 }
 
+// A long session's analytics stay bounded, as the log does: the file rotates and the newest line is kept.
+TEST_F(HostStandInTest, TheAnalyticsFileRotatesLikeTheLog) {
+  const std::string attribute(2000, 'a');
+  const int events = int(Log::kMaxFileBytes / attribute.size()) * (Log::kKeptFiles + 1);
+  for (int i = 0; i < events; ++i)
+    host->CallStatic("doStatisticsEvent", {std::string("gt_level"), attribute, std::string()});
+  host->CallStatic("doStatisticsEvent", {std::string("gt_last"), std::string("{}"), std::string()});
+
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().filename().string().rfind(HostStandIn::kAnalyticsFile, 0) != 0) continue;
+    ++files;
+    EXPECT_LE(entry.file_size(), Log::kMaxFileBytes) << entry.path();
+  }
+  EXPECT_EQ(files, size_t(Log::kKeptFiles));
+  std::ifstream in(dir / HostStandIn::kAnalyticsFile);
+  std::string line, last;
+  while (std::getline(in, line)) last = line;
+  EXPECT_NE(last.find(R"("event":"gt_last")"), std::string::npos) << last;
+}
+
 TEST_F(HostStandInTest, FlagsVersionAndUnknownMethods) {
   EXPECT_TRUE(host->CallStaticBool("isVideo"));
   EXPECT_TRUE(host->CallStaticBool("getIsNetwork"));

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -248,6 +249,95 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenIsReadAndSavedOnceItCanBe) {
   EXPECT_EQ(SettingsStore::ReadCommitted("AppData"), "played on");
   Reopen();
   EXPECT_EQ(SettingsStore::GetString("AppData"), "played on");
+}
+
+// A good SQLite file whose settings table is not ours is no store either: moved aside, and a new one saves.
+TEST_F(SettingsStoreTest, ASettingsTableOfOtherColumnsIsMovedAsideAndANewStoreSaves) {
+  const char* shapes[] = {
+      "CREATE TABLE settings (name TEXT, data BLOB);",
+      "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL, changed INTEGER NOT NULL);",
+      "CREATE TABLE settings (key TEXT, value TEXT);",
+  };
+  SettingsStore::Close();
+  for (const char* shape : shapes) {
+    SCOPED_TRACE(shape);
+    fs::remove(path_);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, shape, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const std::string foreign = ReadFile(path_);
+
+    logged_.clear();
+    SettingsStore::Open(path_);
+    EXPECT_EQ(SettingsStore::condition(), SettingsStore::Condition::Replaced);
+    EXPECT_TRUE(ReadFile(SettingsStore::movedAsidePath()) == foreign) << "moved whole";
+    SettingsStore::SetString("AppData", "saved");
+    EXPECT_TRUE(SettingsStore::Save());
+    EXPECT_EQ(SettingsStore::ReadCommitted("AppData"), "saved");
+    SettingsStore::Close();
+    fs::remove(SettingsStore::movedAsidePath());
+  }
+}
+
+// Runs the body in a child process as an ordinary user (root writes even to read-only files) that owns the
+// test's folder; the child's failures show in its output and its exit status.
+void AsOrdinaryUser(const fs::path& dir, const std::function<void()>& body) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = geteuid() == 0;
+  if (root) {
+    fs::permissions(dir, fs::perms::all);
+    ASSERT_EQ(chown(dir.c_str(), kNobody, kNobody), 0);
+  }
+  pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    body();
+    SettingsStore::Close();
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed (status " << status << ")";
+}
+
+// A store made read-only (its -wal and -shm left behind by a killed game too) is kept in memory; once the
+// file is writable again the next save reaches it, even while the -wal and -shm are still read-only.
+TEST_F(SettingsStoreTest, AStoreWritableAgainAfterReadOnlyRecoversWhateverItsSideFilesSay) {
+  SettingsStore::Close();  // a connection must not cross fork()
+  fs::remove(path_);       // made by this process, perhaps as root
+  AsOrdinaryUser(dir_, [this] {
+    pid_t killed = fork();
+    if (killed == 0) {
+      SettingsStore::Open(path_);
+      SettingsStore::SetString("AppData", "before");
+      SettingsStore::Save();
+      raise(SIGKILL);  // leaves settings.db-wal and settings.db-shm behind
+    }
+    waitpid(killed, nullptr, 0);
+    ASSERT_TRUE(fs::exists(path_ + "-wal"));
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const char* file : {"", "-wal", "-shm"}) fs::permissions(path_ + file, readOnly);
+
+    logged_.clear();
+    SettingsStore::Open(path_);
+    EXPECT_EQ(SettingsStore::condition(), SettingsStore::Condition::NotSaving);
+    EXPECT_EQ(SettingsStore::GetString("AppData"), "before");
+    for (const std::string& line : logged_) EXPECT_EQ(line.find("not an error"), std::string::npos) << line;
+    SettingsStore::SetString("AppData", "played on");
+    EXPECT_FALSE(SettingsStore::Save());
+
+    fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(SettingsStore::Save());
+    EXPECT_EQ(SettingsStore::condition(), SettingsStore::Condition::Saving);
+    EXPECT_EQ(SettingsStore::ReadCommitted("AppData"), "played on");
+    SettingsStore::SetString("AppData", "and on");
+    EXPECT_TRUE(SettingsStore::Save());
+    Reopen();
+    EXPECT_EQ(SettingsStore::GetString("AppData"), "and on");
+  });
+  SettingsStore::Open(path_);
 }
 
 TEST_F(SettingsStoreTest, AFolderThatDoesNotExistYetIsTriedAgainAtEachSave) {

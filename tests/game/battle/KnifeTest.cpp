@@ -27,9 +27,9 @@ class KnifeTest : public BattleFixture {
     Frames(1);
     return arena->GetKnife();
   }
-  // Frames until the knife is gone from the stand (it never takes a second).
-  void UntilGone(int knifeId) {
-    for (int frame = 0; frame < 120; ++frame) {
+  // Frames until the knife is gone from the stand (a plain throw never takes a second).
+  void UntilGone(int knifeId, int frames = 120) {
+    for (int frame = 0; frame < frames; ++frame) {
       Knife* now = TargetManager::Instance()->GetKnife();
       if (!now || now->id != knifeId) return;
       Frames(1);
@@ -119,6 +119,28 @@ TEST_F(KnifeTest, TheWaitingKnifeHoldsItsPlaceOnTheStand) {
   const glm::vec3 tilt = knife->transform()->localEulerAngles();
   EXPECT_NEAR(std::remainder(tilt.x, 360.0f), 0.0f, 0.01f) << "it swings about the stand's axis only";
   EXPECT_NEAR(std::remainder(tilt.y, 360.0f), 0.0f, 0.01f);
+}
+
+// A flight knocked to a stop in mid-air (by the barrels it smashed) inside the view still ends, and a new
+// knife comes: without a hit before, it was a miss.
+TEST_F(KnifeTest, AKnifeStoppedInTheAirEndsWithinTheFlightBound) {
+  for (bool hitBefore : {false, true}) {
+    Knife* knife = KnifeAt(270.0f);
+    ASSERT_TRUE(knife);
+    DynamicData& run = DynamicData::Instance();
+    run.miss = 0;
+    knife->hitFire = hitBefore;
+    const int id = knife->id;
+    knife->LaunchKnife();
+    ASSERT_TRUE(knife->rigid);
+    knife->rigid->SetVelocity(glm::vec3(0.0f));
+    ASSERT_TRUE(Knife::IsInView(knife->transform()->position()));
+    UntilGone(id, int((Knife::kMaxFlightSeconds + 0.5f) * 60.0f));
+    ASSERT_TRUE(TargetManager::Instance()->GetKnife()) << "a new knife is on the stand";
+    EXPECT_EQ(run.miss, hitBefore ? 0 : 1);
+    planeManager->ClearPlane();
+    Frames(1);
+  }
 }
 
 TEST_F(KnifeTest, EveryNewKnifeHasALargerIdAndTheLastKnifeOpensTheReviveOffer) {

@@ -37,6 +37,7 @@ class HTTPTest : public EngineFixture {
       contentType = req.get_header_value("Content-Type");
       release.wait(lock, [this] { return !holding; });
       res.status = status;
+      if (status / 100 == 3) res.set_header("Location", "/elsewhere/");
       res.set_content(answer, "application/json");
     });
     local.Start();
@@ -95,12 +96,22 @@ TEST_F(HTTPTest, LoginPostsRpcAndMsgsAndDecodesTheAnswer) {
   EXPECT_EQ(contentType, "application/json");
 }
 
-TEST_F(HTTPTest, AnotherStatusCallsNothing) {
-  Answer(500, R"({"msgs":{"id":"7"}})");
-  Login(MakeClient());
-  ASSERT_TRUE(FramesUntil([&] { return LoggedContaining("the server answered 500"); }));
-  Frames(3);
-  EXPECT_TRUE(responses.empty());
+// Only a 200 carries an answer: a redirect (never followed), an empty answer or a server error is an error,
+// told once.
+TEST_F(HTTPTest, AnotherStatusGivesOneErrorAndALogLine) {
+  HTTP* http = MakeClient();
+  for (int status : {302, 204, 500}) {
+    SCOPED_TRACE(status);
+    responses.clear();
+    Answer(status, R"({"msgs":{"id":"7"}})");
+    Login(http);
+    ASSERT_TRUE(FramesUntil([&] { return !responses.empty(); }));
+    Frames(3);
+    ASSERT_EQ(responses.size(), 1u);
+    EXPECT_EQ(responses[0].error, "the server answered " + std::to_string(status));
+    EXPECT_EQ(responses[0].id, "");
+    EXPECT_TRUE(LoggedContaining("the server answered " + std::to_string(status)));
+  }
 }
 
 TEST_F(HTTPTest, ATimeOutGivesAnError) {
@@ -116,7 +127,8 @@ TEST_F(HTTPTest, AnAnswerThatCannotBeReadGivesAnErrorAndALogLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"not json", "the answer is not JSON"},     {R"({"other":1})", "the answer has no \"msgs\""},
       {R"([1,2])", "the answer has no \"msgs\""}, {R"({"msgs":{"id":7}})", "do not fit the response"},
-      {nested.c_str(), "nests deeper than"},
+      {nested.c_str(), "nests deeper than"},      {R"({"msgs":5})", "is not an object"},
+      {R"({"msgs":null})", "is not an object"},   {R"({"msgs":[[{"id":"7"}]]})", "is not an object"},
   };
   HTTP* http = MakeClient();
   for (const auto& [body, reason] : cases) {
