@@ -2,8 +2,9 @@
 // a level-30 stage with its targets standing and a knife on the stand, and the coin level at its busiest (see
 // CoinLevelScene). Per frame, each frame finished: the CPU of every thread of the process (the rasteriser's
 // threads with ours), that of the main thread (our frame and the driver's vertex work, which this renderer
-// does on the calling thread at each draw), and our own heap allocations of the engine's frame. Each is the
-// median frame; the benchmark's time is that of whole frames. KW_BENCH_SHOTS=DIR writes a picture of each case.
+// does on the calling thread at each draw), the vertices handed to the vertex stage and our own heap
+// allocations of the engine's frame. Each is the median frame; the benchmark's time is that of whole frames.
+// KW_BENCH_SHOTS=DIR writes a picture of each case.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -22,6 +23,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/MeshBuffer.h"
 #include "engine/render/Screenshot.h"
 #include "game/battle/TargetManager.h"
 #include "game/core/DynamicData.h"
@@ -67,13 +69,15 @@ void DrawnFrames(benchmark::State& state, Window& window, Prepare prepare, const
   }
   if (const char* dir = std::getenv("KW_BENCH_SHOTS"))
     engine::Screenshot::Capture(std::string(dir) + "/" + shot + "-" + std::to_string(state.range(0)) + ".png");
-  std::vector<double> all, main, allocations;
+  std::vector<double> all, main, allocations, vertices;
   for (auto _ : state) {
     prepare();
     const double all0 = CpuMs(CLOCK_PROCESS_CPUTIME_ID), main0 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     const long before = AllocationCounter::count();
+    const uint64_t drawn = engine::MeshBuffer::verticesDrawn();
     Engine::Frame(kFrame);
     allocations.push_back(double(AllocationCounter::count() - before));
+    vertices.push_back(double(engine::MeshBuffer::verticesDrawn() - drawn));
     window.Present();
     main.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - main0);
     glFinish();
@@ -82,6 +86,7 @@ void DrawnFrames(benchmark::State& state, Window& window, Prepare prepare, const
   state.counters["all_cpu_ms"] = Median(all);
   state.counters["main_cpu_ms"] = Median(main);
   state.counters["allocations"] = Median(allocations);
+  state.counters["vertices"] = Median(vertices);
 }
 
 void BM_BattleStageDrawn(benchmark::State& state) {
