@@ -60,7 +60,7 @@ double Median(std::vector<double> values) {
 
 // Runs frames of a scene, each readied by prepare, and reports the medians.
 template <typename Prepare>
-void DrawnFrames(benchmark::State& state, Window& window, Prepare prepare, const char* shot) {
+void DrawnFrames(benchmark::State& state, Window& window, Prepare prepare, int width, const char* shot) {
   for (int i = 0; i < kWarmUpFrames; ++i) {
     prepare();
     Engine::Frame(kFrame);
@@ -68,7 +68,7 @@ void DrawnFrames(benchmark::State& state, Window& window, Prepare prepare, const
     glFinish();
   }
   if (const char* dir = std::getenv("KW_BENCH_SHOTS"))
-    engine::Screenshot::Capture(std::string(dir) + "/" + shot + "-" + std::to_string(state.range(0)) + ".png");
+    engine::Screenshot::Capture(std::string(dir) + "/" + shot + "-" + std::to_string(width) + ".png");
   std::vector<double> all, main, allocations, vertices;
   for (auto _ : state) {
     prepare();
@@ -89,33 +89,51 @@ void DrawnFrames(benchmark::State& state, Window& window, Prepare prepare, const
   state.counters["vertices"] = Median(vertices);
 }
 
-void BM_BattleStageDrawn(benchmark::State& state) {
+void BattleStageDrawn(benchmark::State& state, int width) {
   BattleScene battle;
   battle.BuildFrames();
   DynamicData::Instance().isBegain = true;
   battle.arena->ChangeKnife();
-  auto window = OpenOffscreen(int(state.range(0)));
+  auto window = OpenOffscreen(width);
   if (!window) {
     state.SkipWithError("no graphics context");
     return;
   }
   DrawnFrames(
-      state, *window, [] {}, "battle");
+      state, *window, [] {}, width, "battle");
 }
-BENCHMARK(BM_BattleStageDrawn)->ArgName("width")->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime();
-KW_BENCH_BUDGET(BM_BattleStageDrawn, 1e9 / 60.0);
 
-void BM_CoinLevelDrawn(benchmark::State& state) {
+void CoinLevelDrawn(benchmark::State& state, int width) {
   CoinLevelScene scene(true);
-  auto window = OpenOffscreen(int(state.range(0)));
+  auto window = OpenOffscreen(width);
   if (!window) {
     state.SkipWithError("no graphics context");
     return;
   }
   DrawnFrames(
-      state, *window, [&] { scene.Prepare(); }, "coin-level");
+      state, *window, [&] { scene.Prepare(); }, width, "coin-level");
 }
-BENCHMARK(BM_CoinLevelDrawn)->ArgName("width")->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime();
-KW_BENCH_BUDGET(BM_CoinLevelDrawn, 1e9 / 60.0);
+
+// Budgets: every thread's CPU at most half what it was before the light moved to the faces (27 and 84 ms a
+// battle frame, 24 and 75 ms a coin level frame, measured side by side); the main thread's the goal for a
+// phone's core, which is 3-4 times slower than one here.
+void BM_BattleStageDrawnSmall(benchmark::State& state) { BattleStageDrawn(state, 540); }
+void BM_BattleStageDrawnLarge(benchmark::State& state) { BattleStageDrawn(state, 1080); }
+void BM_CoinLevelDrawnSmall(benchmark::State& state) { CoinLevelDrawn(state, 540); }
+void BM_CoinLevelDrawnLarge(benchmark::State& state) { CoinLevelDrawn(state, 1080); }
+BENCHMARK(BM_BattleStageDrawnSmall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BattleStageDrawnLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CoinLevelDrawnSmall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CoinLevelDrawnLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
+KW_BENCH_BUDGET(BM_BattleStageDrawnSmall, 1e9 / 60.0);
+KW_BENCH_BUDGET(BM_CoinLevelDrawnSmall, 1e9 / 60.0);
+KW_BENCH_COUNTER_BUDGET(BM_BattleStageDrawnSmall, all_cpu_ms, 13.5);
+KW_BENCH_COUNTER_BUDGET(BM_BattleStageDrawnLarge, all_cpu_ms, 42.0);
+KW_BENCH_COUNTER_BUDGET(BM_CoinLevelDrawnSmall, all_cpu_ms, 12.0);
+KW_BENCH_COUNTER_BUDGET(BM_CoinLevelDrawnLarge, all_cpu_ms, 37.5);
+KW_BENCH_COUNTER_BUDGET(BM_BattleStageDrawnSmall, main_cpu_ms, 0.7);
+KW_BENCH_COUNTER_BUDGET(BM_CoinLevelDrawnSmall, main_cpu_ms, 2.0);
+KW_BENCH_COUNTER_BUDGET(BM_BattleStageDrawnSmall, allocations, 0.0);
+KW_BENCH_COUNTER_BUDGET(BM_CoinLevelDrawnSmall, allocations, 10.0);
 
 }  // namespace

@@ -258,6 +258,8 @@ void PhysicsWorld::Place(PhysicsBody& body) {
   // A dynamic body's pose belongs to the simulation unless code moved its transform since.
   if (body.dynamic() && SamePose(position, rotation, body.lastPosition, body.lastRotation)) return;
   btTransform pose = BodyPose(body, position, rotation);
+  // A kinematic body that has not moved keeps its pose (and its zero motion in the step) as it is.
+  if (!body.dynamic() && pose == body.object->getWorldTransform()) return;
   body.object->setWorldTransform(pose);
   body.motion->setWorldTransform(pose);  // kinematic bodies take their step's motion from here
   if (body.dynamic()) {
