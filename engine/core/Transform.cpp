@@ -72,6 +72,8 @@ const Transform::World& Transform::CurrentWorld() const {
   return w;
 }
 
+uint64_t Transform::worldVersion() const { return CurrentWorld().version; }
+
 const glm::mat4& Transform::localToWorldMatrix() const { return CurrentWorld().matrix; }
 
 const glm::mat4& Transform::worldToLocalMatrix() const {

@@ -31,6 +31,9 @@ class Transform : public Component {
   void SetLocalEulerAngles(const glm::vec3& degrees);
   glm::vec3 lossyScale() const;
 
+  // A number that changes whenever the world place does (never 0): a cheap test of whether it moved.
+  uint64_t worldVersion() const;
+
   glm::mat4 localMatrix() const;
   const glm::mat4& localToWorldMatrix() const;
   const glm::mat4& worldToLocalMatrix() const;

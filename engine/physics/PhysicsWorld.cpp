@@ -215,6 +215,7 @@ void PhysicsWorld::Ensure(std::unique_ptr<PhysicsBody>& body, Component* owner, 
 void PhysicsWorld::Build(PhysicsBody& body, const BodyDesc& want) {
   if (body.object) world_.removeRigidBody(body.object.get());
   body.desc = want;
+  body.placedVersion = 0;
   Transform* t = body.owner->transform();
   body.lastPosition = t->position();
   body.lastRotation = t->rotation();
@@ -253,13 +254,14 @@ void PhysicsWorld::Drop(std::unique_ptr<PhysicsBody>& body) {
 
 void PhysicsWorld::Place(PhysicsBody& body) {
   Transform* t = body.owner->transform();
+  const uint64_t version = t->worldVersion();
+  const glm::vec3 center = body.collider ? body.collider->center : glm::vec3(0.0f);
+  if (!body.dynamic() && version == body.placedVersion && center == body.placedCenter) return;
   glm::vec3 position = t->position();
   glm::quat rotation = t->rotation();
   // A dynamic body's pose belongs to the simulation unless code moved its transform since.
   if (body.dynamic() && SamePose(position, rotation, body.lastPosition, body.lastRotation)) return;
   btTransform pose = BodyPose(body, position, rotation);
-  // A kinematic body that has not moved keeps its pose (and its zero motion in the step) as it is.
-  if (!body.dynamic() && pose == body.object->getWorldTransform()) return;
   body.object->setWorldTransform(pose);
   body.motion->setWorldTransform(pose);  // kinematic bodies take their step's motion from here
   if (body.dynamic()) {
@@ -268,6 +270,8 @@ void PhysicsWorld::Place(PhysicsBody& body) {
   }
   body.lastPosition = position;
   body.lastRotation = rotation;
+  body.placedVersion = version;
+  body.placedCenter = center;
 }
 
 // ---- the step ----
