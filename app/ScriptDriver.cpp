@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <vector>
@@ -36,6 +37,18 @@ void ScriptDriver::AddStateField(const std::string& name, StateField field) {
 ScriptDriver::Json ScriptDriver::State() {
   Json state = Json::object();
   for (auto& [name, field] : Tables().state) state[name] = field();
+  return state;
+}
+
+ScriptDriver::Json ScriptDriver::State(const Json& only) {
+  if (!only.is_array()) throw DriverError("state \"only\" takes a list of member names");
+  Json state = Json::object();
+  for (const Json& wanted : only) {
+    auto& fields = Tables().state;
+    auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return wanted == f.first; });
+    if (it == fields.end()) throw DriverError("state has no member " + wanted.dump().substr(0, 80));
+    state[it->first] = it->second();
+  }
   return state;
 }
 

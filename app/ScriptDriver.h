@@ -26,6 +26,8 @@ class ScriptDriver {
   static void Register(const std::string& name, Handler handler);
   static void AddStateField(const std::string& name, StateField field);
   static Json State();
+  // Only the members named in the list, in its order: what a bot reads every frame, without the rest.
+  static Json State(const Json& only);
 
   // Runs commands until the input ends or a "quit"; returns when the game should stop.
   static void Run(std::istream& in, std::ostream& out);

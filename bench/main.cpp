@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "Budget.h"
@@ -21,6 +23,30 @@ std::map<std::string, std::map<std::string, double>>& CounterBudgets() {
 
 const char* Verdict(bool within) { return within ? "within budget" : "OVER BUDGET"; }
 
+// Every figure of the last run is kept beside the binary (one "name<TAB>value" a line, times in
+// nanoseconds), so the next run can print each one as a ratio to it. Figures not measured this time
+// (a filtered run) keep their last value.
+const char* kPreviousFile = KW_BINARY_DIR "/benchmark-previous.tsv";
+
+std::map<std::string, double> LoadPrevious() {
+  std::map<std::string, double> figures;
+  std::ifstream in(kPreviousFile);
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t tab = line.rfind('\t');
+    if (tab == std::string::npos) continue;
+    std::istringstream value(line.substr(tab + 1));
+    double v = 0.0;
+    if (value >> v) figures[line.substr(0, tab)] = v;
+  }
+  return figures;
+}
+
+void SavePrevious(const std::map<std::string, double>& figures) {
+  std::ofstream out(kPreviousFile, std::ios::trunc);
+  for (const auto& [name, value] : figures) out << name << '\t' << value << '\n';
+}
+
 // Keeps the usual console table and then prints one line per benchmark: measured, budget, verdict.
 class BudgetReporter : public benchmark::ConsoleReporter {
  public:
@@ -34,22 +60,26 @@ class BudgetReporter : public benchmark::ConsoleReporter {
       for (const auto& [counter, value] : run.counters) counters_[run.benchmark_name()][counter] = value;
     }
   }
-  void PrintBudgets() const {
-    std::printf("\n%-44s %14s %14s  %s\n", "benchmark", "measured", "budget", "verdict");
+  // Every figure beside its budget, and its ratio to the previous run's where one was kept.
+  void PrintBudgets() {
+    previous_ = LoadPrevious();
+    std::printf("\n%-56s %14s %14s  %-14s %s\n", "benchmark", "measured", "budget", "verdict", "vs previous");
     for (const auto& [name, ns] : results_) {
       auto base = name.substr(0, name.find('/'));
       auto it = Budgets().find(base);
       if (it == Budgets().end()) {
-        std::printf("%-44s %12.3fus %14s  (no budget)\n", name.c_str(), ns / 1000.0, "-");
+        std::printf("%-56s %12.3fus %14s  %-14s %s\n", name.c_str(), ns / 1000.0, "-", "(no budget)",
+                    Ratio(name, ns).c_str());
         continue;
       }
-      std::printf("%-44s %12.3fus %12.3fus  %s\n", name.c_str(), ns / 1000.0, it->second / 1000.0,
-                  Verdict(ns <= it->second));
+      std::printf("%-56s %12.3fus %12.3fus  %-14s %s\n", name.c_str(), ns / 1000.0, it->second / 1000.0,
+                  Verdict(ns <= it->second), Ratio(name, ns).c_str());
     }
     PrintCounterBudgets();
+    SavePrevious(previous_);
   }
 
-  void PrintCounterBudgets() const {
+  void PrintCounterBudgets() {
     for (const auto& [name, counters] : counters_) {
       auto budgets = CounterBudgets().find(name.substr(0, name.find('/')));
       if (budgets == CounterBudgets().end()) continue;
@@ -57,13 +87,27 @@ class BudgetReporter : public benchmark::ConsoleReporter {
         auto measured = counters.find(counter);
         if (measured == counters.end()) continue;
         std::string label = name + " " + counter;
-        std::printf("%-44s %14.3f %14.3f  %s\n", label.c_str(), double(measured->second), ceiling,
-                    Verdict(measured->second <= ceiling));
+        std::printf("%-56s %14.3f %14.3f  %-14s %s\n", label.c_str(), double(measured->second), ceiling,
+                    Verdict(measured->second <= ceiling), Ratio(label, measured->second).c_str());
       }
     }
   }
 
  private:
+  // "x1.23" against the kept figure (which this figure then replaces), "-" without one.
+  std::string Ratio(const std::string& label, double value) {
+    auto kept = previous_.find(label);
+    std::string text = "-";
+    if (kept != previous_.end() && kept->second != 0.0) {
+      char buffer[32];
+      std::snprintf(buffer, sizeof(buffer), "x%.3f", value / kept->second);
+      text = buffer;
+    }
+    previous_[label] = value;
+    return text;
+  }
+
+  std::map<std::string, double> previous_;
   std::map<std::string, double> results_;
   std::map<std::string, std::map<std::string, double>> counters_;
 };

@@ -152,7 +152,9 @@ DriverCommand clock("clock", Clock);
 DriverCommand focus("focus", Focus);
 DriverCommand quit("quit", Quit);
 DriverCommand screenshot("screenshot", Screenshot);
-DriverCommand state("state", [](const Json&) { return ScriptDriver::State(); });
+DriverCommand state("state", [](const Json& c) {
+  return c.contains("only") ? ScriptDriver::State(c["only"]) : ScriptDriver::State();
+});
 
 DriverStateField appData("appData", [] { return AppDataJson::Write(AppData::Instance()); });
 DriverStateField maps("maps", [] { return AppDataJson::Maps(AppData::Instance()); });

@@ -50,27 +50,49 @@ glm::mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  Transform* p = parent();
-  return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+const Transform::World& Transform::CurrentWorld() const {
+  static uint64_t lastVersion = 0;
+  const Transform* p = parent();
+  const World* above = p ? &p->CurrentWorld() : nullptr;
+  const uint64_t parentVersion = above ? above->version : 0;
+  World& w = world_;
+  if (w.version != 0 && w.parent == p && w.parentVersion == parentVersion && w.position == localPosition &&
+      w.rotation == localRotation && w.scale == localScale)
+    return w;
+  w.position = localPosition;
+  w.rotation = localRotation;
+  w.scale = localScale;
+  w.parent = p;
+  w.parentVersion = parentVersion;
+  w.version = ++lastVersion;
+  w.matrix = above ? above->matrix * localMatrix() : localMatrix();
+  w.rotationInWorld = above ? above->rotationInWorld * localRotation : localRotation;
+  w.lossyScale = above ? above->lossyScale * localScale : localScale;
+  w.inverseMade = false;
+  return w;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+uint64_t Transform::worldVersion() const { return CurrentWorld().version; }
 
-glm::vec3 Transform::position() const {
-  Transform* p = parent();
-  return p ? p->TransformPoint(localPosition) : localPosition;
+const glm::mat4& Transform::localToWorldMatrix() const { return CurrentWorld().matrix; }
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+  const World& w = CurrentWorld();
+  if (!w.inverseMade) {
+    world_.inverse = glm::inverse(w.matrix);
+    world_.inverseMade = true;
+  }
+  return w.inverse;
 }
+
+glm::vec3 Transform::position() const { return glm::vec3(CurrentWorld().matrix[3]); }
 
 void Transform::SetPosition(const glm::vec3& world) {
   Transform* p = parent();
   localPosition = p ? p->InverseTransformPoint(world) : world;
 }
 
-glm::quat Transform::rotation() const {
-  Transform* p = parent();
-  return p ? p->rotation() * localRotation : localRotation;
-}
+glm::quat Transform::rotation() const { return CurrentWorld().rotationInWorld; }
 
 void Transform::SetRotation(const glm::quat& world) {
   Transform* p = parent();
@@ -82,10 +104,7 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(deg
 glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = Euler(degrees); }
 
-glm::vec3 Transform::lossyScale() const {
-  Transform* p = parent();
-  return p ? p->lossyScale() * localScale : localScale;
-}
+glm::vec3 Transform::lossyScale() const { return CurrentWorld().lossyScale; }
 
 glm::vec3 Transform::forward() const { return rotation() * kForward; }
 glm::vec3 Transform::up() const { return rotation() * kUp; }

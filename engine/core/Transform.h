@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -10,6 +11,10 @@ namespace engine {
 
 // Position, rotation and scale of a game object relative to its parent. Axes: x right, y up, z forward
 // (left-handed, as the game's scenes are laid out). Euler angles are degrees, applied z, then x, then y.
+// The world place is kept once worked out and made again only when the local values, the parent or the
+// parent's world place changed since (the local values are plain fields, so that is seen by comparing
+// them): a deep object asked for its place every frame costs a few comparisons up its parents, not a
+// matrix product per parent.
 class Transform : public Component {
  public:
   glm::vec3 localPosition{0.0f};
@@ -26,9 +31,12 @@ class Transform : public Component {
   void SetLocalEulerAngles(const glm::vec3& degrees);
   glm::vec3 lossyScale() const;
 
+  // A number that changes whenever the world place does (never 0): a cheap test of whether it moved.
+  uint64_t worldVersion() const;
+
   glm::mat4 localMatrix() const;
-  glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const;
+  const glm::mat4& localToWorldMatrix() const;
+  const glm::mat4& worldToLocalMatrix() const;
 
   glm::vec3 forward() const;
   glm::vec3 up() const;
@@ -59,6 +67,25 @@ class Transform : public Component {
   // (the interface's rectangle keeps its size).
   virtual void OnParentChanging() {}
   virtual void OnParentChanged(bool /*worldPositionStays*/) {}
+
+ private:
+  // The world place and what it was made from.
+  struct World {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    const Transform* parent = nullptr;
+    uint64_t parentVersion = 0;
+    uint64_t version = 0;  // 0: never made; each making takes a number no other one had
+    glm::mat4 matrix{1.0f};
+    glm::quat rotationInWorld{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 lossyScale{1.0f};
+    glm::mat4 inverse{1.0f};
+    bool inverseMade = false;
+  };
+  const World& CurrentWorld() const;
+
+  mutable World world_;
 };
 
 }  // namespace engine

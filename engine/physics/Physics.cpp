@@ -18,33 +18,40 @@ bool OnLayers(const Collider* collider, int layerMask) {
   return layer >= 0 && layer < 32 && (uint32_t(layerMask) >> layer & 1u);
 }
 
-class LayerRayCallback : public btCollisionWorld::AllHitsRayResultCallback {
- public:
-  LayerRayCallback(const btVector3& from, const btVector3& to, int layerMask)
-      : AllHitsRayResultCallback(from, to), layerMask_(layerMask) {}
+bool RayMeets(btBroadphaseProxy* proxy, int layerMask) {
+  const Collider* collider = PhysicsBody::Of(static_cast<btCollisionObject*>(proxy->m_clientObject))->collider;
+  return collider && PhysicsWorld::InWorld(collider) && OnLayers(collider, layerMask);
+}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Collider* collider = PhysicsBody::Of(static_cast<btCollisionObject*>(proxy->m_clientObject))->collider;
-    return collider && PhysicsWorld::InWorld(collider) && OnLayers(collider, layerMask_);
-  }
+// Every collider on the layers that the ray meets, or only the nearest.
+template <class Hits>
+class LayerRayCallback : public Hits {
+ public:
+  LayerRayCallback(const btVector3& from, const btVector3& to, int layerMask) : Hits(from, to), layerMask_(layerMask) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return RayMeets(proxy, layerMask_); }
 
  private:
   int layerMask_;
 };
+
+// The ray's reach, or 0 for a ray that cannot meet anything.
+float Reach(const glm::vec3& direction, float maxDistance) {
+  if (glm::length(direction) <= 0.0f || !(maxDistance > 0.0f)) return 0.0f;
+  return std::min(maxDistance, kLongestRay);
+}
 
 }  // namespace
 
 std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                             int layerMask) {
   std::vector<RaycastHit> hits;
-  float length = glm::length(direction);
-  if (length <= 0.0f || !(maxDistance > 0.0f)) return hits;
-  float reach = std::min(maxDistance, kLongestRay);
+  const float reach = Reach(direction, maxDistance);
+  if (reach <= 0.0f) return hits;
   PhysicsWorld& world = PhysicsWorld::Get();
   world.SyncForQuery();
   btVector3 from = ToBullet(origin);
-  btVector3 to = ToBullet(origin + direction / length * reach);
-  LayerRayCallback callback(from, to, layerMask);
+  btVector3 to = ToBullet(origin + glm::normalize(direction) * reach);
+  LayerRayCallback<btCollisionWorld::AllHitsRayResultCallback> callback(from, to, layerMask);
   world.collisionWorld().rayTest(from, to, callback);
   for (int i = 0; i < callback.m_collisionObjects.size(); ++i)
     hits.push_back({PhysicsBody::Of(callback.m_collisionObjects[i])->collider, ToGlm(callback.m_hitPointWorld[i]),
@@ -56,9 +63,17 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
                       RaycastHit& hit) {
-  std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask);
-  if (hits.empty()) return false;
-  hit = hits.front();
+  const float reach = Reach(direction, maxDistance);
+  if (reach <= 0.0f) return false;
+  PhysicsWorld& world = PhysicsWorld::Get();
+  world.SyncForQuery();
+  btVector3 from = ToBullet(origin);
+  btVector3 to = ToBullet(origin + glm::normalize(direction) * reach);
+  LayerRayCallback<btCollisionWorld::ClosestRayResultCallback> callback(from, to, layerMask);
+  world.collisionWorld().rayTest(from, to, callback);
+  if (!callback.hasHit()) return false;
+  hit = {PhysicsBody::Of(callback.m_collisionObject)->collider, ToGlm(callback.m_hitPointWorld),
+         ToGlm(callback.m_hitNormalWorld), callback.m_closestHitFraction * reach};
   return true;
 }
 

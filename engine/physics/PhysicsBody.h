@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include <btBulletDynamicsCommon.h>
@@ -35,7 +36,11 @@ struct PhysicsBody {
   // The object's pose when the world last placed it or read it back; any other pose was set by code.
   glm::vec3 lastPosition{0.0f};
   glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 impactVelocity{0.0f};  // a dynamic body's velocity as the last step began, for contact reports
+  glm::vec3 impactVelocity{0.0f};
+  // The world place of the object (its transform's version) and the collider's centre when a kinematic
+  // body was last placed: while both stay, it is not placed again.
+  uint64_t placedVersion = 0;
+  glm::vec3 placedCenter{0.0f};  // a dynamic body's velocity as the last step began, for contact reports
 
   bool dynamic() const { return desc.driver && !desc.kinematic; }
   static PhysicsBody* Of(const btCollisionObject* object) {

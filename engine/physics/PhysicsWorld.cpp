@@ -215,6 +215,7 @@ void PhysicsWorld::Ensure(std::unique_ptr<PhysicsBody>& body, Component* owner, 
 void PhysicsWorld::Build(PhysicsBody& body, const BodyDesc& want) {
   if (body.object) world_.removeRigidBody(body.object.get());
   body.desc = want;
+  body.placedVersion = 0;
   Transform* t = body.owner->transform();
   body.lastPosition = t->position();
   body.lastRotation = t->rotation();
@@ -253,6 +254,9 @@ void PhysicsWorld::Drop(std::unique_ptr<PhysicsBody>& body) {
 
 void PhysicsWorld::Place(PhysicsBody& body) {
   Transform* t = body.owner->transform();
+  const uint64_t version = t->worldVersion();
+  const glm::vec3 center = body.collider ? body.collider->center : glm::vec3(0.0f);
+  if (!body.dynamic() && version == body.placedVersion && center == body.placedCenter) return;
   glm::vec3 position = t->position();
   glm::quat rotation = t->rotation();
   // A dynamic body's pose belongs to the simulation unless code moved its transform since.
@@ -266,6 +270,8 @@ void PhysicsWorld::Place(PhysicsBody& body) {
   }
   body.lastPosition = position;
   body.lastRotation = rotation;
+  body.placedVersion = version;
+  body.placedCenter = center;
 }
 
 // ---- the step ----

@@ -66,33 +66,22 @@ bool Shader::Build(const std::string& name, const char* vertexSource, const char
   }
   program_ = program;
   context_ = GraphicsContext::current();
-  locations_.clear();
   return true;
 }
 
 void Shader::Use() const { glUseProgram(program_); }
 
-int Shader::Location(const char* name) {
-  auto it = locations_.find(name);
-  if (it != locations_.end()) return it->second;
-  int location = glGetUniformLocation(program_, name);
-  locations_.emplace(name, location);
-  return location;
-}
+int Shader::Location(const char* name) const { return glGetUniformLocation(program_, name); }
 
-void Shader::Set(const char* name, int value) { glUniform1i(Location(name), value); }
-void Shader::Set(const char* name, float value) { glUniform1f(Location(name), value); }
-void Shader::Set(const char* name, const glm::vec2& v) { glUniform2fv(Location(name), 1, glm::value_ptr(v)); }
-void Shader::Set(const char* name, const glm::vec3& v) { glUniform3fv(Location(name), 1, glm::value_ptr(v)); }
-void Shader::Set(const char* name, const glm::vec4& v) { glUniform4fv(Location(name), 1, glm::value_ptr(v)); }
-void Shader::Set(const char* name, const glm::mat3& m) {
-  glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
-}
-void Shader::Set(const char* name, const glm::mat4& m) {
-  glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
-}
-void Shader::Set(const char* name, const glm::vec3* values, int count) {
-  if (count > 0) glUniform3fv(Location(name), count, glm::value_ptr(values[0]));
+void Shader::Set(int location, int value) { glUniform1i(location, value); }
+void Shader::Set(int location, float value) { glUniform1f(location, value); }
+void Shader::Set(int location, const glm::vec2& v) { glUniform2fv(location, 1, glm::value_ptr(v)); }
+void Shader::Set(int location, const glm::vec3& v) { glUniform3fv(location, 1, glm::value_ptr(v)); }
+void Shader::Set(int location, const glm::vec4& v) { glUniform4fv(location, 1, glm::value_ptr(v)); }
+void Shader::Set(int location, const glm::mat3& m) { glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
+void Shader::Set(int location, const glm::mat4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
+void Shader::Set(int location, const glm::vec3* values, int count) {
+  if (count > 0) glUniform3fv(location, count, glm::value_ptr(values[0]));
 }
 
 }  // namespace engine

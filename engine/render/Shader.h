@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include <glm/glm.hpp>
 
 namespace engine {
 
-// A linked GPU program of a vertex and a fragment stage (GLSL 3.30 core), with its uniforms by name.
+// A linked GPU program of a vertex and a fragment stage (GLSL 3.30 core). Its uniforms are looked up by name
+// once (Location) and then set by location, which costs the driver no name search in a frame.
 // Needs a current graphics context for everything but destruction.
 class Shader {
  public:
@@ -20,21 +20,21 @@ class Shader {
   bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource);
   void Use() const;
 
-  void Set(const char* name, int value);
-  void Set(const char* name, float value);
-  void Set(const char* name, const glm::vec2& value);
-  void Set(const char* name, const glm::vec3& value);
-  void Set(const char* name, const glm::vec4& value);
-  void Set(const char* name, const glm::mat3& value);
-  void Set(const char* name, const glm::mat4& value);
-  void Set(const char* name, const glm::vec3* values, int count);
+  // -1 (which every Set ignores) for a name the program does not use.
+  int Location(const char* name) const;
+
+  static void Set(int location, int value);
+  static void Set(int location, float value);
+  static void Set(int location, const glm::vec2& value);
+  static void Set(int location, const glm::vec3& value);
+  static void Set(int location, const glm::vec4& value);
+  static void Set(int location, const glm::mat3& value);
+  static void Set(int location, const glm::mat4& value);
+  static void Set(int location, const glm::vec3* values, int count);
 
  private:
-  int Location(const char* name);
-
   unsigned program_ = 0;
   uint64_t context_ = 0;
-  std::map<std::string, int, std::less<>> locations_;  // looked up by a name's characters, with no copy
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/constants.hpp>
@@ -22,7 +23,10 @@ namespace {
 constexpr int kDiscCorners = 6;
 constexpr float kDiscRimAlpha = 0.3f;  // discs fade towards their rim, which makes them soft
 
-const char* kMeshVertex = R"(#version 330 core
+// Meshes are flat-shaded (a triangle's corners share its face normal), so the light is worked out per
+// corner, which is per face, and the pixel only blends in the fog. Patterned materials get a program of
+// their own, with the bands per pixel, so the common one carries no branch for them.
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -30,64 +34,69 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uView;
 uniform mat4 uProjection;
-out vec3 vNormal;
-out vec4 vColor;
-out float vDepth;
-out vec2 vLocal;
-void main() {
-  vLocal = aPosition.xy;
-  vec4 eye = uView * (uModel * vec4(aPosition, 1.0));
-  vDepth = -eye.z;
-  vNormal = uNormalMatrix * aNormal;
-  vColor = aColor;
-  gl_Position = uProjection * eye;
-}
-)";
-
-const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
-in float vDepth;
-in vec2 vLocal;
 uniform vec4 uColor;
-uniform vec4 uEmission;
+uniform vec3 uEmission;
 uniform int uLit;
 uniform int uLightCount;
 uniform vec3 uLightDirection[4];
 uniform vec3 uLightColor[4];
 uniform vec3 uAmbient;
-uniform int uFog;
+uniform vec2 uFog;
+out vec4 vColor;
+out float vFog;
+#ifdef PATTERN
+flat out vec3 vLight;
+out vec2 vLocal;
+#endif
+vec3 FaceLight() {
+  if (uLit == 0) return vec3(1.0);
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  vec3 light = uAmbient;
+  for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+  return light;
+}
+void main() {
+  vec4 eye = uView * (uModel * vec4(aPosition, 1.0));
+  vFog = -eye.z * uFog.x + uFog.y;
+  vec4 base = uColor * aColor;
+#ifdef PATTERN
+  vLocal = aPosition.xy;
+  vLight = FaceLight();
+  vColor = base;
+#else
+  vColor = vec4(base.rgb * FaceLight() + uEmission, base.a);
+#endif
+  gl_Position = uProjection * eye;
+}
+)";
+
+const char* kMeshFragment = R"(
+in vec4 vColor;
+in float vFog;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
+#ifdef PATTERN
+flat in vec3 vLight;
+in vec2 vLocal;
+uniform vec3 uEmission;
 uniform float uPattern;
 uniform vec4 uPatternColor;
 uniform vec2 uTextureOffset;
+#endif
 out vec4 fragColor;
 void main() {
-  vec4 base = uColor * vColor;
-  if (uPattern > 0.0) {
-    float band = fract((vLocal.y + uTextureOffset.y) * uPattern + (vLocal.x + uTextureOffset.x) * 0.35 * uPattern);
-    float crest = smoothstep(0.0, 0.15, band) * (1.0 - smoothstep(0.35, 0.5, band));
-    base.rgb = mix(base.rgb, uPatternColor.rgb, crest * uPatternColor.a);
-  }
-  vec3 color = base.rgb;
-  if (uLit == 1) {
-    vec3 n = normalize(vNormal);
-    vec3 light = uAmbient;
-    for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
-    color *= light;
-  }
-  color += uEmission.rgb;
-  if (uFog == 1) {
-    float amount = clamp((vDepth - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-    color = mix(color, uFogColor, amount);
-  }
-  fragColor = vec4(color, base.a);
+#ifdef PATTERN
+  float band = fract((vLocal.y + uTextureOffset.y) * uPattern + (vLocal.x + uTextureOffset.x) * 0.35 * uPattern);
+  float crest = smoothstep(0.0, 0.15, band) * (1.0 - smoothstep(0.35, 0.5, band));
+  vec3 color = mix(vColor.rgb, uPatternColor.rgb, crest * uPatternColor.a) * vLight + uEmission;
+#else
+  vec3 color = vColor.rgb;
+#endif
+  fragColor = vec4(mix(color, uFogColor, clamp(vFog, 0.0, 1.0)), vColor.a);
 }
 )";
 
 // One triangle over the whole view at the far plane; each pixel looks up the sky in its direction.
-const char* kSkyVertex = R"(#version 330 core
+const char* kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 out vec3 vDirection;
 out float vScreenHeight;
@@ -102,7 +111,7 @@ void main() {
 
 // Cheap per pixel, as it covers the whole view: no power where the exponent is 1, no square root for a
 // sky fixed to the view.
-const char* kSkyFragment = R"(#version 330 core
+const char* kSkyFragment = R"(
 in vec3 vDirection;
 in float vScreenHeight;
 uniform int uFixedToView;
@@ -118,6 +127,16 @@ void main() {
   fragColor = vec4(mix(uMiddle.rgb, height >= 0.0 ? uTop.rgb : uBottom.rgb, t), 1.0);
 }
 )";
+
+constexpr const char* kVersion = "#version 330 core\n";
+constexpr const char* kPatterned = "#define PATTERN\n";
+
+// The fog's share of a pixel is its depth * x + y, clamped: none at all when x and y are 0.
+glm::vec2 FogRamp(bool fogged) {
+  if (!fogged || !RenderSettings::fog) return glm::vec2(0.0f);
+  float perUnit = 1.0f / std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 1e-4f);
+  return {perUnit, -RenderSettings::fogStartDistance * perUnit};
+}
 
 bool Draws(const Camera& camera, const Component& component) {
   return (camera.cullingMask >> (component.gameObject()->layer & 31)) & 1u;
@@ -149,19 +168,51 @@ bool InView(const glm::mat4& viewProjection, const MeshRenderer& renderer) {
 
 }  // namespace
 
+bool WorldRenderer::MeshProgram::Build(bool patterned) {
+  const std::string header = std::string(kVersion) + (patterned ? kPatterned : "");
+  if (!shader.Build(patterned ? "patterned mesh" : "mesh", (header + kMeshVertex).c_str(),
+                    (header + kMeshFragment).c_str()))
+    return false;
+  model = shader.Location("uModel");
+  normalMatrix = shader.Location("uNormalMatrix");
+  view = shader.Location("uView");
+  projection = shader.Location("uProjection");
+  color = shader.Location("uColor");
+  emission = shader.Location("uEmission");
+  lit = shader.Location("uLit");
+  lightCount = shader.Location("uLightCount");
+  lightDirection = shader.Location("uLightDirection");
+  lightColor = shader.Location("uLightColor");
+  ambient = shader.Location("uAmbient");
+  fog = shader.Location("uFog");
+  fogColor = shader.Location("uFogColor");
+  pattern = shader.Location("uPattern");
+  patternColor = shader.Location("uPatternColor");
+  textureOffset = shader.Location("uTextureOffset");
+  return true;
+}
+
 WorldRenderer::WorldRenderer(const glm::vec3& emptyColor) : emptyColor_(emptyColor) {
-  if (!meshShader_.Build("mesh", kMeshVertex, kMeshFragment) || !skyShader_.Build("sky", kSkyVertex, kSkyFragment)) {
+  if (!plainMesh_.Build(false) || !patternedMesh_.Build(true) ||
+      !skyShader_.Build("sky", (std::string(kVersion) + kSkyVertex).c_str(),
+                        (std::string(kVersion) + kSkyFragment).c_str())) {
     Log::Error("the 3D pass is off: its shaders did not build");
     return;
   }
+  skyInverseViewProjection_ = skyShader_.Location("uInverseViewProjection");
+  skyTop_ = skyShader_.Location("uTop");
+  skyMiddle_ = skyShader_.Location("uMiddle");
+  skyBottom_ = skyShader_.Location("uBottom");
+  skyInverseExponent_ = skyShader_.Location("uInverseExponent");
+  skyFixedToView_ = skyShader_.Location("uFixedToView");
   glGenVertexArrays(1, &skyVertexArray_);
   WarmUp();
   passId_ = RenderPasses::Add(kPassOrder, [this](const RenderTarget& target) { Draw(target); });
 }
 
 // The software rasteriser compiles each shader for the state it draws with when first used, some
-// milliseconds each: one pixel of a solid mesh, a see-through one and the sky, drawn now, spare the frame
-// that first shows a 3D view that wait.
+// milliseconds each: one pixel of a solid mesh, a see-through one (plain and patterned) and the sky, drawn
+// now, spare the frame that first shows a 3D view that wait.
 void WorldRenderer::WarmUp() {
   glm::mat4 identity(1.0f);
   View view{nullptr, identity, identity, glm::vec3(1, 0, 0), glm::vec3(0, 1, 0)};
@@ -180,10 +231,13 @@ void WorldRenderer::WarmUp() {
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
     }
-    meshShader_.Set("uModel", identity);
-    meshShader_.Set("uNormalMatrix", glm::mat3(1.0f));
-    meshShader_.Set("uLit", 1);
-    pixel.buffer().Draw(pixel);
+    for (bool patterned : {false, true}) {
+      MeshProgram& program = UseMeshProgram(patterned);
+      Shader::Set(program.model, identity);
+      Shader::Set(program.normalMatrix, glm::mat3(1.0f));
+      Shader::Set(program.lit, 1);
+      pixel.buffer().Draw(pixel);
+    }
   }
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
@@ -280,12 +334,17 @@ void WorldRenderer::CollectMeshes(const View& view) {
 }
 
 void WorldRenderer::PrepareMeshShader(const View& view) {
-  meshShader_.Use();
-  meshShader_.Set("uView", view.view);
-  meshShader_.Set("uProjection", view.projection);
-  meshShader_.Set("uAmbient", glm::vec3(RenderSettings::ambientLight));
-  meshShader_.Set("uFogColor", glm::vec3(RenderSettings::fogColor));
-  meshShader_.Set("uFogRange", glm::vec2(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance));
+  PrepareMeshProgram(patternedMesh_, view);
+  PrepareMeshProgram(plainMesh_, view);
+  meshInUse_ = &plainMesh_;
+}
+
+void WorldRenderer::PrepareMeshProgram(MeshProgram& program, const View& view) {
+  program.shader.Use();
+  Shader::Set(program.view, view.view);
+  Shader::Set(program.projection, view.projection);
+  Shader::Set(program.ambient, glm::vec3(RenderSettings::ambientLight));
+  Shader::Set(program.fogColor, glm::vec3(RenderSettings::fogColor));
   glm::vec3 directions[Light::kMaxLights];
   glm::vec3 colors[Light::kMaxLights];
   int count = 0;
@@ -295,9 +354,18 @@ void WorldRenderer::PrepareMeshShader(const View& view) {
     colors[count] = glm::vec3(light->color) * light->intensity;
     ++count;
   }
-  meshShader_.Set("uLightCount", count);
-  meshShader_.Set("uLightDirection", directions, count);
-  meshShader_.Set("uLightColor", colors, count);
+  Shader::Set(program.lightCount, count);
+  Shader::Set(program.lightDirection, directions, count);
+  Shader::Set(program.lightColor, colors, count);
+}
+
+WorldRenderer::MeshProgram& WorldRenderer::UseMeshProgram(bool patterned) {
+  MeshProgram& wanted = patterned ? patternedMesh_ : plainMesh_;
+  if (meshInUse_ != &wanted) {
+    wanted.shader.Use();
+    meshInUse_ = &wanted;
+  }
+  return wanted;
 }
 
 void WorldRenderer::DrawMesh(MeshRenderer& renderer) {
@@ -305,21 +373,22 @@ void WorldRenderer::DrawMesh(MeshRenderer& renderer) {
   glm::mat4 model = renderer.transform()->localToWorldMatrix();
   // A mirrored object turns its triangles' winding over.
   glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
-  meshShader_.Set("uModel", model);
-  meshShader_.Set("uNormalMatrix", glm::inverseTranspose(glm::mat3(model)));
-  meshShader_.Set("uColor", m.color);
-  meshShader_.Set("uEmission", m.emission);
-  meshShader_.Set("uLit", m.shading == Material::Shading::Lit ? 1 : 0);
-  meshShader_.Set("uFog", m.fog && RenderSettings::fog ? 1 : 0);
-  SetPattern(m);
+  const MeshProgram& program = UseMeshProgram(m.pattern > 0.0f);
+  Shader::Set(program.model, model);
+  Shader::Set(program.normalMatrix, glm::inverseTranspose(glm::mat3(model)));
+  Shader::Set(program.color, m.color);
+  Shader::Set(program.emission, glm::vec3(m.emission));
+  Shader::Set(program.lit, m.shading == Material::Shading::Lit ? 1 : 0);
+  Shader::Set(program.fog, FogRamp(m.fog));
+  SetPattern(program, m);
   renderer.mesh->buffer().Draw(*renderer.mesh);
 }
 
-void WorldRenderer::SetPattern(const Material& material) {
-  meshShader_.Set("uPattern", material.pattern);
+void WorldRenderer::SetPattern(const MeshProgram& program, const Material& material) {
   if (material.pattern <= 0.0f) return;
-  meshShader_.Set("uPatternColor", material.patternColor);
-  meshShader_.Set("uTextureOffset", material.mainTextureOffset);
+  Shader::Set(program.pattern, material.pattern);
+  Shader::Set(program.patternColor, material.patternColor);
+  Shader::Set(program.textureOffset, material.mainTextureOffset);
 }
 
 void WorldRenderer::DrawSky(const View& view) {
@@ -330,12 +399,13 @@ void WorldRenderer::DrawSky(const View& view) {
 
 void WorldRenderer::DrawSkyTriangle(const SkyMaterial& sky, const glm::mat4& inverseViewProjection) {
   skyShader_.Use();
-  skyShader_.Set("uInverseViewProjection", inverseViewProjection);
-  skyShader_.Set("uTop", sky.topColor);
-  skyShader_.Set("uMiddle", sky.middleColor);
-  skyShader_.Set("uBottom", sky.bottomColor);
-  skyShader_.Set("uInverseExponent", 1.0f / std::max(sky.exponent, 1e-3f));
-  skyShader_.Set("uFixedToView", sky.fixedToView ? 1 : 0);
+  meshInUse_ = nullptr;
+  Shader::Set(skyInverseViewProjection_, inverseViewProjection);
+  Shader::Set(skyTop_, sky.topColor);
+  Shader::Set(skyMiddle_, sky.middleColor);
+  Shader::Set(skyBottom_, sky.bottomColor);
+  Shader::Set(skyInverseExponent_, 1.0f / std::max(sky.exponent, 1e-3f));
+  Shader::Set(skyFixedToView_, sky.fixedToView ? 1 : 0);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -355,7 +425,6 @@ void WorldRenderer::DrawSeeThrough(const View& view) {
   if (seeThrough_.empty()) return;
   std::sort(seeThrough_.begin(), seeThrough_.end(),
             [](const Drawable& a, const Drawable& b) { return a.DrawnBefore(b, false); });
-  meshShader_.Use();
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   for (const Drawable& item : seeThrough_) {
@@ -373,12 +442,12 @@ void WorldRenderer::DrawSeeThrough(const View& view) {
 void WorldRenderer::DrawParticles(const View& view, const ParticleSystem& system) {
   glBlendFunc(GL_SRC_ALPHA, system.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
   glFrontFace(GL_CW);
-  meshShader_.Set("uModel", glm::mat4(1.0f));
-  meshShader_.Set("uNormalMatrix", glm::mat3(1.0f));
-  meshShader_.Set("uColor", glm::vec4(1.0f));
-  meshShader_.Set("uEmission", glm::vec4(0.0f));
-  meshShader_.Set("uFog", RenderSettings::fog ? 1 : 0);
-  meshShader_.Set("uPattern", 0.0f);
+  const MeshProgram& program = UseMeshProgram(false);
+  Shader::Set(program.model, glm::mat4(1.0f));
+  Shader::Set(program.normalMatrix, glm::mat3(1.0f));
+  Shader::Set(program.color, glm::vec4(1.0f));
+  Shader::Set(program.emission, glm::vec3(0.0f));
+  Shader::Set(program.fog, FogRamp(true));
   if (system.particleMesh) {
     particleScratch_.Clear();
     for (const ParticleSystem::Particle& p : system.particles()) {
@@ -387,7 +456,7 @@ void WorldRenderer::DrawParticles(const View& view, const ParticleSystem& system
       model = glm::scale(model, glm::vec3(system.SizeOf(p)));
       particleScratch_.Append(*system.particleMesh, model, system.ColorOf(p));
     }
-    meshShader_.Set("uLit", 1);
+    Shader::Set(program.lit, 1);
     particleBuffer_.DrawStream(particleScratch_.vertices());
     return;
   }
@@ -408,7 +477,7 @@ void WorldRenderer::DrawParticles(const View& view, const ParticleSystem& system
       discScratch_.push_back({c0, facing, rim});
     }
   }
-  meshShader_.Set("uLit", 0);
+  Shader::Set(program.lit, 0);
   particleBuffer_.DrawStream(discScratch_);
 }
 

@@ -36,6 +36,14 @@ class WorldRenderer {
   void Draw(const RenderTarget& target);
 
  private:
+  // A build of the mesh shader and where its uniforms are.
+  struct MeshProgram {
+    Shader shader;
+    int model = -1, normalMatrix = -1, view = -1, projection = -1, color = -1, emission = -1, lit = -1, lightCount = -1,
+        lightDirection = -1, lightColor = -1, ambient = -1, fog = -1, fogColor = -1, pattern = -1, patternColor = -1,
+        textureOffset = -1;
+    bool Build(bool patterned);
+  };
   struct View {
     const Camera* camera;
     glm::mat4 view;
@@ -58,8 +66,10 @@ class WorldRenderer {
   void DrawCamera(const Camera& camera);
   void CollectMeshes(const View& view);
   void PrepareMeshShader(const View& view);
+  void PrepareMeshProgram(MeshProgram& program, const View& view);
+  MeshProgram& UseMeshProgram(bool patterned);
   void DrawMesh(MeshRenderer& renderer);
-  void SetPattern(const Material& material);
+  void SetPattern(const MeshProgram& program, const Material& material);
   void DrawSky(const View& view);
   void DrawSkyTriangle(const SkyMaterial& sky, const glm::mat4& inverseViewProjection);
   void WarmUp();
@@ -67,8 +77,12 @@ class WorldRenderer {
   void DrawSeeThrough(const View& view);
   void DrawParticles(const View& view, const ParticleSystem& system);
 
-  Shader meshShader_;
+  MeshProgram plainMesh_;
+  MeshProgram patternedMesh_;
+  MeshProgram* meshInUse_ = nullptr;
   Shader skyShader_;
+  int skyInverseViewProjection_ = -1, skyTop_ = -1, skyMiddle_ = -1, skyBottom_ = -1, skyInverseExponent_ = -1,
+      skyFixedToView_ = -1;
   unsigned skyVertexArray_ = 0;
   MeshBuffer particleBuffer_;
   Mesh particleScratch_;

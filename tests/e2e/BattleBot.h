@@ -33,7 +33,8 @@ class BattleBot {
   bool PlayToCoinLevel(double seconds = 120.0);
 
  private:
-  Json State() { return game_.Send({{"cmd", "state"}}); }
+  // Only what a bot reads each frame: much cheaper than the whole state.
+  Json State() { return game_.Send({{"cmd", "state"}, {"only", {"battle", "dialogs", "dynamic"}}}); }
   void Step(const Json& state);
   void Note(const Json& state);
   void NoteFlight(const Json& battle);

@@ -58,9 +58,20 @@ TEST(StartupFlow, DriverNamesWhatItCannotFind) {
   GameSession game(dir.path());
   game.Advance(3.0);
   for (const char* bad : {R"({"cmd":"tap","name":"NoSuchBtn"})", R"({"cmd":"find"})", R"({"cmd":"key","key":"home"})",
-                          R"({"cmd":"drag","from":"ShopBtn"})", R"({"cmd":"swipe"})"})
+                          R"({"cmd":"drag","from":"ShopBtn"})", R"({"cmd":"swipe"})",
+                          R"({"cmd":"state","only":["layer","noSuchMember"]})", R"({"cmd":"state","only":"layer"})"})
     EXPECT_TRUE(game.Send(Json::parse(bad)).contains("error")) << bad;
   EXPECT_EQ(game.State()["layer"], "MainLayer");
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+TEST(StartupFlow, StateAnswersOnlyTheMembersAskedFor) {
+  TempFolder dir;
+  GameSession game(dir.path());
+  game.Advance(3.0);
+  const Json whole = game.State();
+  const Json some = game.Send(Json::parse(R"({"cmd":"state","only":["dialogs","layer"]})"));
+  EXPECT_EQ(some, (Json{{"dialogs", whole["dialogs"]}, {"layer", whole["layer"]}}));
   EXPECT_EQ(game.Quit(), 0);
 }
 

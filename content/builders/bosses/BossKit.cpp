@@ -226,14 +226,15 @@ GameObject* BossKit::Dust(const std::string& name, GameObject* parent, const glm
 
 namespace {
 
-Mesh PigMesh() {
+// A pig is some 80 pixels across on screen: its body takes 8 by 6 facets, its eyes and nostrils a few.
+Mesh BuildPigMesh() {
   Mesh pig;
-  MeshKit::Add(pig, Primitives::Sphere(0.3f, 10, 7), kPigPink, glm::vec3(0.0f), glm::vec3(0.0f), {1.15f, 1.0f, 0.95f});
+  MeshKit::Add(pig, Primitives::Sphere(0.3f, 8, 6), kPigPink, glm::vec3(0.0f), glm::vec3(0.0f), {1.15f, 1.0f, 0.95f});
   MeshKit::Add(pig, Primitives::Cylinder(0.12f, 0.1f, 10), kPigDark, {0.36f, -0.02f, 0.0f}, {0.0f, 0.0f, 90.0f});
-  MeshKit::Add(pig, Primitives::Sphere(0.025f, 6, 4), HexColor(0x6b1d3a), {0.42f, 0.01f, -0.04f});
-  MeshKit::Add(pig, Primitives::Sphere(0.025f, 6, 4), HexColor(0x6b1d3a), {0.42f, 0.01f, 0.04f});
-  MeshKit::Add(pig, Primitives::Sphere(0.04f, 6, 4), HexColor(0x2b1a0b), {0.25f, 0.12f, -0.2f});
-  MeshKit::Add(pig, Primitives::Sphere(0.04f, 6, 4), HexColor(0x2b1a0b), {0.25f, 0.12f, 0.2f});
+  MeshKit::Add(pig, Primitives::Sphere(0.025f, 4, 3), HexColor(0x6b1d3a), {0.42f, 0.01f, -0.04f});
+  MeshKit::Add(pig, Primitives::Sphere(0.025f, 4, 3), HexColor(0x6b1d3a), {0.42f, 0.01f, 0.04f});
+  MeshKit::Add(pig, Primitives::Sphere(0.04f, 5, 4), HexColor(0x2b1a0b), {0.25f, 0.12f, -0.2f});
+  MeshKit::Add(pig, Primitives::Sphere(0.04f, 5, 4), HexColor(0x2b1a0b), {0.25f, 0.12f, 0.2f});
   MeshKit::Add(pig, Primitives::Cone(0.08f, 0.14f, 4), kPigDark, {0.15f, 0.3f, -0.13f}, {-20.0f, 0.0f, -20.0f});
   MeshKit::Add(pig, Primitives::Cone(0.08f, 0.14f, 4), kPigDark, {0.15f, 0.3f, 0.13f}, {20.0f, 0.0f, -20.0f});
   for (int i = 0; i < 4; ++i)
@@ -248,6 +249,12 @@ Mesh PigMesh() {
   return pig;
 }
 
+// Every pig draws the one mesh: the pools copy a pig by building it again.
+std::shared_ptr<Mesh> PigMesh() {
+  static const std::shared_ptr<Mesh> mesh = MeshKit::Share(BuildPigMesh());
+  return mesh;
+}
+
 // A pig: its body (coinObj), the coin burst shown when it breaks, its panic in the last seconds.
 GameObject* BuildPig(GameObject* parent) {
   GameObject* pig = GameObject::Create("Pig", parent);
@@ -260,7 +267,8 @@ GameObject* BuildPig(GameObject* parent) {
   auto* body = pig->AddComponent<engine::Rigidbody>();
   body->isKinematic = true;
   body->useGravity = false;
-  GameObject* coinBody = BossKit::Draw("coinObj", pig, PigMesh());
+  GameObject* coinBody = BossKit::Node("coinObj", pig);
+  coinBody->AddComponent<engine::MeshRenderer>(PigMesh(), BossKit::Painted());
   GameObject* boom = BossKit::Node("boom", pig);
   BattleEffects::Chips("Coins", boom, kGold, kGoldRim);
   BattleEffects::Sparks("Shine", boom, HexColor(0xfff1a0));

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/battle/CoinCreat.h"
 #include "game/battle/CoinLevel.h"
 #include "tests/content/builders/bosses/BossStageFixture.h"
@@ -107,3 +109,14 @@ TEST_F(CoinMoveTest, PigsPanicInTheLastThreeSeconds) {
 }
 
 }  // namespace
+
+TEST_F(CoinMoveTest, EveryPigDrawsTheOneSharedMesh) {
+  CoinMove* first = Pig();
+  ASSERT_TRUE(first);
+  engine::GameObject* second = engine::Prefab::Instantiate(*first->gameObject());
+  ASSERT_TRUE(second);
+  auto* one = first->coinObj->GetComponent<engine::MeshRenderer>();
+  auto* other = second->GetComponent<CoinMove>()->coinObj->GetComponent<engine::MeshRenderer>();
+  ASSERT_TRUE(one && other);
+  EXPECT_EQ(one->mesh, other->mesh);
+}
