@@ -7,10 +7,10 @@
 #include "game/core/AppData.h"
 #include "game/core/Utils.h"
 #include "game/rewards/DlgActions.h"
-#include "game/scenery/ListingDlg.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
+#include "game/ui/ListingDlg.h"
 #include "game/ui/UIMgr.h"
 
 namespace {

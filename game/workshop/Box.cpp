@@ -10,12 +10,12 @@
 #include "game/assets/SoundManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
+#include "game/core/PlayerLevel.h"
 #include "game/core/Utils.h"
 #include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportManager.h"
 #include "game/workshop/DragOnPic.h"
-#include "game/workshop/PlayerLevel.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/Economy.h"
+#include "game/core/PlayerLevel.h"
 #include "game/core/Utils.h"
 #include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportMainView.h"
 #include "game/workshop/KnifeSkillShow.h"
-#include "game/workshop/PlayerLevel.h"
 
 namespace {
 
