@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/BattleView.h"
 #include "game/battle/CoinAim.h"
 #include "game/battle/Knife.h"
 #include "game/battle/MainCameraManager.h"
@@ -13,8 +14,6 @@
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/tutorial/GuideRecord.h"
-#include "game/ui/BattleHud.h"
-#include "game/ui/UIMgr.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ void KnifeManager::Init() {
     return;
   }
   run.isBegain = false;
-  if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(run.reliveCount == 0 ? DlgRelive : DlgFail);
+  if (BattleView* view = BattleView::Instance()) view->OfferRevive(run.reliveCount == 0);
 }
 
 void KnifeManager::CreatKnife() {
@@ -118,7 +117,7 @@ Knife* KnifeManager::Create(float angle) {
 
 void KnifeManager::FixedUpdate() {
   knifeTimer += engine::Time::fixedDeltaTime;
-  if (!DynamicData::Instance().isCoinLevel || !BattleHud::IsSweeping()) return;
+  if (!DynamicData::Instance().isCoinLevel || !BattleView::IsSweeping()) return;
   FireCoinKnife();
 }
 

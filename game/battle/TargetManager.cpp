@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "game/assets/SoundManager.h"
 #include "game/battle/BatchItem.h"
+#include "game/battle/BattleView.h"
 #include "game/battle/Knife.h"
 #include "game/battle/KnifeManager.h"
 #include "game/battle/LevelShape.h"
@@ -15,7 +16,6 @@
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/tutorial/GuideRecord.h"
-#include "game/ui/UIMgr.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ void TargetManager::NextBatch() {
     return;
   }
   if (!GuideRecord::IsDone(GuideId::PlayGame) && curBatch == 1)
-    if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgGuideTip);
+    if (BattleView* view = BattleView::Instance()) view->ShowGuideTip();
   if (MainCameraManager* rig = MainCameraManager::Instance()) rig->RotaAround(curBatch);
 }
 

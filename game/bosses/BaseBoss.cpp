@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "game/assets/SoundManager.h"
 #include "game/battle/BatchItem.h"
+#include "game/battle/BattleView.h"
 #include "game/battle/Knife.h"
 #include "game/battle/KnifeManager.h"
 #include "game/battle/KnifeSkillMove.h"
@@ -22,8 +23,6 @@
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
 #include "game/tutorial/GuideRecord.h"
-#include "game/ui/BattleHud.h"
-#include "game/ui/UIMgr.h"
 
 namespace {
 
@@ -134,7 +133,7 @@ engine::Routine BaseBoss::IShowKnife() {
 }
 
 void BaseBoss::HideGuide() {
-  if (BattleHud* hud = BattleHud::Get()) SetActive(hud->guideArea, false);
+  if (BattleView* view = BattleView::Instance()) view->ShowSwipeGuide(false);
 }
 
 bool BaseBoss::OnBossStage() {
@@ -208,7 +207,7 @@ void BaseBoss::HitTest() {
   ScaleBoss();
   run.skillRate += kSkillCharge;
   run.hitFire += 1;
-  if (BattleHud* hud = BattleHud::Get()) hud->ShowAdScore(run.hitFire, at);
+  if (BattleView* view = BattleView::Instance()) view->ShowAdScore(run.hitFire, at);
 }
 
 void BaseBoss::Stick(Knife* hit) {
@@ -252,7 +251,7 @@ void BaseBoss::HideBoss() {
   }
   if (bossCollider) bossCollider->SetEnabled(false);
   SetActive(bossBody, false);
-  if (BattleHud* hud = BattleHud::Get()) SetActive(hud->pauseBtn, false);
+  if (BattleView* view = BattleView::Instance()) view->HidePauseButton();
 }
 
 void BaseBoss::Clearance() {
@@ -266,14 +265,14 @@ engine::Routine BaseBoss::IClearance() {
   co_await engine::NextFrame{};
   co_await engine::WaitForSeconds{kFirstWait};
   MoveStageBack();
-  if (BattleHud* hud = BattleHud::Get()) hud->ShowSuperAwardTip();
+  if (BattleView* view = BattleView::Instance()) view->ShowSuperAwardTip();
   co_await engine::WaitForSeconds{kBannerWait};
 
   StartCoinLevel();
   co_await engine::NextFrame{};
   DynamicData& run = DynamicData::Instance();
   run.isBegain = true;
-  if (BattleHud* hud = BattleHud::Get()) hud->CoinTimeBackPoint();
+  if (BattleView* view = BattleView::Instance()) view->CoinTimeBackPoint();
   while (run.pigShowTime > 0.0f) {
     run.pigShowTime -= engine::Time::unscaledDeltaTime;
     co_await engine::NextFrame{};
@@ -299,7 +298,7 @@ engine::Routine BaseBoss::IClearance() {
   engine::Ref<GameObject> opened(lid);
   if (opened && opened->childCount() > 0) opened->GetChild(0)->SetActive(false);
   co_await engine::WaitForSeconds{kOpenWait};
-  if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgFigerUp);
+  if (BattleView* view = BattleView::Instance()) view->ShowWin();
 }
 
 engine::Transform* BaseBoss::StageNode() const {
@@ -326,7 +325,7 @@ void BaseBoss::StartCoinLevel() {
   run.curKnifeCount += kCoinLevelKnives;
   run.curKnifeAngle = kCoinLevelAngle;
   if (!GuideRecord::IsDone(GuideId::PlayGame)) {
-    if (BattleHud* hud = BattleHud::Get()) SetActive(hud->guideArea, true);
+    if (BattleView* view = BattleView::Instance()) view->ShowSwipeGuide(true);
     Analytics::Guide(kSwipeGuide, kSwipeGuideName).Send();
   }
   if (TargetManager* level = TargetManager::Instance()) level->ChangeKnife();
@@ -339,10 +338,7 @@ void BaseBoss::EndCoinLevel() {
   ClearStand();
   run.isBegain = false;
   LevelWin::Instance().Advance();
-  if (BattleHud* hud = BattleHud::Get()) {
-    SetActive(hud->guideArea, false);
-    SetActive(hud->coinlevelTip, false);
-  }
+  if (BattleView* view = BattleView::Instance()) view->HideCoinLevelHints();
   TurnRigToBox();
 }
 

@@ -26,8 +26,6 @@
 
 namespace {
 
-engine::Ref<BattleHud> current;
-
 constexpr int kTutorialKnives = 100;
 constexpr int kBattleKnives = 5;
 constexpr float kFadeOutRate = 0.4f;
@@ -65,14 +63,9 @@ bool DialogOpen() {
 
 }  // namespace
 
-BattleHud* BattleHud::Get() { return current.get(); }
-
-void BattleHud::Awake() { current = this; }
-
-bool BattleHud::IsSweeping() {
-  BattleHud* hud = Get();
-  bool fingerMoves = engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Moved;
-  return fingerMoves || (hud && hud->keySweeping_);
+void BattleHud::Awake() {
+  SceneLookup<BattleHud>::Become(this, this);
+  SceneLookup<BattleView>::Become(this, this);
 }
 
 std::optional<SoundId> BattleHud::ThemeMusic(int themeId) {
@@ -264,6 +257,49 @@ void BattleHud::ShowSuperAwardTip() {
   if (!superAwardTip) return;
   superAwardTip->gameObject()->SetActive(true);
   superAwardTip->Play("BossTip");
+}
+
+// --- what the battle asks of the screen ---------------------------------------------------------------------
+
+void BattleHud::Refresh() {
+  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+}
+
+void BattleHud::HideTopUI(int value) {
+  if (MainLayer* main = MainLayer::Get()) main->HideTopUI(value);
+}
+
+void BattleHud::ShowSwipeGuide(bool shown) {
+  if (guideArea) guideArea->SetActive(shown);
+}
+
+void BattleHud::HideCoinLevelHints() {
+  ShowSwipeGuide(false);
+  if (coinlevelTip) coinlevelTip->SetActive(false);
+}
+
+void BattleHud::HidePauseButton() {
+  if (pauseBtn) pauseBtn->SetActive(false);
+}
+
+engine::GameObject* BattleHud::TouchMarker() { return effectPoint.get(); }
+
+void BattleHud::OfferRevive(bool firstTime) {
+  if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(firstTime ? DlgRelive : DlgFail);
+}
+
+void BattleHud::ShowGuideTip() {
+  if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgGuideTip);
+}
+
+bool BattleHud::GuideTipShown() const {
+  UIMgr* ui = UIMgr::Instance();
+  BaseDlg* tip = ui ? ui->GetDlg<BaseDlg>(DlgGuideTip) : nullptr;
+  return tip && tip->gameObject()->activeInHierarchy();
+}
+
+void BattleHud::ShowWin() {
+  if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgFigerUp);
 }
 
 // --- count-downs -----------------------------------------------------------------------------------------

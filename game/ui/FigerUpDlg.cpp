@@ -53,7 +53,7 @@ void FigerUpDlg::OnShow(const DlgArg& obj) {
   SetActive(balances, true);
   const AppData& data = AppData::Instance();
   if (SDKTool* sdk = SDKTool::Instance()) sdk->UMFinishLevel(std::to_string(data.curLevel));
-  if (BattleHud* hud = BattleHud::Get()) SetActive(hud->coinPoint, false);
+  if (BattleHud* hud = BattleHud::Instance()) SetActive(hud->coinPoint, false);
   if (tip) tip->SetText("#Challenge Success#");
   if (getText) getText->SetText("#Claim#");
   if (doublegetText) doublegetText->SetText("#Double Reward#");
@@ -77,7 +77,7 @@ void FigerUpDlg::Refresh() {
 
 void FigerUpDlg::OnHide() {
   BaseDlg::OnHide();
-  if (BattleHud* hud = BattleHud::Get()) {
+  if (BattleHud* hud = BattleHud::Instance()) {
     SetActive(hud->coinPoint, true);
     SetActive(hud->pauseBtn, true);
   }
@@ -194,7 +194,7 @@ void FigerUpDlg::PlayOn() {
   BattleResult::SendEndPlay(Analytics::kSuccess);
   const int levelIndex = AppData::Instance().curLevel - 1;
   if (MainCameraManager* rig = MainCameraManager::Instance()) rig->MoveCamera(levelIndex);
-  BattleHud* hud = BattleHud::Get();
+  BattleHud* hud = BattleHud::Instance();
   if (hud) hud->ChangeMainSound();
   if (TargetManager* level = TargetManager::Instance()) {
     level->ClearTarget();
