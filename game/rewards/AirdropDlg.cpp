@@ -80,6 +80,6 @@ void AirdropDlg::Grant() const {
     return;
   }
   data.ProfitRateTime += kBoostSeconds;
-  if (MainLayer* main = MainLayer::Get()) main->ProfitRate();
+  if (MainLayer* main = MainLayer::Instance()) main->ProfitRate();
   if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgSkillTip, std::string(kBoostItem));
 }

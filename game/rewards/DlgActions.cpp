@@ -23,19 +23,19 @@ void DlgActions::ShowTip(const std::string& text) {
 }
 
 void DlgActions::PayCoins(double amount) {
-  if (MainLayer* main = MainLayer::Get()) return main->CoinCollect(amount);
+  if (MainLayer* main = MainLayer::Instance()) return main->CoinCollect(amount);
   engine::Log::Error("no main screen for the coin flight: the coins are credited at once");
   AppData::Instance().coinCount += amount;
 }
 
 void DlgActions::PayDiamonds(double amount) {
-  if (MainLayer* main = MainLayer::Get()) return main->DiamondsCollect(amount);
+  if (MainLayer* main = MainLayer::Instance()) return main->DiamondsCollect(amount);
   engine::Log::Error("no main screen for the diamond flight: the diamonds are credited at once");
   AppData::Instance().diamonds += amount;
 }
 
 void DlgActions::SaveRecord() {
-  if (MainLayer* main = MainLayer::Get()) return main->SaveAsLanded();
+  if (MainLayer* main = MainLayer::Instance()) return main->SaveAsLanded();
   AppData::Instance().SaveData();
 }
 

@@ -92,7 +92,7 @@ void BattleHud::StartBtn() {
 void BattleHud::StartBattle() {
   AppData& data = AppData::Instance();
   DynamicData& run = DynamicData::Instance();
-  MainLayer* main = MainLayer::Get();
+  MainLayer* main = MainLayer::Instance();
   if (SDKTool* sdk = SDKTool::Instance()) sdk->UMStartLevel(std::to_string(data.curLevel));
   if (main) SetShown(main->leftCenter, false);
   run.ReSet();
@@ -118,7 +118,7 @@ void BattleHud::StartBattle() {
 void BattleHud::ResumeBattle() {
   DynamicData& run = DynamicData::Instance();
   if (TargetManager* level = TargetManager::Instance()) level->ChangeKnife();
-  MainLayer* main = MainLayer::Get();
+  MainLayer* main = MainLayer::Instance();
   if (main) {
     main->HideAirportManager();
     main->ShowBattlePanel();
@@ -132,11 +132,11 @@ void BattleHud::ResumeBattle() {
 
 void BattleHud::PauseBtn() {
   DynamicData::Instance().isPause = true;
-  if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
+  if (MainLayer* main = MainLayer::Instance()) main->ShowAirportManager();
 }
 
 void BattleHud::Settment() {
-  MainLayer* main = MainLayer::Get();
+  MainLayer* main = MainLayer::Instance();
   if (main) main->isRelive = false;
   DynamicData::Instance().ReSet();
   if (main) SetShown(main->leftCenter, true);
@@ -238,7 +238,7 @@ void BattleHud::ShowAdScore(int score, const glm::vec3& worldPos) {
       StartCoroutine(IDestroyAfter(clone, kScoreSeconds));
     }
   }
-  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+  if (MainLayer* main = MainLayer::Instance()) main->OnRefresh();
   SkillTip();
 }
 
@@ -262,11 +262,11 @@ void BattleHud::ShowSuperAwardTip() {
 // --- what the battle asks of the screen ---------------------------------------------------------------------
 
 void BattleHud::Refresh() {
-  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+  if (MainLayer* main = MainLayer::Instance()) main->OnRefresh();
 }
 
 void BattleHud::HideTopUI(int value) {
-  if (MainLayer* main = MainLayer::Get()) main->HideTopUI(value);
+  if (MainLayer* main = MainLayer::Instance()) main->HideTopUI(value);
 }
 
 void BattleHud::ShowSwipeGuide(bool shown) {
@@ -347,7 +347,7 @@ engine::Routine BattleHud::Timer(float seconds, bool ending) {
   }
   if (!ending) co_return;
   SetShown(relive, false);
-  if (MainLayer* main = MainLayer::Get()) main->isRelive = true;
+  if (MainLayer* main = MainLayer::Instance()) main->isRelive = true;
 }
 
 void BattleHud::ShowGameOver() {
@@ -357,12 +357,12 @@ void BattleHud::ShowGameOver() {
 
 engine::Routine BattleHud::IShowGameOver() {
   co_await engine::NextFrame{};
-  if (MainLayer* main = MainLayer::Get(); main && main->mainLayer) main->mainLayer->Play("Over");
+  if (MainLayer* main = MainLayer::Instance(); main && main->mainLayer) main->mainLayer->Play("Over");
   co_await engine::WaitForSeconds{1.0f};
 }
 
 void BattleHud::GuidePlayGame() {
-  MainLayer* main = MainLayer::Get();
+  MainLayer* main = MainLayer::Instance();
   if (!main || main->isGuideTwo) return;
   if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(EventKey::EventPointTwo);
   main->isGuideTwo = true;

@@ -20,7 +20,7 @@ void BattleResult::SendEndPlay(const std::string& result) {
 }
 
 void BattleResult::GiveUp() {
-  if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
+  if (MainLayer* main = MainLayer::Instance()) main->ShowAirportManager();
   if (PlaneManager* planes = PlaneManager::Instance()) {
     planes->ClearOldPlane();
     planes->Init();

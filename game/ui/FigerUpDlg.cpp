@@ -157,7 +157,7 @@ void FigerUpDlg::FinishTutorial() {
   data.completeGuids.push_back(GuideId::PlayGame);
   data.curLevel = 1;
   DynamicData::Instance().isBegain = false;
-  if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
+  if (MainLayer* main = MainLayer::Instance()) main->ShowAirportManager();
   if (MainCameraManager* rig = MainCameraManager::Instance(); rig && rig->mainCamera) {
     engine::Ref<engine::Camera> camera = rig->mainCamera;
     Tween::To([camera] { return camera ? camera->fieldOfView : kHomeFieldOfView; },
@@ -179,7 +179,7 @@ void FigerUpDlg::FinishTutorial() {
 
 void FigerUpDlg::ReturnHome() {
   BattleResult::SendEndPlay(Analytics::kLeave);
-  if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
+  if (MainLayer* main = MainLayer::Instance()) main->ShowAirportManager();
   if (PlaneManager* planes = PlaneManager::Instance()) {
     planes->ClearOldPlane();
     planes->Init();
@@ -215,7 +215,7 @@ void FigerUpDlg::PlayOn() {
     hud->BatchesShow();
     hud->ShowCurBatch();
   }
-  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+  if (MainLayer* main = MainLayer::Instance()) main->OnRefresh();
 }
 
 void FigerUpDlg::CollectCoin(GameObject* start, engine::Transform* end, int count, double amount, int type) {

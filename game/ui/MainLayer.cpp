@@ -33,6 +33,7 @@
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportMainView.h"
 #include "game/workshop/AirportManager.h"
+#include "game/workshop/DelArea.h"
 
 namespace {
 
@@ -87,6 +88,11 @@ void SetActive(const engine::Ref<GameObject>& object, bool active) {
 }  // namespace
 
 // --- showing and refreshing ----------------------------------------------------------------------------
+
+void MainLayer::Awake() {
+  SceneLookup<MainLayer>::Become(this, this);
+  SceneLookup<WorkshopView>::Become(this, this);
+}
 
 void MainLayer::OnShow(const std::any& obj) {
   BaseLayer::OnShow(obj);
@@ -186,6 +192,8 @@ void MainLayer::RefreshCurExp() {
 engine::Transform* MainLayer::planeMergePoint() const {
   return synthesisPlayerLevel ? synthesisPlayerLevel->transform() : nullptr;
 }
+
+DelArea* MainLayer::recycleBin() const { return delArea ? delArea->gameObject()->GetComponent<DelArea>() : nullptr; }
 
 void MainLayer::MinimumCoinCost() {
   const AppData& data = AppData::Instance();
@@ -593,9 +601,4 @@ void MainLayer::ShowFor(GameObject* object, float seconds, engine::RoutineHandle
 engine::Routine MainLayer::IHideAfter(engine::Ref<GameObject> object, float seconds) {
   co_await engine::WaitForSeconds{seconds};
   SetActive(object, false);
-}
-
-MainLayer* MainLayer::Get() {
-  UIMgr* ui = UIMgr::Instance();
-  return ui ? ui->GetLayer<MainLayer>(LayerMain) : nullptr;
 }

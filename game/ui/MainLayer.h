@@ -16,6 +16,7 @@
 #include "game/ui/BaseLayer.h"
 #include "game/ui/BattleHud.h"
 #include "game/ui/PriceLabel.h"
+#include "game/workshop/WorkshopView.h"
 
 class BaseCoin;
 
@@ -23,10 +24,11 @@ class BaseCoin;
 // share the top bar. Money that is a reward (not slot income) reaches the balances only through the coin
 // and diamond flights started here, credited piece by piece as the icons land. Labels with a language key
 // are LocalizationTexts, so they follow the player's language.
-class MainLayer : public BaseLayer {
+class MainLayer : public BaseLayer, public WorkshopView, public SceneLookup<MainLayer> {
  public:
   // The main screen, or null before it has been created.
-  static MainLayer* Get();
+  using SceneLookup<MainLayer>::Instance;
+  using SceneLookup<MainLayer>::Required;
 
   // Scene references (set by the layer's template).
   engine::Ref<LocalizationText> curLevel;
@@ -83,6 +85,7 @@ class MainLayer : public BaseLayer {
   engine::RoutineHandle quickRateCor;
   engine::RoutineHandle mainSound;
 
+  void Awake() override;
   void OnShow(const std::any& obj = {}) override;
   void OnRefresh() override;
   void Update() override;
@@ -92,7 +95,7 @@ class MainLayer : public BaseLayer {
   // Every button of the layer reports its object's name here.
   void OnBtnListener(const std::string& name);
 
-  void RefreshCurExp();
+  void RefreshCurExp() override;
   void ShowAirportManager();
   void HideAirportManager();
   void ShowBattlePanel();
@@ -100,8 +103,8 @@ class MainLayer : public BaseLayer {
   // 0 plays "TopDown", 400 plays "TopUp"; other values do nothing.
   void HideTopUI(int value);
   void ShowRedDot() {}
-  // Where merged knives fly: the player level display.
-  engine::Transform* planeMergePoint() const;
+  engine::Transform* planeMergePoint() const override;
+  DelArea* recycleBin() const override;
   // Sets nowPlaneLevel, costCoin and the candidate range from the record.
   void MinimumCoinCost();
   // Brings AppData.averageProfit up to date (unchanged while the grid holds no knife).
@@ -110,16 +113,15 @@ class MainLayer : public BaseLayer {
   // Flies count icons of type (BaseCoin::kCoin or kDiamond) from startPos (local to the flight layer) to endPos and
   // credits coin in total, each icon's share (FlightShares) as it lands.
   void CollectCoin(glm::vec3 startPos, engine::Transform* endPos, int count, double coin, int type);
-  void CoinCollect(double amount);
-  void DiamondsCollect(double amount);
+  void CoinCollect(double amount) override;
+  void DiamondsCollect(double amount) override;
   void BattleCoinCollect(double amount);
   void OfflineCoin(double amount);
   // Saves the record as it will be once everything flying has landed; the balances on screen keep rising
   // as the icons arrive.
   void SaveAsLanded();
-  // Pays a recycled knife half a second later; a second recycle before then joins its payout.
-  void DelAreaPlane(double coin);
-  void CoinBeat();
+  void DelAreaPlane(double coin) override;
+  void CoinBeat() override;
   void QuickRate();
   void ProfitRate();
 

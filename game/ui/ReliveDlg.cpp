@@ -107,7 +107,7 @@ void ReliveDlg::Revive() {
   run.isRelive = true;
   run.isBegain = true;
   run.curKnifeCount = kReviveKnives;
-  if (MainLayer* main = MainLayer::Get()) main->HideRedKnife();
+  if (MainLayer* main = MainLayer::Instance()) main->HideRedKnife();
   DlgActions::Close(this);
   if (TargetManager* level = TargetManager::Instance()) level->ChangeKnife();
 }

@@ -14,12 +14,12 @@
 #include "game/core/EventManager.h"
 #include "game/core/Utils.h"
 #include "game/sdk/Analytics.h"
-#include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportMainView.h"
 #include "game/workshop/AirportManager.h"
 #include "game/workshop/Box.h"
 #include "game/workshop/DelArea.h"
+#include "game/workshop/WorkshopView.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ void DragOnPic::OnBeginDrag(engine::PointerEventData& eventData) {
 }
 
 void DragOnPic::ShowSalePrice() const {
-  MainLayer* main = MainLayer::Get();
-  DelArea* bin = main && main->delArea ? main->delArea->gameObject()->GetComponent<DelArea>() : nullptr;
+  WorkshopView* main = WorkshopView::Instance();
+  DelArea* bin = main ? main->recycleBin() : nullptr;
   if (bin) bin->ShowPrice(RecyclePayout(id, AppData::Instance().coinRatesDic()[id]));
 }
 
@@ -266,7 +266,7 @@ void DragOnPic::Recycle(GameObject* area) {
     if (auto* cloud = area->GetChild(0)->GetComponent<engine::Animator>()) cloud->Play(DelArea::kCloudAnim);
   // The sold knife is gone for good: it leaves the grid now, so no later save can count it.
   Box::Remove(gameObject());
-  if (MainLayer* main = MainLayer::Get()) main->DelAreaPlane(payout);
+  if (WorkshopView* main = WorkshopView::Instance()) main->DelAreaPlane(payout);
 }
 
 // --- battle knife and taps ------------------------------------------------------------------------------
@@ -282,7 +282,7 @@ void DragOnPic::FinishDrag() {
   // A knife merging into its new slot stays out of reach until the slot has raised it.
   Box* slot = SlotOf(gameObject()->parent());
   cg->blocksRaycasts = !(slot && slot->isMerging());
-  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+  if (WorkshopView* main = WorkshopView::Instance()) main->OnRefresh();
 }
 
 void DragOnPic::OnPointerClick(engine::PointerEventData& /*eventData*/) {
@@ -301,5 +301,5 @@ void DragOnPic::OpenBox() {
   SoundManager::PlaySound(OpenGift);
   if (slot && slot->particle) slot->particle->Play();
   SaveGrid();
-  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+  if (WorkshopView* main = WorkshopView::Instance()) main->OnRefresh();
 }

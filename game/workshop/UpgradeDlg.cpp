@@ -11,9 +11,9 @@
 #include "game/sdk/AdType.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
-#include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportManager.h"
+#include "game/workshop/WorkshopView.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ void UpgradeDlg::SendRewardEvents(double factor, const std::string& method) cons
 }
 
 void UpgradeDlg::PayReward(double factor) {
-  MainLayer* main = MainLayer::Get();
+  WorkshopView* main = WorkshopView::Instance();
   if (!main) {
     engine::Log::Error("UpgradeDlg: no main screen to fly the reward to");
     return;
