@@ -17,8 +17,6 @@
 
 namespace {
 
-engine::Ref<KnifeManager> lastEnabled;
-
 constexpr int kSpecialKnife = 30;
 constexpr int kFireStreak = 3;
 
@@ -34,11 +32,9 @@ bool CameraTurning() {
 
 }  // namespace
 
-KnifeManager* KnifeManager::Instance() { return lastEnabled.get(); }
-
 std::string KnifeManager::KnifePath(int model) { return "KnifePrefabs/Knife0" + std::to_string(model); }
 
-void KnifeManager::OnEnable() { lastEnabled = this; }
+void KnifeManager::OnEnable() { Become(this, this); }
 
 void KnifeManager::Init() {
   DynamicData& run = DynamicData::Instance();

@@ -19,8 +19,6 @@
 
 namespace {
 
-engine::Ref<TargetManager> current;
-
 // The tutorial level: four stages, three of them with targets placed in the template.
 constexpr int kTutorialBatches = 4;
 constexpr int kTutorialTargetBatches = 3;
@@ -49,15 +47,11 @@ const std::vector<glm::vec3> TargetManager::leftV = {{0.8f, -0.64f, -9.74f},
                                                      {-0.8f, -0.64f, 9.74f},
                                                      {-8.84f, -0.64f, 4.18f}};
 
-TargetManager* TargetManager::Instance() { return current.get(); }
-
-void TargetManager::MakeCurrent() { current = this; }
+void TargetManager::MakeCurrent() { Become(this, this); }
 
 void TargetManager::Awake() { MakeCurrent(); }
 
-void TargetManager::OnDestroy() {
-  if (current == this) current.reset();
-}
+void TargetManager::OnDestroy() { Leave(this); }
 
 void TargetManager::Init() {
   DynamicData& run = DynamicData::Instance();
