@@ -1,0 +1,13 @@
+#pragma once
+#include "game/bosses/LevelWin.h"
+#include "game/core/AppData.h"
+#include "game/core/DynamicData.h"
+
+// What the game keeps beyond a scene, back to a new player's before a battle: no player record loaded yet, a
+// new run state, no won level waiting to be settled. Every fixture starts and ends with it, so no test sees
+// another one's game.
+inline void ResetGameState() {
+  AppData::ResetForTests();
+  DynamicData::Instance() = DynamicData();
+  LevelWin::Instance().Reset();
+}
