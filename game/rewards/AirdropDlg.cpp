@@ -5,6 +5,7 @@
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
+#include "game/sdk/SDKTool.h"
 #include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 
@@ -57,7 +58,7 @@ void AirdropDlg::BuyWithAdvert() {
   isAd = true;
   ReportOffer("广告");
   engine::Ref<AirdropDlg> self(this);
-  DlgActions::ShowVideo(isFourPlane ? AdScene::kAirdropKnives : AdScene::kAirdropBoost, [self] {
+  SDKTool::ShowVideo(isFourPlane ? AdScene::kAirdropKnives : AdScene::kAirdropBoost, [self] {
     if (!self || !self->isAd || !self->gameObject()->activeSelf()) return;
     self->Grant();
     DlgActions::Close(self.get());

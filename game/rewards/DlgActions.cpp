@@ -39,13 +39,6 @@ void DlgActions::SaveRecord() {
   AppData::Instance().SaveData();
 }
 
-void DlgActions::ShowVideo(const std::string& scene, Action onSuccess) {
-  SDKTool* sdk = SDKTool::Required();
-  if (!sdk) return;
-  sdk->Temp(nullptr);
-  sdk->ShowAd(AdTypeName(AdType::Video), scene, std::move(onSuccess));
-}
-
 std::string DlgActions::Localized(const std::string& key) {
   LocalizationManager* manager = LocalizationManager::Instance();
   return manager ? manager->GetString(key) : std::string();

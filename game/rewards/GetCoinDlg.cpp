@@ -5,6 +5,7 @@
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
+#include "game/sdk/SDKTool.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void GetCoinDlg::BuyWithAdvert() {
                        Analytics::Real(AppData::Instance().coinCount))
       .Send();
   engine::Ref<GetCoinDlg> self(this);
-  DlgActions::ShowVideo(AdScene::kCoins, [self, coins] {
+  SDKTool::ShowVideo(AdScene::kCoins, [self, coins] {
     if (!self || !self->isAd || !self->gameObject()->activeSelf()) return;
     DlgActions::PayCoins(coins);
     DlgActions::Close(self.get());

@@ -139,7 +139,7 @@ void SignDlg::SignInByAdvert() {
     return;
   }
   engine::Ref<SignDlg> self(this);
-  DlgActions::ShowVideo(AdScene::kSignIn, [self] {
+  SDKTool::ShowVideo(AdScene::kSignIn, [self] {
     if (self && self->isAd && self->gameObject()->activeSelf()) self->SignIn(true);
   });
 }

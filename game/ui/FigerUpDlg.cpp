@@ -113,7 +113,7 @@ void FigerUpDlg::AskForDouble() {
   if (isAd || claimed_) return;
   isAd = true;
   engine::Ref<FigerUpDlg> self(this);
-  DlgActions::ShowVideo(AdScene::kLevelWin, [self] {
+  SDKTool::ShowVideo(AdScene::kLevelWin, [self] {
     if (!self || self->claimed_ || !self->gameObject()->activeInHierarchy()) return;
     self->isDoubled = true;
     self->Claim();

@@ -336,8 +336,7 @@ void MainLayer::QuickUpgradeByAd() {
   if (!sdk) return;
   engine::Ref<MainLayer> self(this);
   // A failed advert grants nothing; the button stays inert until the next battle start clears isAd.
-  sdk->Temp(nullptr);
-  sdk->ShowAd(AdTypeName(AdType::Video), AdScene::kMain, [self] {
+  sdk->ShowVideo(AdScene::kMain, [self] {
     if (!self) return;
     AppData& data = AppData::Instance();
     data.curQuickTime = std::min(data.curQuickTime + kSpeedUpGrant, kSpeedUpCap);

@@ -14,6 +14,7 @@
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
+#include "game/sdk/SDKTool.h"
 #include "game/ui/BattleResult.h"
 #include "game/ui/MainLayer.h"
 
@@ -97,7 +98,7 @@ void ReliveDlg::WatchAdvert() {
   isAd = true;
   Analytics::Revive(CurrentBattle()).Send();
   engine::Ref<ReliveDlg> self(this);
-  DlgActions::ShowVideo(AdScene::kRevive, [self] {
+  SDKTool::ShowVideo(AdScene::kRevive, [self] {
     if (self && self->gameObject()->activeSelf()) self->Revive();
   });
 }

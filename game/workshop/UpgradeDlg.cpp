@@ -46,7 +46,6 @@ double UpgradeDlg::CoinReward(int playerLevel) {
 void UpgradeDlg::OnShow(const DlgArg& obj) {
   BaseDlg::OnShow(obj);
   SetAdPending(false);
-  ++opening_;
   OpenSlot();
   SoundManager::PlaySound(LevelUp);
   Fill();
@@ -111,10 +110,9 @@ void UpgradeDlg::AdGetReward() {
   SDKTool* sdk = SDKTool::Instance();
   if (!sdk) return;
   engine::Ref<UpgradeDlg> self(this);
-  int opening = opening_;
-  sdk->ShowAd(AdTypeName(AdType::Video), AdScene::kPlayerUpgrade, [self, opening] {
+  sdk->ShowVideo(AdScene::kPlayerUpgrade, [self] {
     UpgradeDlg* dlg = self.get();
-    if (!dlg || dlg->opening_ != opening || !dlg->gameObject()->activeSelf()) return;
+    if (!dlg || !dlg->isAd || !dlg->gameObject()->activeSelf()) return;
     dlg->PayReward(kAdFactor);
     dlg->OnHide();
   });
