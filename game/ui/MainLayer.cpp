@@ -28,7 +28,6 @@
 #include "game/sdk/AdType.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
-#include "game/ui/FlightShares.h"
 #include "game/ui/IconFlight.h"
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportMainView.h"
@@ -407,9 +406,9 @@ glm::vec3 MainLayer::FlightLocal(engine::Transform* object) const {
 }
 
 void MainLayer::CollectCoin(glm::vec3 startPos, engine::Transform* endPos, int count, double coin, int type) {
-  if (count <= 0 || !endPos) return Credit(coin, type);
+  if (count <= 0 || !endPos) return FlightBooks::Credit(coin, type);
   const float step = 2.0f * float(M_PI) / float(count);
-  const std::vector<double> shares = FlightShares::Split(coin, count);
+  const std::vector<double> shares = FlightBooks::Shares(coin, count);
   for (int i = 0; i < count; ++i) FlyIcon(startPos, endPos, float(i) * step, shares[size_t(i)], type);
 }
 
@@ -423,7 +422,7 @@ void MainLayer::FlyIcon(glm::vec3 startPos, engine::Transform* endPos, float ang
                                                    })
                                   : nullptr;
   auto* icon = dynamic_cast<BaseCoin*>(unit);
-  if (!icon) return Credit(share, type);  // no icon to show: the money still arrives
+  if (!icon) return FlightBooks::Credit(share, type);  // no icon to show: the money still arrives
   GameObject* object = icon->gameObject();
   object->SetParent(model->parent(), false);
   engine::Transform* t = object->transform();
@@ -431,7 +430,7 @@ void MainLayer::FlyIcon(glm::vec3 startPos, engine::Transform* endPos, float ang
   t->localScale = scale;
   t->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   t->localPosition = startPos + kIconLift;
-  flights_.push_back({icon, share, type});
+  books_.Add(object, share, type);
 
   engine::Ref<MainLayer> self(this);
   engine::Ref<BaseCoin> flying(icon);
@@ -442,42 +441,23 @@ void MainLayer::FlyIcon(glm::vec3 startPos, engine::Transform* endPos, float ang
 }
 
 void MainLayer::Land(engine::Ref<BaseCoin> icon, engine::Ref<engine::Transform> endPos) {
-  auto it = std::find_if(flights_.begin(), flights_.end(), [&](const Flight& f) { return f.icon == icon; });
-  if (it == flights_.end()) return;
-  const Flight flight = *it;
-  flights_.erase(it);
+  if (!icon || !books_.Land(icon->gameObject())) return;
   if (endPos && !isScaleCoin) Pulse(endPos.get(), kLandPulse);
-  if (icon) {
-    Tween::Kill(icon->transform());
-    if (PoolManager* pools = PoolManager::Instance()) pools->SetUnit(icon.get());
-  }
-  Credit(flight.share, flight.type);
+  Tween::Kill(icon->transform());
+  if (PoolManager* pools = PoolManager::Instance()) pools->SetUnit(icon.get());
   SoundManager::PlaySound(Coin);
   OnRefresh();
 }
 
-void MainLayer::Credit(double amount, int type) {
-  AppData& data = AppData::Instance();
-  if (type == BaseCoin::kDiamond)
-    data.diamonds += amount;
-  else
-    data.coinCount += amount;
-}
-
 // Everything still on its way is credited now (the recycle payout too) and the record saved.
 void MainLayer::LandAll() {
-  if (pendingRecycle_ <= 0 && flights_.empty()) return;
+  if (pendingRecycle_ <= 0 && books_.empty()) return;
   StopCoroutine(delAreaPlane);
-  Credit(pendingRecycle_, BaseCoin::kCoin);
+  FlightBooks::Credit(pendingRecycle_, BaseCoin::kCoin);
   pendingRecycle_ = 0;
-  std::vector<Flight> flights;
-  flights.swap(flights_);
-  for (const Flight& flight : flights) {
-    if (flight.icon) {
-      Tween::Kill(flight.icon->transform());
-      if (PoolManager* pools = PoolManager::Instance()) pools->SetUnit(flight.icon.get());
-    }
-    Credit(flight.share, flight.type);
+  for (GameObject* icon : books_.LandAll()) {
+    Tween::Kill(icon->transform());
+    if (PoolManager* pools = PoolManager::Instance()) pools->SetUnit(icon->GetComponent<BaseCoin>());
   }
   AppData::Instance().SaveData();
   OnRefresh();
@@ -487,8 +467,8 @@ void MainLayer::SaveAsLanded() {
   AppData& data = AppData::Instance();
   const double coins = data.coinCount;
   const double diamonds = data.diamonds;
-  Credit(pendingRecycle_, BaseCoin::kCoin);
-  for (const Flight& flight : flights_) Credit(flight.share, flight.type);
+  FlightBooks::Credit(pendingRecycle_, BaseCoin::kCoin);
+  books_.CreditInAir();
   data.SaveData();
   data.coinCount = coins;
   data.diamonds = diamonds;

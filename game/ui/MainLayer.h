@@ -15,6 +15,7 @@
 #include "game/config/LocalizationText.h"
 #include "game/ui/BaseLayer.h"
 #include "game/ui/BattleHud.h"
+#include "game/ui/FlightBooks.h"
 #include "game/ui/PriceLabel.h"
 #include "game/workshop/WorkshopView.h"
 
@@ -185,7 +186,7 @@ class MainLayer : public BaseLayer, public WorkshopView, public SceneLookup<Main
   }
 
   // Icons flying now.
-  int flyingIcons() const { return int(flights_.size()); }
+  int flyingIcons() const { return books_.flying(); }
 
  private:
   static constexpr float kAirdropPeriod = 60.0f;
@@ -193,13 +194,6 @@ class MainLayer : public BaseLayer, public WorkshopView, public SceneLookup<Main
   static constexpr float kBoostEffectSeconds = 5.0f;
   static constexpr int kFlightIcons = 20;
   static constexpr int kRecycleIcons = 10;
-
-  // One icon on its way, with the money it brings.
-  struct Flight {
-    engine::Ref<BaseCoin> icon;
-    double share = 0;
-    int type = 0;
-  };
 
   void AddIconTemplates();
   void SetPanel(engine::CanvasGroup* panel, bool shown);
@@ -218,7 +212,6 @@ class MainLayer : public BaseLayer, public WorkshopView, public SceneLookup<Main
   glm::vec3 FlightLocal(engine::Transform* object) const;
   void FlyIcon(glm::vec3 startPos, engine::Transform* endPos, float angle, double share, int type);
   void Land(engine::Ref<BaseCoin> icon, engine::Ref<engine::Transform> endPos);
-  void Credit(double amount, int type);
   void LandAll();
   void Pulse(engine::Transform* counter, float scale);
   void ShowFor(engine::GameObject* object, float seconds, engine::RoutineHandle& handle);
@@ -229,7 +222,7 @@ class MainLayer : public BaseLayer, public WorkshopView, public SceneLookup<Main
   engine::Routine IDelAreaPlane();
   engine::Routine IHideAfter(engine::Ref<engine::GameObject> object, float seconds);
 
-  std::vector<Flight> flights_;
+  FlightBooks books_;
   PriceLabel buyPrice_;
   double pendingRecycle_ = 0;
   engine::RoutineHandle airdropHide_;
