@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/ArenaThemes.h"
 #include "game/battle/BattleView.h"
 #include "game/battle/KnifeObj.h"
 #include "game/battle/KnifeShock.h"
@@ -50,15 +51,8 @@ int ThemeId() {
 }
 
 std::optional<SoundId> BossMissSound(int themeId) {
-  switch (themeId) {
-    case 1: return BossMiss2;
-    case 2: return BossMiss1;
-    case 3: return BossMiss3;
-    case 4: return BossMiss4;
-    case 5: return BossMiss5;
-    case 6: return BossMiss6;
-    default: return std::nullopt;
-  }
+  const ArenaThemeRow* theme = ArenaThemes::Of(themeId);
+  return theme ? std::optional<SoundId>(theme->bossMiss) : std::nullopt;
 }
 
 // The coin level's marker under the finger: where the camera's ray through the pointer meets the touch plane.

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/ArenaThemes.h"
 #include "game/battle/MainCameraManager.h"
 #include "game/battle/TargetManager.h"
 #include "game/config/LocalizationManager.h"
@@ -69,15 +70,8 @@ void BattleHud::Awake() {
 }
 
 std::optional<SoundId> BattleHud::ThemeMusic(int themeId) {
-  switch (themeId) {
-    case 1: return SobeitMain;
-    case 2: return MagmaMain;
-    case 3: return SwampMain;
-    case 4: return SnowMain;
-    case 5:
-    case 6: return SoundMain;
-    default: return std::nullopt;
-  }
+  const ArenaThemeRow* theme = ArenaThemes::Of(themeId);
+  return theme ? std::optional<SoundId>(theme->nextMusic) : std::nullopt;
 }
 
 // --- starting, pausing, restarting ---------------------------------------------------------------------

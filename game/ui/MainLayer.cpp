@@ -16,6 +16,7 @@
 #include "game/assets/BasePool.h"
 #include "game/assets/PoolManager.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/ArenaThemes.h"
 #include "game/battle/TargetManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
@@ -270,9 +271,8 @@ void MainLayer::HideAirportManager() {
 
 void MainLayer::PlayBattleMusic(int themeId) {
   if (!GuideDone(GuideId::PlayGame)) return SoundManager::PlaySound(SobeitMain, true);
-  static const std::map<int, SoundId> kThemeMusic{
-      {1, SoundMain}, {2, SobeitMain}, {3, MagmaMain}, {4, SwampMain}, {5, SnowMain}};
-  if (auto it = kThemeMusic.find(themeId); it != kThemeMusic.end()) SoundManager::PlaySound(it->second, true);
+  const ArenaThemeRow* theme = ArenaThemes::Of(themeId);
+  if (theme && theme->music) SoundManager::PlaySound(*theme->music, true);
 }
 
 void MainLayer::ShowBattlePanel() { SetPanel(BattlePanel.get(), true); }
