@@ -39,9 +39,9 @@ class PlaneManager : public MonoSingleton<PlaneManager> {
   engine::RoutineHandle changColor;
 
   // The tutorial arena's look, set at once.
-  static inline const SkyColors kGuideSky = ArenaThemes::Of(ArenaThemes::kTutorialTheme)->sky;
-  static inline const glm::vec4 kGuideFogColor = ArenaThemes::Of(ArenaThemes::kTutorialTheme)->fog;
-  static inline const float kGuideFogDis = ArenaThemes::Of(ArenaThemes::kTutorialTheme)->fogDistance;
+  static constexpr SkyColors kGuideSky = ArenaThemes::kRows[ArenaThemes::kTutorialTheme - 1].sky;
+  static constexpr glm::vec4 kGuideFogColor = ArenaThemes::kRows[ArenaThemes::kTutorialTheme - 1].fog;
+  static constexpr float kGuideFogDis = ArenaThemes::kRows[ArenaThemes::kTutorialTheme - 1].fogDistance;
 
   engine::Transform* plane() const;
 
