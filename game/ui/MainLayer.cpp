@@ -162,7 +162,7 @@ void MainLayer::OnRefresh() {
   SetLabel(avProfit.get(), Utils::SetNumGUI(double(data.averageProfit)) + LocalizationManager::GetRunString("/S"));
   SetLabel(nowScore.get(), std::to_string(run.hitCount));
   if (curBuyPlane) curBuyPlane->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(nowPlaneLevel));
-  ShowCurKnife();
+  if (battleHud) battleHud->ShowCurKnife();
   if (skillRate) skillRate->fillAmount = run.skillRate;
 }
 
@@ -310,7 +310,7 @@ void MainLayer::OnBtnListener(const std::string& name) {
   } else if (name == "PauseBtn") {
     if (battleHud) battleHud->PauseBtn();
   } else if (name == "ReStartBtn") {
-    Settment();
+    if (battleHud) battleHud->Settment();
   } else if (name == "TimeBtn") {
     run.isTimeScale = !run.isTimeScale;
     run.timeScale = run.isTimeScale ? kFastTimeScale : kSlowTimeScale;

@@ -103,7 +103,6 @@ class MainLayer : public BaseLayer, public WorkshopView, public SceneLookup<Main
   void HideBattlePanel();
   // 0 plays "TopDown", 400 plays "TopUp"; other values do nothing.
   void HideTopUI(int value);
-  void ShowRedDot() {}
   engine::Transform* planeMergePoint() const override;
   DelArea* recycleBin() const override;
   // Sets nowPlaneLevel, costCoin and the candidate range from the record.
@@ -126,63 +125,9 @@ class MainLayer : public BaseLayer, public WorkshopView, public SceneLookup<Main
   void QuickRate();
   void ProfitRate();
 
-  // The battle operations, done by the battle half.
-  void BatchesShow() {
-    if (battleHud) battleHud->BatchesShow();
-  }
-  void ShowCurBatch() {
-    if (battleHud) battleHud->ShowCurBatch();
-  }
-  void ShowCurKnife() {
-    if (battleHud) battleHud->ShowCurKnife();
-  }
+  // The knife marks go dark (the revive dialog's new knives).
   void HideRedKnife() {
     if (battleHud) battleHud->HideRedKnife();
-  }
-  void ShowMissed() {
-    if (battleHud) battleHud->ShowMissed();
-  }
-  void ShowPraise() {
-    if (battleHud) battleHud->ShowPraise();
-  }
-  void ShowPraise(int i) {
-    if (battleHud) battleHud->ShowPraise(i);
-  }
-  void ShowPraiseSkill() {
-    if (battleHud) battleHud->ShowPraiseSkill();
-  }
-  void ShowAdScore(int score, const glm::vec3& worldPos) {
-    if (battleHud) battleHud->ShowAdScore(score, worldPos);
-  }
-  void ShowBossTip() {
-    if (battleHud) battleHud->ShowBossTip();
-  }
-  void ShowSuperAwardTip() {
-    if (battleHud) battleHud->ShowSuperAwardTip();
-  }
-  void CoinTimeBackPoint() {
-    if (battleHud) battleHud->CoinTimeBackPoint();
-  }
-  void ChangeMainSound() {
-    if (battleHud) battleHud->ChangeMainSound();
-  }
-  void Relive() {
-    if (battleHud) battleHud->Relive();
-  }
-  void OverGame() {
-    if (battleHud) battleHud->OverGame();
-  }
-  void ShowGameOver() {
-    if (battleHud) battleHud->ShowGameOver();
-  }
-  void GuidePlayGame() {
-    if (battleHud) battleHud->GuidePlayGame();
-  }
-  void Settment() {
-    if (battleHud) battleHud->Settment();
-  }
-  void CreateKnife() {
-    if (battleHud) battleHud->CreateKnife();
   }
 
   // Icons flying now.
