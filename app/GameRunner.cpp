@@ -23,7 +23,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/storage/SettingsStore.h"
-#include "game/core/App.h"
+#include "game/ui/App.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include "engine/render/WorldRenderer.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/UiRenderer.h"
-#include "game/core/App.h"
 #include "game/core/AppData.h"
+#include "game/ui/App.h"
 #include "game/ui/SplashLayer.h"
 #include "game/ui/UIMgr.h"
 

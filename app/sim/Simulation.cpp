@@ -20,7 +20,7 @@
 #include "engine/core/World.h"
 #include "game/battle/Knife.h"
 #include "game/bosses/LevelWin.h"
-#include "game/core/App.h"
+#include "game/ui/App.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Economy.h"
@@ -155,8 +155,8 @@ void Simulation::Relaunch() {
 }
 
 void Simulation::WaitForWorkshop() {
-  for (int frame = 0; frame < kLoadingMaxFrames && !MainLayer::Get(); ++frame) BotHands::Frames(1);
-  if (!MainLayer::Get()) engine::Log::Error("simulator: the workshop did not come up after loading");
+  for (int frame = 0; frame < kLoadingMaxFrames && !MainLayer::Instance(); ++frame) BotHands::Frames(1);
+  if (!MainLayer::Instance()) engine::Log::Error("simulator: the workshop did not come up after loading");
 }
 
 bool Simulation::WriteCsv() const {

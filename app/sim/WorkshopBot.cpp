@@ -18,7 +18,7 @@ constexpr const char* kAirdropButton = "MainLayer/Airdrop";
 bool IsKnife(int id) { return id > 0; }
 
 const MainLayer* BuyButton() {
-  MainLayer* main = MainLayer::Get();
+  MainLayer* main = MainLayer::Instance();
   if (main) main->MinimumCoinCost();
   return main;
 }

@@ -4,13 +4,13 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/BattleView.h"
 #include "game/battle/HitScore.h"
 #include "game/battle/Knife.h"
 #include "game/battle/TargetManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/sdk/SDKTool.h"
-#include "game/ui/BattleHud.h"
 
 namespace {
 
@@ -55,15 +55,15 @@ void CoinMove::HitBy(Knife* flying) {
   flying->DesTarget();
   Break();
   DynamicData& run = DynamicData::Instance();
-  BattleHud* hud = BattleHud::Get();
-  if (hud) hud->ShowPraise();
+  BattleView* view = BattleView::Instance();
+  if (view) view->ShowPraise();
   if (SDKTool* sdk = SDKTool::Instance()) sdk->Vibrations(kVibrateMs, AppData::Instance().isShock);
   run.skillRate += kSkillCharge;
   run.hitFire += 1;
-  if (hud) hud->ShowPraise();
+  if (view) view->ShowPraise();
   SoundManager::PlaySound(HitPig);
   AddIncome();
-  if (hud) hud->ShowAdScore(run.hitFire, flying->transform()->position());
+  if (view) view->ShowAdScore(run.hitFire, flying->transform()->position());
 }
 
 // The knife's tip or its handle end lies on (in practice inside) the pig's collider.
@@ -109,10 +109,10 @@ void CoinMove::OnTriggerEnter(engine::Collider* other) {
   if (player && knife) knife->DesTarget();
   Break();
   if (player)
-    if (BattleHud* hud = BattleHud::Get()) hud->ShowPraise();
+    if (BattleView* view = BattleView::Instance()) view->ShowPraise();
   SoundManager::PlaySound(HitPig);
   AddIncome();
   if (knife)
-    if (BattleHud* hud = BattleHud::Get())
-      hud->ShowAdScore(DynamicData::Instance().hitFire, knife->transform()->position());
+    if (BattleView* view = BattleView::Instance())
+      view->ShowAdScore(DynamicData::Instance().hitFire, knife->transform()->position());
 }

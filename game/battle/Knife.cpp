@@ -15,6 +15,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/ArenaThemes.h"
+#include "game/battle/BattleView.h"
 #include "game/battle/KnifeObj.h"
 #include "game/battle/KnifeShock.h"
 #include "game/battle/KnifeSwing.h"
@@ -24,8 +26,6 @@
 #include "game/core/EventManager.h"
 #include "game/core/Utils.h"
 #include "game/tutorial/TutorialMode.h"
-#include "game/ui/BattleHud.h"
-#include "game/ui/MainLayer.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void Shake(int value) {
 }
 
 void Refresh() {
-  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+  if (BattleView* view = BattleView::Instance()) view->Refresh();
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -52,28 +52,22 @@ int ThemeId() {
 }
 
 std::optional<SoundId> BossMissSound(int themeId) {
-  switch (themeId) {
-    case 1: return BossMiss2;
-    case 2: return BossMiss1;
-    case 3: return BossMiss3;
-    case 4: return BossMiss4;
-    case 5: return BossMiss5;
-    case 6: return BossMiss6;
-    default: return std::nullopt;
-  }
+  const ArenaThemeRow* theme = ArenaThemes::Of(themeId);
+  return theme ? std::optional<SoundId>(theme->bossMiss) : std::nullopt;
 }
 
 // The coin level's marker under the finger: where the camera's ray through the pointer meets the touch plane.
 void UpdateTouchMarker() {
-  BattleHud* hud = BattleHud::Get();
+  BattleView* view = BattleView::Instance();
+  engine::GameObject* marker = view ? view->TouchMarker() : nullptr;
   engine::Camera* camera = engine::Camera::main();
-  if (!hud || !hud->effectPoint || !camera) return;
+  if (!marker || !camera) return;
   engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
   engine::RaycastHit hit;
   if (!engine::Physics::Raycast(ray.origin, ray.direction, kTouchRayLength, kTouchLayerMask, hit)) return;
-  bool touching = engine::Input::touchCount() > 0 || BattleHud::IsSweeping();
-  hud->effectPoint->SetActive(touching);
-  hud->effectPoint->transform()->localPosition = Utils::WorldToUGUIPosition(hit.point);
+  bool touching = engine::Input::touchCount() > 0 || BattleView::IsSweeping();
+  marker->SetActive(touching);
+  marker->transform()->localPosition = Utils::WorldToUGUIPosition(hit.point);
 }
 
 }  // namespace
@@ -119,8 +113,8 @@ void Knife::FixedUpdate() {
   if (isHit()) return;
   if (run.isCoinLevel) {
     UpdateTouchMarker();
-  } else if (BattleHud* hud = BattleHud::Get(); hud && hud->effectPoint) {
-    hud->effectPoint->SetActive(false);
+  } else if (BattleView* view = BattleView::Instance(); view && view->TouchMarker()) {
+    view->TouchMarker()->SetActive(false);
   }
   if (isLaunching || run.isCoinLevel || run.isGuideLine) return;
   Swing();
@@ -222,7 +216,7 @@ void Knife::CountMiss() {
   DynamicData& run = DynamicData::Instance();
   run.hitFire = 0;
   run.curKnifeCount -= 1;
-  if (MainLayer* main = MainLayer::Get()) main->ShowMissed();
+  if (BattleView* view = BattleView::Instance()) view->ShowMissed();
   run.miss += 1;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/assets/SoundManager.h"
 #include "game/battle/BattleFlow.h"
+#include "game/battle/BattleView.h"
 #include "game/battle/CoinAim.h"
 #include "game/battle/Knife.h"
 #include "game/battle/MainCameraManager.h"
@@ -14,12 +15,8 @@
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/tutorial/TutorialMode.h"
-#include "game/ui/BattleHud.h"
-#include "game/ui/UIMgr.h"
 
 namespace {
-
-engine::Ref<KnifeManager> lastEnabled;
 
 constexpr int kSpecialKnife = 30;
 constexpr int kFireStreak = 3;
@@ -36,11 +33,9 @@ bool CameraTurning() {
 
 }  // namespace
 
-KnifeManager* KnifeManager::Instance() { return lastEnabled.get(); }
-
 std::string KnifeManager::KnifePath(int model) { return "KnifePrefabs/Knife0" + std::to_string(model); }
 
-void KnifeManager::OnEnable() { lastEnabled = this; }
+void KnifeManager::OnEnable() { Become(this, this); }
 
 void KnifeManager::Init() {
   DynamicData& run = DynamicData::Instance();
@@ -49,7 +44,7 @@ void KnifeManager::Init() {
     return;
   }
   BattleFlow::Instance().KnivesOut();
-  if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(run.reliveCount == 0 ? DlgRelive : DlgFail);
+  if (BattleView* view = BattleView::Instance()) view->OfferRevive(run.reliveCount == 0);
 }
 
 void KnifeManager::CreatKnife() {
@@ -119,7 +114,7 @@ Knife* KnifeManager::Create(float angle) {
 
 void KnifeManager::FixedUpdate() {
   knifeTimer += engine::Time::fixedDeltaTime;
-  if (!DynamicData::Instance().isCoinLevel || !BattleHud::IsSweeping()) return;
+  if (!DynamicData::Instance().isCoinLevel || !BattleView::IsSweeping()) return;
   FireCoinKnife();
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/core/SceneLookup.h"
 
 class Knife;
 
 // The knife stand of one stage. Its children are the knives on it: one in normal batches; in the coin level
 // a new one waits behind the one being thrown. Only the current stage's stand is enabled.
-class KnifeManager : public engine::Component {
+class KnifeManager : public engine::Component, public SceneLookup<KnifeManager> {
  public:
-  // The stand last enabled (the current stage's), or null.
-  static KnifeManager* Instance();
+  // Instance(): the stand last enabled (the current stage's), or null.
 
   float knifeTimer = 0.0f;
 

@@ -9,13 +9,13 @@
 #include "engine/core/TimeScale.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "game/battle/BattleView.h"
 #include "game/battle/KnifeSkillMove.h"
 #include "game/battle/SkillFan.h"
 #include "game/battle/TargetManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/tutorial/TutorialMode.h"
-#include "game/ui/MainLayer.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ engine::Routine KnifeObj::IRotate() {
 }
 
 void KnifeObj::Skill(int id) {
-  if (MainLayer* main = MainLayer::Get()) main->ShowPraise(kSkillPraise);
+  if (BattleView* view = BattleView::Instance()) view->ShowPraise(kSkillPraise);
   if (TutorialMode::BattleOn()) {
     StopCoroutine(skillCor);
     skillCor = StartCoroutine(ISkill());

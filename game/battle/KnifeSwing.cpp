@@ -1,4 +1,5 @@
 #include "game/battle/KnifeSwing.h"
+#include "game/battle/ArenaThemes.h"
 
 #include <cmath>
 
@@ -14,7 +15,8 @@ int KnifeSwing::NextDir(float z, int dir, bool bossRange) {
 }
 
 bool KnifeSwing::BossRange(int curBatch, int sumBatch, int themeId) {
-  return curBatch == sumBatch && (themeId == 1 || themeId == 3);
+  const ArenaThemeRow* theme = ArenaThemes::Of(themeId);
+  return curBatch == sumBatch && theme && theme->bossStageMoves;
 }
 
 float KnifeSwing::Normalize(float degrees) {

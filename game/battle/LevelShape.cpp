@@ -1,4 +1,5 @@
 #include "game/battle/LevelShape.h"
+#include "game/battle/ArenaThemes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr float kStageHeight = -0.64f;
+constexpr int kFirstBossPathBatches = 3;  // the boss path's first place is for a level of 3 batches
 constexpr int kOneSidedAbove = 10;
 constexpr int kRightFrom = 86;
 constexpr int kLeftFrom = 61;
@@ -96,24 +98,11 @@ float LevelShape::FacingAngle(const glm::vec3& local) {
 }
 
 std::optional<glm::vec3> LevelShape::BossStage(int sumBatch, int themeId) {
-  struct Row {
-    int sumBatch;
-    glm::vec2 theme1;
-    glm::vec2 theme3;
-  };
-  static constexpr Row kRows[] = {
-      {3, {8.8f, 4.24f}, {8.98f, 3.92f}},
-      {4, {0.72f, 9.65f}, {1.09f, 9.74f}},
-      {5, {-8.06f, 5.51f}, {-7.89f, 5.82f}},
-      {6, {-8.79f, -4.25f}, {-8.96f, -3.96f}},
-  };
-  if (themeId != 1 && themeId != 3) return std::nullopt;
-  for (const Row& row : kRows) {
-    if (row.sumBatch != sumBatch) continue;
-    glm::vec2 xz = themeId == 1 ? row.theme1 : row.theme3;
-    return glm::vec3(xz.x, kStageHeight, xz.y);
-  }
-  return std::nullopt;
+  const ArenaThemeRow* theme = ArenaThemes::Of(themeId);
+  const int place = sumBatch - kFirstBossPathBatches;
+  if (!theme || !theme->bossStageMoves || place < 0 || place >= int(theme->bossPath.size())) return std::nullopt;
+  const glm::vec2 xz = theme->bossPath[size_t(place)];
+  return glm::vec3(xz.x, kStageHeight, xz.y);
 }
 
 LevelShape::Layout LevelShape::LayoutOf(int curLevel, int r) {

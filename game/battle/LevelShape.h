@@ -54,7 +54,7 @@ class LevelShape {
   static FairPlace FairPoint(int count, int slot, float u2, float u3);
   // The turn about z (degrees) that points a unit's +x at the origin from its local position.
   static float FacingAngle(const glm::vec3& local);
-  // Where the boss stage node moves on themes 1 and 3; nothing elsewhere.
+  // Where the boss stage node moves on the themes whose boss stage moves (ArenaThemes); nothing elsewhere.
   static std::optional<glm::vec3> BossStage(int sumBatch, int themeId);
   // The layout of a target batch from a draw r in [0, 100); only above level 10 one-sided layouts occur.
   static Layout LayoutOf(int curLevel, int r);

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/assets/SoundManager.h"
 #include "game/battle/BattleFlow.h"
+#include "game/battle/BattleView.h"
 #include "game/battle/TargetManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
@@ -12,8 +13,6 @@
 #include "game/scenery/PlaneManager.h"
 #include "game/sdk/Analytics.h"
 #include "game/tutorial/TutorialMode.h"
-#include "game/ui/MainLayer.h"
-#include "game/ui/UIMgr.h"
 
 namespace {
 
@@ -26,9 +25,8 @@ constexpr float kFlightFieldOfView = 100.0f;
 constexpr float kTopUiHidden = 400.0f;
 
 bool GuideTipShown() {
-  UIMgr* ui = UIMgr::Instance();
-  BaseDlg* tip = ui ? ui->GetDlg<BaseDlg>(DlgGuideTip) : nullptr;
-  return tip && tip->gameObject()->activeInHierarchy();
+  const BattleView* view = BattleView::Instance();
+  return view && view->GuideTipShown();
 }
 
 // The centre the rig turns about: the current arena.
@@ -80,7 +78,7 @@ void MainCameraManager::ReSetPos() {
 }
 
 void MainCameraManager::MoveCamera(int level) {
-  if (MainLayer* main = MainLayer::Get()) main->HideTopUI(int(kTopUiHidden));
+  if (BattleView* view = BattleView::Instance()) view->HideTopUI(int(kTopUiHidden));
   isRotaing = true;
   if (PlaneManager* planes = PlaneManager::Instance()) planes->ChangeSkyBox(level);
   engine::Tween::LookAt(transform(), ArenaCentre(), 1.0f);
@@ -91,7 +89,7 @@ void MainCameraManager::MoveCamera(int level) {
       .SetEase(engine::Ease::InOutQuad)
       .OnComplete([self] {
         if (!self) return;
-        if (MainLayer* main = MainLayer::Get()) main->HideTopUI(0);
+        if (BattleView* view = BattleView::Instance()) view->HideTopUI(0);
         self->isRotaing = false;
       });
   TweenFieldOfView(kFlightFieldOfView, 2.0f, 0.5f);
@@ -133,7 +131,7 @@ void MainCameraManager::PrepareTurn() {
                       kDimmedLight, 1.0f)
         .SetTarget(light.get());
   }
-  if (MainLayer* main = MainLayer::Get()) main->HideRedKnife();
+  if (BattleView* view = BattleView::Instance()) view->HideRedKnife();
   DynamicData::Instance().curKnifeCount = tutorial ? kTutorialKnives : kStageKnives;
   TweenFieldOfView(kTurnFieldOfView, 0.5f);
   TweenFieldOfView(kFieldOfView, 0.5f, 0.5f);
@@ -149,7 +147,7 @@ void MainCameraManager::Arrive() {
     SoundManager::PlaySound(BossShow);
     if (level->weather) level->weather->SetActive(true);
     ShockCamera(4);
-    if (MainLayer* main = MainLayer::Get()) main->ShowBossTip();
+    if (BattleView* view = BattleView::Instance()) view->ShowBossTip();
   }
   if (level && ThemeId() == kSwampTheme && (level->curBatch == level->ranBatch || bossStage)) {
     for (const auto& effect : lavy)
@@ -167,10 +165,10 @@ void MainCameraManager::Arrive() {
   }
   BattleFlow::Instance().StageReached(bossStage);
   if (level) level->ChangeKnife();
-  if (MainLayer* main = MainLayer::Get()) {
-    main->ShowCurBatch();
-    main->HideRedKnife();
-    main->OnRefresh();
+  if (BattleView* view = BattleView::Instance()) {
+    view->ShowCurBatch();
+    view->HideRedKnife();
+    view->Refresh();
   }
   if (!run.isRelive) SendStartPlay();
 }

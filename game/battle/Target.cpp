@@ -14,6 +14,7 @@
 #include "game/assets/SoundManager.h"
 #include "game/battle/BatchItem.h"
 #include "game/battle/BattleFlow.h"
+#include "game/battle/BattleView.h"
 #include "game/battle/HitScore.h"
 #include "game/battle/Knife.h"
 #include "game/battle/TargetManager.h"
@@ -21,7 +22,6 @@
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/tutorial/TutorialMode.h"
-#include "game/ui/MainLayer.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ constexpr int kSmashStreak = 3;
 float Sign(float u) { return u < 0.5f ? -1.0f : 1.0f; }
 
 void ShowPraise() {
-  if (MainLayer* main = MainLayer::Get()) main->ShowPraise();
+  if (BattleView* view = BattleView::Instance()) view->ShowPraise();
 }
 
 }  // namespace
@@ -224,7 +224,7 @@ void Target::HitTail(const glm::vec3& feedbackPos, bool clearGuideLine) {
   if (SoundManager* sounds = SoundManager::Instance(); sounds && sounds->isEffectOn())
     if (engine::AudioSource* source = sounds->Play(Hit2)) source->pitch = HitScore::Hit2Pitch(run.hitFire);
   HitScore::AddTo(run.hitCount, HitScore::Increment(run.hitFire, double(AppData::Instance().averageProfit)));
-  if (MainLayer* main = MainLayer::Get()) main->ShowAdScore(run.hitFire, feedbackPos);
+  if (BattleView* view = BattleView::Instance()) view->ShowAdScore(run.hitFire, feedbackPos);
 }
 
 void Target::OnCollisionEnter(const engine::Collision& collision) {

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "game/assets/SoundManager.h"
 #include "game/battle/BatchItem.h"
+#include "game/battle/BattleView.h"
 #include "game/battle/Knife.h"
 #include "game/battle/KnifeManager.h"
 #include "game/battle/LevelShape.h"
@@ -15,11 +16,8 @@
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/tutorial/TutorialMode.h"
-#include "game/ui/UIMgr.h"
 
 namespace {
-
-engine::Ref<TargetManager> current;
 
 // The tutorial level: four stages, three of them with targets placed in the template.
 constexpr int kTutorialBatches = 4;
@@ -49,15 +47,11 @@ const std::vector<glm::vec3> TargetManager::leftV = {{0.8f, -0.64f, -9.74f},
                                                      {-0.8f, -0.64f, 9.74f},
                                                      {-8.84f, -0.64f, 4.18f}};
 
-TargetManager* TargetManager::Instance() { return current.get(); }
-
-void TargetManager::MakeCurrent() { current = this; }
+void TargetManager::MakeCurrent() { Become(this, this); }
 
 void TargetManager::Awake() { MakeCurrent(); }
 
-void TargetManager::OnDestroy() {
-  if (current == this) current.reset();
-}
+void TargetManager::OnDestroy() { Leave(this); }
 
 void TargetManager::Init() {
   DynamicData& run = DynamicData::Instance();
@@ -141,7 +135,7 @@ void TargetManager::NextBatch() {
     return;
   }
   if (TutorialMode::BattleOn() && curBatch == 1)
-    if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgGuideTip);
+    if (BattleView* view = BattleView::Instance()) view->ShowGuideTip();
   if (MainCameraManager* rig = MainCameraManager::Instance()) rig->RotaAround(curBatch);
 }
 

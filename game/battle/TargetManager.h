@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/SceneLookup.h"
 
 class BatchItem;
 class Knife;
@@ -16,10 +17,9 @@ class KnifeManager;
 // what a stage leaves behind. Each arena template carries one; the arena shown is the current one and is
 // reached through Instance(). The containers all belong to the arena template: this class never creates
 // or destroys them.
-class TargetManager : public engine::Component {
+class TargetManager : public engine::Component, public SceneLookup<TargetManager> {
  public:
-  // The current arena's manager, or null when no arena is shown.
-  static TargetManager* Instance();
+  // Instance(): the current arena's manager, or null when no arena is shown.
   // Makes this arena the current one (done at Awake: the newest arena is the current one).
   void MakeCurrent();
 

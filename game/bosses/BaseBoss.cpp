@@ -8,6 +8,7 @@
 #include "game/assets/SoundManager.h"
 #include "game/battle/BatchItem.h"
 #include "game/battle/BattleFlow.h"
+#include "game/battle/BattleView.h"
 #include "game/battle/Knife.h"
 #include "game/battle/KnifeManager.h"
 #include "game/battle/KnifeSkillMove.h"
@@ -23,8 +24,6 @@
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
 #include "game/tutorial/TutorialMode.h"
-#include "game/ui/BattleHud.h"
-#include "game/ui/UIMgr.h"
 
 namespace {
 
@@ -133,7 +132,7 @@ engine::Routine BaseBoss::IShowKnife() {
 }
 
 void BaseBoss::HideGuide() {
-  if (BattleHud* hud = BattleHud::Get()) SetActive(hud->guideArea, false);
+  if (BattleView* view = BattleView::Instance()) view->ShowSwipeGuide(false);
 }
 
 bool BaseBoss::OnBossStage() {
@@ -207,7 +206,7 @@ void BaseBoss::HitTest() {
   ScaleBoss();
   run.skillRate += kSkillCharge;
   run.hitFire += 1;
-  if (BattleHud* hud = BattleHud::Get()) hud->ShowAdScore(run.hitFire, at);
+  if (BattleView* view = BattleView::Instance()) view->ShowAdScore(run.hitFire, at);
 }
 
 void BaseBoss::Stick(Knife* hit) {
@@ -264,13 +263,13 @@ engine::Routine BaseBoss::IClearance() {
   co_await engine::NextFrame{};
   co_await engine::WaitForSeconds{kFirstWait};
   MoveStageBack();
-  if (BattleHud* hud = BattleHud::Get()) hud->ShowSuperAwardTip();
+  if (BattleView* view = BattleView::Instance()) view->ShowSuperAwardTip();
   co_await engine::WaitForSeconds{kBannerWait};
 
   StartCoinLevel();
   co_await engine::NextFrame{};
   DynamicData& run = DynamicData::Instance();
-  if (BattleHud* hud = BattleHud::Get()) hud->CoinTimeBackPoint();
+  if (BattleView* view = BattleView::Instance()) view->CoinTimeBackPoint();
   while (run.pigShowTime > 0.0f) {
     run.pigShowTime -= engine::Time::unscaledDeltaTime;
     co_await engine::NextFrame{};
@@ -296,7 +295,7 @@ engine::Routine BaseBoss::IClearance() {
   engine::Ref<GameObject> opened(lid);
   if (opened && opened->childCount() > 0) opened->GetChild(0)->SetActive(false);
   co_await engine::WaitForSeconds{kOpenWait};
-  if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgFigerUp);
+  if (BattleView* view = BattleView::Instance()) view->ShowWin();
 }
 
 engine::Transform* BaseBoss::StageNode() const {
@@ -323,7 +322,7 @@ void BaseBoss::StartCoinLevel() {
   run.curKnifeCount += kCoinLevelKnives;
   run.curKnifeAngle = kCoinLevelAngle;
   if (TutorialMode::BattleOn()) {
-    if (BattleHud* hud = BattleHud::Get()) SetActive(hud->guideArea, true);
+    if (BattleView* view = BattleView::Instance()) view->ShowSwipeGuide(true);
     Analytics::Guide(kSwipeGuide, kSwipeGuideName).Send();
   }
   if (TargetManager* level = TargetManager::Instance()) level->ChangeKnife();
@@ -334,10 +333,7 @@ void BaseBoss::EndCoinLevel() {
   BattleFlow::Instance().CoinLevelEnded();
   ClearStand();
   LevelWin::Instance().Advance();
-  if (BattleHud* hud = BattleHud::Get()) {
-    SetActive(hud->guideArea, false);
-    SetActive(hud->coinlevelTip, false);
-  }
+  if (BattleView* view = BattleView::Instance()) view->HideCoinLevelHints();
   TurnRigToBox();
 }
 

@@ -1,4 +1,5 @@
 #include "game/bosses/BossStageMove.h"
+#include "game/battle/ArenaThemes.h"
 
 namespace {
 
@@ -9,7 +10,10 @@ constexpr float kStageY = -0.64f;
 
 }  // namespace
 
-bool BossStageMove::Moves(int themeId) { return themeId == 1 || themeId == 3; }
+bool BossStageMove::Moves(int themeId) {
+  const ArenaThemeRow* theme = ArenaThemes::Of(themeId);
+  return theme && theme->bossStageMoves;
+}
 
 std::optional<glm::vec3> BossStageMove::RingPlace(int sumBatch) {
   switch (sumBatch) {

@@ -3,8 +3,8 @@
 
 #include <glm/glm.hpp>
 
-// The arenas of themes 1 and 3 shift their boss stage along the ring while the level is played; the clearance
-// brings it back to the regular ring place of the last stage for the level's batch count.
+// The arenas of the themes that say so (ArenaThemes; 1 and 3) shift their boss stage along the ring while the level is
+// played; the clearance brings it back to the regular ring place of the last stage for the level's batch count.
 class BossStageMove {
  public:
   static bool Moves(int themeId);

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "game/core/SceneLookup.h"
 #include "game/core/SingletonWiring.h"
 
 // Base of the game's scene singletons. At creation (Awake) the component becomes Instance() and, unless
@@ -9,33 +9,20 @@
 // logged and removed (its object stays); one that is being destroyed gives way to the next. Subclasses
 // that override Awake call this one first and stop when isInstance() is false.
 template <class T>
-class MonoSingleton : public engine::Component {
+class MonoSingleton : public engine::Component, public SceneLookup<T> {
  public:
-  // The instance, or null; for callers that work without it too.
-  static T* Instance() { return instance_.get(); }
-  // For callers that cannot do their work without it: when there is none, that is logged once (and a
-  // debug build stops).
-  static T* Required() {
-    T* instance = instance_.get();
-    if (!instance) SingletonWiring::ReportAbsent(typeid(T));
-    return instance;
-  }
-
   bool _isDestory = false;
 
-  bool isInstance() const { return instance_.get() == this; }
+  bool isInstance() const { return SceneLookup<T>::Instance() == this; }
 
   void Awake() override {
-    T* first = instance_.get();
+    T* first = SceneLookup<T>::Instance();
     if (first && first != this && !first->isDestroying()) {
       SingletonWiring::ReportSecond(typeid(T), first->gameObject()->name, gameObject()->name);
       engine::GameObject::Destroy(this);
       return;
     }
-    instance_ = static_cast<T*>(this);
+    SceneLookup<T>::Become(static_cast<T*>(this), this);
     if (!_isDestory) engine::GameObject::DontDestroyOnLoad(gameObject());
   }
-
- private:
-  static inline engine::Ref<T> instance_;
 };

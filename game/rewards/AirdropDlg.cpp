@@ -7,6 +7,7 @@
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
+#include "game/sdk/SDKTool.h"
 #include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 
@@ -54,7 +55,7 @@ void AirdropDlg::BuyWithAdvert() {
   isAd = true;
   ReportOffer("广告");
   engine::Ref<AirdropDlg> self(this);
-  DlgActions::ShowVideo(isFourPlane ? AdScene::kAirdropKnives : AdScene::kAirdropBoost, [self] {
+  SDKTool::ShowVideo(isFourPlane ? AdScene::kAirdropKnives : AdScene::kAirdropBoost, [self] {
     if (!self || !self->isAd || !self->gameObject()->activeSelf()) return;
     self->Grant();
     DlgActions::Close(self.get());
@@ -77,6 +78,6 @@ void AirdropDlg::Grant() const {
     return;
   }
   Boosts::GrantProfit(data, kBoostSeconds);
-  if (MainLayer* main = MainLayer::Get()) main->ProfitRate();
+  if (MainLayer* main = MainLayer::Instance()) main->ProfitRate();
   if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgSkillTip, std::string(kBoostItem));
 }

@@ -26,28 +26,21 @@ void DlgActions::ShowTip(const std::string& text) {
 
 void DlgActions::PayCoins(double amount) {
   AutoSave::Request();
-  if (MainLayer* main = MainLayer::Get()) return main->CoinCollect(amount);
+  if (MainLayer* main = MainLayer::Instance()) return main->CoinCollect(amount);
   engine::Log::Error("no main screen for the coin flight: the coins are credited at once");
   Purse::Credit(Purse::Money::Coins, amount);
 }
 
 void DlgActions::PayDiamonds(double amount) {
   AutoSave::Request();
-  if (MainLayer* main = MainLayer::Get()) return main->DiamondsCollect(amount);
+  if (MainLayer* main = MainLayer::Instance()) return main->DiamondsCollect(amount);
   engine::Log::Error("no main screen for the diamond flight: the diamonds are credited at once");
   Purse::Credit(Purse::Money::Diamonds, amount);
 }
 
 void DlgActions::SaveRecord() {
-  if (MainLayer* main = MainLayer::Get()) return main->SaveAsLanded();
+  if (MainLayer* main = MainLayer::Instance()) return main->SaveAsLanded();
   AppData::Instance().SaveData();
-}
-
-void DlgActions::ShowVideo(const std::string& scene, Action onSuccess) {
-  SDKTool* sdk = SDKTool::Required();
-  if (!sdk) return;
-  sdk->Temp(nullptr);
-  sdk->ShowAd(AdTypeName(AdType::Video), scene, std::move(onSuccess));
 }
 
 std::string DlgActions::Localized(const std::string& key) {

@@ -7,7 +7,7 @@
 class BaseDlg;
 
 // What the reward and menu dialogs share: the click sound, the short tips, paying rewards through the main
-// screen's coin and diamond flights, rewarded adverts and texts of the language sheet.
+// screen's coin and diamond flights and texts of the language sheet.
 class DlgActions {
  public:
   using Action = std::function<void()>;
@@ -25,9 +25,6 @@ class DlgActions {
   // Saves the player record with the rewards still flying counted in, so a reward the record calls taken
   // is in it whatever moment the process dies.
   static void SaveRecord();
-  // Asks the host for a rewarded video at that advert place; onSuccess runs once it was watched. A failure
-  // action left stored by an earlier request is dropped first, so it can never run for this one.
-  static void ShowVideo(const std::string& scene, Action onSuccess);
   // The text of key in the language the scene texts follow.
   static std::string Localized(const std::string& key);
   // A dialog's text argument; empty for any other kind.

@@ -7,6 +7,7 @@
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
+#include "game/sdk/SDKTool.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void GetCoinDlg::BuyWithAdvert() {
                        Analytics::Real(AppData::Instance().coinCount))
       .Send();
   engine::Ref<GetCoinDlg> self(this);
-  DlgActions::ShowVideo(AdScene::kCoins, [self, coins] {
+  SDKTool::ShowVideo(AdScene::kCoins, [self, coins] {
     if (!self || !self->isAd || !self->gameObject()->activeSelf()) return;
     CoinLedger::Credit(CoinSource::Rewards, coins);
     DlgActions::PayCoins(coins);

@@ -8,6 +8,7 @@
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
+#include "game/sdk/SDKTool.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void OfflineDlg::TakeDouble() {
   isAd = true;
   ReportCoins(tempCoin * 2, "离线收益-广告2倍");
   engine::Ref<OfflineDlg> self(this);
-  DlgActions::ShowVideo(AdScene::kCoins, [self] {
+  SDKTool::ShowVideo(AdScene::kCoins, [self] {
     if (!self || !self->isAd || self->paid_ || !self->gameObject()->activeSelf()) return;
     self->Pay(self->tempCoin * 2);
     DlgActions::Close(self.get());

@@ -7,10 +7,10 @@
 #include "game/core/AppData.h"
 #include "game/core/Utils.h"
 #include "game/rewards/DlgActions.h"
-#include "game/scenery/ListingDlg.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
+#include "game/ui/ListingDlg.h"
 #include "game/ui/UIMgr.h"
 
 namespace {
@@ -139,7 +139,7 @@ void SignDlg::SignInByAdvert() {
     return;
   }
   engine::Ref<SignDlg> self(this);
-  DlgActions::ShowVideo(AdScene::kSignIn, [self] {
+  SDKTool::ShowVideo(AdScene::kSignIn, [self] {
     if (self && self->isAd && self->gameObject()->activeSelf()) self->SignIn(true);
   });
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkyMaterial.h"
+#include "game/battle/ArenaThemes.h"
 #include "game/battle/TargetManager.h"
 #include "game/core/AppData.h"
 #include "game/tutorial/TutorialMode.h"
@@ -22,29 +23,23 @@ constexpr const char* kSkyNames[3] = {SkyMaterial::kTopColor, SkyMaterial::kMidd
 
 }  // namespace
 
-std::array<PlaneManager::SkyColors, 6> PlaneManager::DefaultColors() {
-  const SkyColors last = {glm::vec4{0.2747f, 0.5232f, 0.9245f, 1.0f}, glm::vec4{0.7783f, 0.9522f, 1.0f, 1.0f},
-                          glm::vec4{0.0f, 0.9375f, 1.0f, 1.0f}};
-  return {SkyColors{glm::vec4{0.0f, 0.3529f, 0.4745f, 1.0f}, glm::vec4{1.0f, 0.7764f, 0.9215f, 1.0f},
-                    glm::vec4{1.0f, 0.4666f, 0.6549f, 1.0f}},
-          SkyColors{glm::vec4{0.0f, 0.3491f, 0.4905f, 1.0f}, glm::vec4{0.9716f, 0.5815f, 0.5637f, 1.0f},
-                    glm::vec4{1.0f, 0.5675f, 0.4666f, 1.0f}},
-          SkyColors{glm::vec4{0.1585f, 0.0516f, 0.2547f, 1.0f}, glm::vec4{1.0f, 0.7339f, 0.6084f, 1.0f},
-                    glm::vec4{0.1953f, 0.3188f, 0.5377f, 1.0f}},
-          SkyColors{glm::vec4{0.0f, 0.5094f, 0.5094f, 1.0f}, glm::vec4{0.9528f, 0.6876f, 0.7196f, 1.0f},
-                    glm::vec4{0.1953f, 0.3188f, 0.5377f, 1.0f}},
-          last,
-          last};
+// Both by ThemeIndex, from the theme table.
+std::array<PlaneManager::SkyColors, PlaneManager::kThemes> PlaneManager::DefaultColors() {
+  std::array<SkyColors, kThemes> colors{};
+  for (int id = 1; id <= kThemes; ++id) colors[size_t(ThemeIndex(id))] = ArenaThemes::Of(id)->sky;
+  return colors;
 }
 
-std::array<glm::vec4, 6> PlaneManager::DefaultFogColors() {
-  const glm::vec4 last{0.759f, 0.7411f, 0.8666f, 1.0f};
-  return {glm::vec4{0.8679f, 0.741f, 0.8306f, 1.0f},
-          glm::vec4{0.9905f, 0.7148f, 0.8062f, 1.0f},
-          glm::vec4{0.8666f, 0.7411f, 0.8448f, 1.0f},
-          glm::vec4{0.7554f, 0.486f, 0.8113f, 1.0f},
-          last,
-          last};
+std::array<glm::vec4, PlaneManager::kThemes> PlaneManager::DefaultFogColors() {
+  std::array<glm::vec4, kThemes> fog{};
+  for (int id = 1; id <= kThemes; ++id) fog[size_t(ThemeIndex(id))] = ArenaThemes::Of(id)->fog;
+  return fog;
+}
+
+std::array<float, PlaneManager::kThemes> PlaneManager::DefaultFogDistances() {
+  std::array<float, kThemes> distances{};
+  for (int id = 1; id <= kThemes; ++id) distances[size_t(ThemeIndex(id))] = ArenaThemes::Of(id)->fogDistance;
+  return distances;
 }
 
 int PlaneManager::ThemeIndex(int id) { return ((id % kThemes) + kThemes) % kThemes; }

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Material.h"
+#include "game/battle/ArenaThemes.h"
 #include "game/core/MonoSingleton.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class Transform;
 // gradient sky and the colour and end of the distance fog. Arenas stand in a row along x, one per level.
 class PlaneManager : public MonoSingleton<PlaneManager> {
  public:
-  static constexpr int kThemes = 5;
+  static constexpr int kThemes = ArenaThemes::kLevelThemes;
   static constexpr int kMaxPlanes = 2;
   static constexpr float kSpacing = 50.0f;  // between the arenas of two levels, along x
   static constexpr float kBlendSeconds = 1.0f;
@@ -30,18 +31,17 @@ class PlaneManager : public MonoSingleton<PlaneManager> {
   std::vector<engine::Resources::Template> planes;
   engine::Resources::Template planeGuide;
   engine::Ref<engine::GameObject> _plane;
-  std::array<SkyColors, 6> colors = DefaultColors();
-  std::array<glm::vec4, 6> fogColor = DefaultFogColors();
-  std::array<float, kThemes> fogDis = {52.0f, 36.0f, 35.0f, 45.0f, 50.0f};
+  // By ThemeIndex.
+  std::array<SkyColors, kThemes> colors = DefaultColors();
+  std::array<glm::vec4, kThemes> fogColor = DefaultFogColors();
+  std::array<float, kThemes> fogDis = DefaultFogDistances();
   std::vector<std::shared_ptr<engine::Material>> hemispheres;
   engine::RoutineHandle changColor;
 
   // The tutorial arena's look, set at once.
-  static constexpr SkyColors kGuideSky = {glm::vec4{0.105f, 0.2207f, 0.3773f, 1.0f},
-                                          glm::vec4{0.5094f, 0.3916f, 0.4309f, 1.0f},
-                                          glm::vec4{1.0f, 0.4666f, 0.6549f, 1.0f}};
-  static constexpr glm::vec4 kGuideFogColor{0.7225f, 0.6f, 0.745f, 1.0f};
-  static constexpr float kGuideFogDis = 36.0f;
+  static constexpr SkyColors kGuideSky = ArenaThemes::kRows[ArenaThemes::kTutorialTheme - 1].sky;
+  static constexpr glm::vec4 kGuideFogColor = ArenaThemes::kRows[ArenaThemes::kTutorialTheme - 1].fog;
+  static constexpr float kGuideFogDis = ArenaThemes::kRows[ArenaThemes::kTutorialTheme - 1].fogDistance;
 
   engine::Transform* plane() const;
 
@@ -57,8 +57,9 @@ class PlaneManager : public MonoSingleton<PlaneManager> {
   int GetPlaneID() const;
 
  private:
-  static std::array<SkyColors, 6> DefaultColors();
-  static std::array<glm::vec4, 6> DefaultFogColors();
+  static std::array<SkyColors, kThemes> DefaultColors();
+  static std::array<glm::vec4, kThemes> DefaultFogColors();
+  static std::array<float, kThemes> DefaultFogDistances();
   static int ThemeIndex(int id);
   static void SetSky(const SkyColors& sky);
   static SkyColors CurrentSky();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/assets/SoundManager.h"
+#include "game/sdk/AdType.h"
 #include "game/sdk/AndroidSDKControll.h"
 
 using engine::Log;
@@ -57,6 +58,15 @@ void SDKTool::ShowAd(const std::string& type, const std::string& adid, Action ac
 }
 
 void SDKTool::Temp(Action ac) { tmpCallback = std::move(ac); }
+
+void SDKTool::ShowVideo(const std::string& scene, Action onSuccess, Action onFailure) {
+  SDKTool* sdk = Required();
+  if (!sdk) return;
+  sdk->adCallback = nullptr;
+  sdk->tmpCallback = std::move(onFailure);
+  sdk->videoAsked_ = true;
+  sdk->ShowAd(AdTypeName(AdType::Video), scene, std::move(onSuccess));
+}
 
 void SDKTool::DoStatistics(const std::string& adEvent, const std::string& attribute, const std::string& type) {
   Bridge().DoStatisticsEvent(adEvent, attribute, type);
@@ -129,8 +139,12 @@ bool SDKTool::IsNetwork() {
 // ---- callbacks ----
 
 // A success keeps the failure action and a failure keeps the success action, each for a later result
-// of its own kind.
+// of its own kind; a video's two actions go together.
 void SDKTool::CallbackAd(const std::string& str) {
+  if ((str == kTrue || str == kFalse) && videoAsked_) {
+    videoAsked_ = false;
+    (str == kTrue ? tmpCallback : adCallback) = nullptr;
+  }
   if (str == kTrue) {
     RunOnce(adCallback);
     Log::Info("广告播放成功---->");

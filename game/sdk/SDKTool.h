@@ -37,6 +37,10 @@ class SDKTool : public MonoSingleton<SDKTool> {
   void ShowAd(const std::string& type, const std::string& adid, Action ac = nullptr);
   // The failure action of the next advert; call it before ShowAd.
   void Temp(Action ac);
+  // The game's one way to ask for a rewarded video at that advert place. When the advert ends, onSuccess
+  // runs if it was watched, onFailure otherwise, and both are let go: neither can run for a later advert.
+  // Without the SDK object (it is always there once the game has loaded) that is logged and nothing runs.
+  static void ShowVideo(const std::string& scene, Action onSuccess, Action onFailure = nullptr);
   void DoStatistics(const std::string& adEvent = "", const std::string& attribute = "", const std::string& type = "");
   void UMStartLevel(const std::string& level);
   void UMFinishLevel(const std::string& level);
@@ -82,4 +86,6 @@ class SDKTool : public MonoSingleton<SDKTool> {
 
  private:
   void RegisterCallbacks();
+
+  bool videoAsked_ = false;  // the stored actions are a video's, let go together when it ends
 };

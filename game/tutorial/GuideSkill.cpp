@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/BattleView.h"
 #include "game/core/DynamicData.h"
 #include "game/tutorial/GuidePointRwo.h"
-#include "game/ui/MainLayer.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ engine::Routine GuideSkill::Show() {
   co_await engine::NextFrame{};
   DynamicData& run = DynamicData::Instance();
   run.skillRate = std::max(run.skillRate, 1.0f);
-  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+  if (BattleView* view = BattleView::Instance()) view->Refresh();
   if (engine::GameObject* steps = gameObject()->parent())
     if (auto* shoot = steps->GetComponentInChildren<GuidePointRwo>(true)) shoot->StandAside();
   Darken(kDarkness, 0.0f);

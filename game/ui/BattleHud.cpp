@@ -11,6 +11,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "game/assets/SoundManager.h"
 #include "game/battle/BattleFlow.h"
+#include "game/battle/ArenaThemes.h"
 #include "game/battle/MainCameraManager.h"
 #include "game/battle/TargetManager.h"
 #include "game/config/LocalizationManager.h"
@@ -26,8 +27,6 @@
 #include "game/ui/UIRedKnifeScale.h"
 
 namespace {
-
-engine::Ref<BattleHud> current;
 
 constexpr int kTutorialKnives = 100;
 constexpr int kBattleKnives = 5;
@@ -66,26 +65,14 @@ bool DialogOpen() {
 
 }  // namespace
 
-BattleHud* BattleHud::Get() { return current.get(); }
-
-void BattleHud::Awake() { current = this; }
-
-bool BattleHud::IsSweeping() {
-  BattleHud* hud = Get();
-  bool fingerMoves = engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Moved;
-  return fingerMoves || (hud && hud->keySweeping_);
+void BattleHud::Awake() {
+  SceneLookup<BattleHud>::Become(this, this);
+  SceneLookup<BattleView>::Become(this, this);
 }
 
 std::optional<SoundId> BattleHud::ThemeMusic(int themeId) {
-  switch (themeId) {
-    case 1: return SobeitMain;
-    case 2: return MagmaMain;
-    case 3: return SwampMain;
-    case 4: return SnowMain;
-    case 5:
-    case 6: return SoundMain;
-    default: return std::nullopt;
-  }
+  const ArenaThemeRow* theme = ArenaThemes::Of(themeId);
+  return theme ? std::optional<SoundId>(theme->nextMusic) : std::nullopt;
 }
 
 // --- starting, pausing, restarting ---------------------------------------------------------------------
@@ -99,7 +86,7 @@ void BattleHud::StartBtn() {
 
 void BattleHud::StartBattle() {
   AppData& data = AppData::Instance();
-  MainLayer* main = MainLayer::Get();
+  MainLayer* main = MainLayer::Instance();
   if (SDKTool* sdk = SDKTool::Instance()) sdk->UMStartLevel(std::to_string(data.curLevel));
   if (main) SetShown(main->leftCenter, false);
   BattleFlow::Instance().Start(TutorialMode::BattleOn() ? kTutorialKnives : kBattleKnives);
@@ -122,7 +109,7 @@ void BattleHud::StartBattle() {
 
 void BattleHud::ResumeBattle() {
   if (TargetManager* level = TargetManager::Instance()) level->ChangeKnife();
-  MainLayer* main = MainLayer::Get();
+  MainLayer* main = MainLayer::Instance();
   if (main) {
     main->HideAirportManager();
     main->ShowBattlePanel();
@@ -137,11 +124,11 @@ void BattleHud::ResumeBattle() {
 // Refused from the boss's death on: the bonus and the win play out on the battle screen.
 void BattleHud::PauseBtn() {
   if (!BattleFlow::Instance().Pause()) return;
-  if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
+  if (MainLayer* main = MainLayer::Instance()) main->ShowAirportManager();
 }
 
 void BattleHud::Settment() {
-  MainLayer* main = MainLayer::Get();
+  MainLayer* main = MainLayer::Instance();
   if (main) main->isRelive = false;
   BattleFlow::Instance().Reset();
   if (main) SetShown(main->leftCenter, true);
@@ -249,7 +236,7 @@ void BattleHud::ShowAdScore(int score, const glm::vec3& worldPos) {
       StartCoroutine(IDestroyAfter(clone, kScoreSeconds));
     }
   }
-  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+  if (MainLayer* main = MainLayer::Instance()) main->OnRefresh();
   SkillTip();
 }
 
@@ -268,6 +255,45 @@ void BattleHud::ShowSuperAwardTip() {
   if (!superAwardTip) return;
   superAwardTip->gameObject()->SetActive(true);
   superAwardTip->Play("BossTip");
+}
+
+// --- what the battle asks of the screen ---------------------------------------------------------------------
+
+void BattleHud::Refresh() {
+  if (MainLayer* main = MainLayer::Instance()) main->OnRefresh();
+}
+
+void BattleHud::HideTopUI(int value) {
+  if (MainLayer* main = MainLayer::Instance()) main->HideTopUI(value);
+}
+
+void BattleHud::ShowSwipeGuide(bool shown) {
+  if (guideArea) guideArea->SetActive(shown);
+}
+
+void BattleHud::HideCoinLevelHints() {
+  ShowSwipeGuide(false);
+  if (coinlevelTip) coinlevelTip->SetActive(false);
+}
+
+engine::GameObject* BattleHud::TouchMarker() { return effectPoint.get(); }
+
+void BattleHud::OfferRevive(bool firstTime) {
+  if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(firstTime ? DlgRelive : DlgFail);
+}
+
+void BattleHud::ShowGuideTip() {
+  if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgGuideTip);
+}
+
+bool BattleHud::GuideTipShown() const {
+  UIMgr* ui = UIMgr::Instance();
+  BaseDlg* tip = ui ? ui->GetDlg<BaseDlg>(DlgGuideTip) : nullptr;
+  return tip && tip->gameObject()->activeInHierarchy();
+}
+
+void BattleHud::ShowWin() {
+  if (UIMgr* ui = UIMgr::Instance()) ui->ShowDlg(DlgFigerUp);
 }
 
 // --- count-downs -----------------------------------------------------------------------------------------
@@ -315,7 +341,7 @@ engine::Routine BattleHud::Timer(float seconds, bool ending) {
   }
   if (!ending) co_return;
   SetShown(relive, false);
-  if (MainLayer* main = MainLayer::Get()) main->isRelive = true;
+  if (MainLayer* main = MainLayer::Instance()) main->isRelive = true;
 }
 
 void BattleHud::ShowGameOver() {
@@ -325,12 +351,12 @@ void BattleHud::ShowGameOver() {
 
 engine::Routine BattleHud::IShowGameOver() {
   co_await engine::NextFrame{};
-  if (MainLayer* main = MainLayer::Get(); main && main->mainLayer) main->mainLayer->Play("Over");
+  if (MainLayer* main = MainLayer::Instance(); main && main->mainLayer) main->mainLayer->Play("Over");
   co_await engine::WaitForSeconds{1.0f};
 }
 
 void BattleHud::GuidePlayGame() {
-  MainLayer* main = MainLayer::Get();
+  MainLayer* main = MainLayer::Instance();
   if (!main || main->isGuideTwo) return;
   if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(EventKey::EventPointTwo);
   main->isGuideTwo = true;

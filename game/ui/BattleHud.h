@@ -15,6 +15,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/assets/SoundId.h"
+#include "game/battle/BattleView.h"
+#include "game/core/SceneLookup.h"
 
 class UIRedKnifeScale;
 
@@ -22,15 +24,19 @@ class UIRedKnifeScale;
 // markers, knife marks, skill gauge), the press and swipe input of the battle area, the short pop-ups
 // (missed, praise, score), the boss and super-award tips, the coin level's count-down and hints, the relive
 // and game-over count-downs and the music change between themes. MainLayer forwards its battle operations
-// here. The component sits on the battle panel's full-screen touch area "BattleArea", under its buttons.
+// here, and the battle reaches the screen through it (BattleView). The component sits on the battle panel's
+// full-screen touch area "BattleArea", under its buttons.
 class BattleHud : public engine::Component,
+                  public BattleView,
+                  public SceneLookup<BattleHud>,
                   public engine::IPointerDownHandler,
                   public engine::IPointerUpHandler,
                   public engine::IInitializePotentialDragHandler,
                   public engine::IDragHandler {
  public:
   // The main screen's battle half (the last one made), or null before the main screen exists.
-  static BattleHud* Get();
+  using SceneLookup<BattleHud>::Instance;
+  using SceneLookup<BattleHud>::Required;
 
   // Scene references (set by the battle panel's template).
   std::vector<engine::Ref<engine::GameObject>> batches;
@@ -87,17 +93,26 @@ class BattleHud : public engine::Component,
   void CreateKnife();
 
   void BatchesShow();
-  void ShowCurBatch();
+  void ShowCurBatch() override;
   void ShowCurKnife();
-  void HideRedKnife();
-  void ShowMissed();
-  void ShowPraise();
-  void ShowPraise(int i);
+  void HideRedKnife() override;
+  void ShowMissed() override;
+  void ShowPraise() override;
+  void ShowPraise(int i) override;
   void ShowPraiseSkill();
-  void ShowAdScore(int score, const glm::vec3& worldPos);
-  void ShowBossTip();
-  void ShowSuperAwardTip();
-  void CoinTimeBackPoint();
+  void ShowAdScore(int score, const glm::vec3& worldPos) override;
+  void ShowBossTip() override;
+  void ShowSuperAwardTip() override;
+  void CoinTimeBackPoint() override;
+  void Refresh() override;
+  void HideTopUI(int value) override;
+  void ShowSwipeGuide(bool shown) override;
+  void HideCoinLevelHints() override;
+  engine::GameObject* TouchMarker() override;
+  void OfferRevive(bool firstTime) override;
+  void ShowGuideTip() override;
+  bool GuideTipShown() const override;
+  void ShowWin() override;
   void ChangeMainSound();
   void Relive();
   void OverGame();
@@ -111,7 +126,7 @@ class BattleHud : public engine::Component,
   void OnDrag(engine::PointerEventData& eventData) override;
 
   // A finger (or an arrow key) sweeps the stand in the coin level now.
-  static bool IsSweeping();
+  static bool IsSweeping() { return BattleView::IsSweeping(); }
 
   // The music that follows a theme id; none keeps the current music.
   static std::optional<SoundId> ThemeMusic(int themeId);
@@ -145,6 +160,7 @@ class BattleHud : public engine::Component,
   engine::Routine IShowGameOver();
   engine::Routine SoundMainChange();
   engine::Routine IDestroyAfter(engine::Ref<engine::GameObject> object, float seconds);
+  bool KeySweeping() const override { return keySweeping_; }
 
   engine::RoutineHandle createKnife_;
   engine::RoutineHandle coinTimeBackCor_;

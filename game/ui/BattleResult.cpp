@@ -20,7 +20,7 @@ void BattleResult::SendEndPlay(const std::string& result) {
 void BattleResult::GiveUp() {
   SendEndPlay(Analytics::kFail);
   BattleFlow::Instance().Lost();
-  if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
+  if (MainLayer* main = MainLayer::Instance()) main->ShowAirportManager();
   if (PlaneManager* planes = PlaneManager::Instance()) {
     planes->ClearOldPlane();
     planes->Init();

@@ -62,7 +62,7 @@ void FigerUpDlg::OnShow(const DlgArg& obj) {
   SetActive(balances, true);
   const AppData& data = AppData::Instance();
   if (SDKTool* sdk = SDKTool::Instance()) sdk->UMFinishLevel(std::to_string(data.curLevel));
-  if (BattleHud* hud = BattleHud::Get()) SetActive(hud->coinPoint, false);
+  if (BattleHud* hud = BattleHud::Instance()) SetActive(hud->coinPoint, false);
   if (tip) tip->SetText("#Challenge Success#");
   if (getText) getText->SetText("#Claim#");
   if (doublegetText) doublegetText->SetText("#Double Reward#");
@@ -85,14 +85,14 @@ void FigerUpDlg::Refresh() {
 
 void FigerUpDlg::OnHide() {
   BaseDlg::OnHide();
-  if (BattleHud* hud = BattleHud::Get()) SetActive(hud->coinPoint, true);
+  if (BattleHud* hud = BattleHud::Instance()) SetActive(hud->coinPoint, true);
   StopAllCoroutines();
   LandAll();
 }
 
 // Whatever order the components hear of it in, the record saved holds the money still in the air.
 void FigerUpDlg::OnApplicationFocus(bool hasFocus) {
-  if (hasFocus || (flights_.empty() && owed_[BaseCoin::kCoin] == 0 && owed_[BaseCoin::kDiamond] == 0)) return;
+  if (hasFocus || books_.empty()) return;
   LandAll();
   AppData::Instance().SaveData();
 }
@@ -120,7 +120,7 @@ void FigerUpDlg::AskForDouble() {
   if (isAd || claimed_) return;
   isAd = true;
   engine::Ref<FigerUpDlg> self(this);
-  DlgActions::ShowVideo(AdScene::kLevelWin, [self] {
+  SDKTool::ShowVideo(AdScene::kLevelWin, [self] {
     if (!self || self->claimed_ || !self->gameObject()->activeInHierarchy()) return;
     self->isDoubled = true;
     self->Claim();
@@ -156,11 +156,11 @@ engine::Routine FigerUpDlg::ShowWin() {
   }
   PlayOn();
   // The dialog goes as the camera sets off; the next level's first knife comes once it has arrived.
-  if (BattleHud* hud = BattleHud::Get()) hud->StartCoroutine(BeginOnArrival());
+  if (BattleHud* hud = BattleHud::Instance()) hud->StartCoroutine(BeginOnArrival());
   OnHide();
 }
 
-bool FigerUpDlg::FlightsLanded() const { return flights_.empty(); }
+bool FigerUpDlg::FlightsLanded() const { return books_.empty(); }
 
 engine::Routine FigerUpDlg::BeginOnArrival() {
   co_await engine::NextFrame{};
@@ -181,7 +181,7 @@ void FigerUpDlg::FinishTutorial() {
   TutorialMode::Instance().EndBattle();
   data.curLevel = 1;
   BattleFlow::Instance().Won();
-  if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
+  if (MainLayer* main = MainLayer::Instance()) main->ShowAirportManager();
   if (MainCameraManager* rig = MainCameraManager::Instance(); rig && rig->mainCamera) {
     engine::Ref<engine::Camera> camera = rig->mainCamera;
     Tween::To([camera] { return camera ? camera->fieldOfView : kHomeFieldOfView; },
@@ -204,7 +204,7 @@ void FigerUpDlg::FinishTutorial() {
 void FigerUpDlg::ReturnHome() {
   BattleResult::SendEndPlay(Analytics::kLeave);
   BattleFlow::Instance().Won();
-  if (MainLayer* main = MainLayer::Get()) main->ShowAirportManager();
+  if (MainLayer* main = MainLayer::Instance()) main->ShowAirportManager();
   if (PlaneManager* planes = PlaneManager::Instance()) {
     planes->ClearOldPlane();
     planes->Init();
@@ -225,32 +225,35 @@ void FigerUpDlg::PlayOn() {
   }
   const int levelIndex = AppData::Instance().curLevel - 1;
   if (MainCameraManager* rig = MainCameraManager::Instance()) rig->MoveCamera(levelIndex);
-  BattleHud* hud = BattleHud::Get();
+  BattleHud* hud = BattleHud::Instance();
   if (hud) {
     hud->ChangeMainSound();
     hud->BatchesShow();
     hud->ShowCurBatch();
   }
-  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+  if (MainLayer* main = MainLayer::Instance()) main->OnRefresh();
 }
 
 void FigerUpDlg::CollectCoin(GameObject* start, engine::Transform* end, int count, double amount, int type) {
-  owed_[type] += amount;
-  if (count <= 0 || !start || !end) return Credit(owed_[type], type);
-  amount_[type] = amount;
-  count_[type] = count;
-  landed_[type] = 0;
+  if (count <= 0 || !start || !end) {
+    FlightBooks::Credit(amount, type);
+    return Refresh();
+  }
   const float step = 2.0f * float(M_PI) / float(count);
-  for (int i = 0; i < count; ++i) FlyIcon(start, end, float(i) * step, type);
+  const std::vector<double> shares = FlightBooks::Shares(amount, count);
+  for (int i = 0; i < count; ++i) FlyIcon(start, end, float(i) * step, shares[size_t(i)], type);
 }
 
-void FigerUpDlg::FlyIcon(GameObject* model, engine::Transform* end, float angle, int type) {
+void FigerUpDlg::FlyIcon(GameObject* model, engine::Transform* end, float angle, double share, int type) {
   GameObject* icon = engine::Prefab::Instantiate(*model, model->parent());
-  if (!icon) return;
+  if (!icon) {
+    FlightBooks::Credit(share, type);  // no icon to show: the money still arrives
+    return Refresh();
+  }
   icon->SetActive(true);
   engine::Transform* t = icon->transform();
   t->localPosition = model->transform()->localPosition + kIconLift;
-  flights_.push_back({icon, type});
+  books_.Add(icon, share, type);
 
   engine::Ref<FigerUpDlg> self(this);
   engine::Ref<GameObject> flying(icon);
@@ -261,13 +264,9 @@ void FigerUpDlg::FlyIcon(GameObject* model, engine::Transform* end, float angle,
 }
 
 void FigerUpDlg::Land(engine::Ref<GameObject> icon, engine::Ref<engine::Transform> end) {
-  auto it = std::find_if(flights_.begin(), flights_.end(), [&](const Flight& f) { return f.icon == icon; });
-  if (it == flights_.end()) return;
-  const int type = it->type;
-  flights_.erase(it);
-  const bool last = std::none_of(flights_.begin(), flights_.end(), [type](const Flight& f) { return f.type == type; });
-  Credit(last ? owed_[type] : NextShare(type), type);
-  if (icon) GameObject::Destroy(icon.get());
+  if (!icon || !books_.Land(icon.get())) return;
+  Refresh();
+  GameObject::Destroy(icon.get());
   if (end && !isScaleCoin) {
     isScaleCoin = true;
     engine::Ref<FigerUpDlg> self(this);
@@ -282,26 +281,9 @@ void FigerUpDlg::Land(engine::Ref<GameObject> icon, engine::Ref<engine::Transfor
   SoundManager::PlaySound(Coin);
 }
 
-double FigerUpDlg::NextShare(int type) {
-  const double total = amount_[type];
-  const int count = std::max(1, count_[type]);
-  const int i = ++landed_[type];
-  const double share =
-      total == std::floor(total) ? std::floor(total * i / count) - std::floor(total * (i - 1) / count) : total / count;
-  return std::min(share, owed_[type]);
-}
-
-void FigerUpDlg::Credit(double amount, int type) {
-  owed_[type] -= amount;
-  Purse::Credit(type == BaseCoin::kDiamond ? Purse::Money::Diamonds : Purse::Money::Coins, amount);
-  Refresh();
-}
-
 // Everything still on its way is credited at once.
 void FigerUpDlg::LandAll() {
-  for (const Flight& flight : flights_)
-    if (flight.icon) GameObject::Destroy(flight.icon.get());
-  flights_.clear();
-  for (int type : {BaseCoin::kCoin, BaseCoin::kDiamond})
-    if (owed_[type] != 0) Credit(owed_[type], type);
+  if (books_.empty()) return;
+  for (GameObject* icon : books_.LandAll()) GameObject::Destroy(icon);
+  Refresh();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/config/LocalizationText.h"
 #include "game/ui/BaseDlg.h"
+#include "game/ui/FlightBooks.h"
 
 // The level is won: the battle's coins and 2 diamonds, or twice both after an advert, fly to the dialog's own
 // counters; then the game returns to the workshop (the new level number is even, or the tutorial battle was
@@ -56,24 +57,16 @@ class FigerUpDlg : public BaseDlg {
   void OnBack() override;
 
   // Flies count icons of type (BaseCoin::kCoin or kDiamond) from start to end, crediting amount in all as
-  // they land: whole shares for a whole amount (the i-th icon brings floor(amount·i/count) less what came
-  // before) and the last one what is left, so the balance grows by exactly amount.
+  // they land, each icon its share (FlightBooks), so the balance grows by exactly amount.
   void CollectCoin(engine::GameObject* start, engine::Transform* end, int count, double amount, int type);
-  int flyingIcons() const { return int(flights_.size()); }
+  int flyingIcons() const { return books_.flying(); }
 
  private:
-  struct Flight {
-    engine::Ref<engine::GameObject> icon;
-    int type = 0;
-  };
-
   void Refresh();
   void Claim();
   void AskForDouble();
-  void FlyIcon(engine::GameObject* model, engine::Transform* end, float angle, int type);
+  void FlyIcon(engine::GameObject* model, engine::Transform* end, float angle, double share, int type);
   void Land(engine::Ref<engine::GameObject> icon, engine::Ref<engine::Transform> end);
-  void Credit(double amount, int type);
-  double NextShare(int type);
   void LandAll();
   void FinishTutorial();
   void ReturnHome();
@@ -82,12 +75,7 @@ class FigerUpDlg : public BaseDlg {
   bool FlightsLanded() const;
   static engine::Routine BeginOnArrival();
 
-  std::vector<Flight> flights_;
-  // By type: still to be credited by the flights, the amount of the flight, its icons and those landed.
-  double owed_[2] = {0, 0};
-  double amount_[2] = {0, 0};
-  int count_[2] = {0, 0};
-  int landed_[2] = {0, 0};
+  FlightBooks books_;
   bool claimed_ = false;
   engine::RoutineHandle showWin_;
 };

@@ -16,6 +16,7 @@
 #include "game/assets/BasePool.h"
 #include "game/assets/PoolManager.h"
 #include "game/assets/SoundManager.h"
+#include "game/battle/ArenaThemes.h"
 #include "game/battle/TargetManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
@@ -32,11 +33,11 @@
 #include "game/sdk/SDKTool.h"
 #include "game/tutorial/TutorialMode.h"
 #include "game/ui/BattleResult.h"
-#include "game/ui/FlightShares.h"
 #include "game/ui/IconFlight.h"
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportMainView.h"
 #include "game/workshop/AirportManager.h"
+#include "game/workshop/DelArea.h"
 
 namespace {
 
@@ -84,6 +85,11 @@ void SetActive(const engine::Ref<GameObject>& object, bool active) {
 }  // namespace
 
 // --- showing and refreshing ----------------------------------------------------------------------------
+
+void MainLayer::Awake() {
+  SceneLookup<MainLayer>::Become(this, this);
+  SceneLookup<WorkshopView>::Become(this, this);
+}
 
 void MainLayer::OnShow(const std::any& obj) {
   BaseLayer::OnShow(obj);
@@ -154,7 +160,7 @@ void MainLayer::OnRefresh() {
   SetLabel(avProfit.get(), Utils::SetNumGUI(double(paid)) + LocalizationManager::GetRunString("/S"));
   SetLabel(nowScore.get(), std::to_string(run.hitCount));
   if (curBuyPlane) curBuyPlane->sprite = engine::SpriteLibrary::Get(Utils::KnifeSpriteName(nowPlaneLevel));
-  ShowCurKnife();
+  if (battleHud) battleHud->ShowCurKnife();
   if (skillRate) skillRate->fillAmount = run.skillRate;
 }
 
@@ -184,6 +190,8 @@ void MainLayer::RefreshCurExp() {
 engine::Transform* MainLayer::planeMergePoint() const {
   return synthesisPlayerLevel ? synthesisPlayerLevel->transform() : nullptr;
 }
+
+DelArea* MainLayer::recycleBin() const { return delArea ? delArea->gameObject()->GetComponent<DelArea>() : nullptr; }
 
 void MainLayer::MinimumCoinCost() {
   const AppData& data = AppData::Instance();
@@ -261,9 +269,8 @@ void MainLayer::HideAirportManager() {
 
 void MainLayer::PlayBattleMusic(int themeId) {
   if (TutorialMode::BattleOn()) return SoundManager::PlaySound(SobeitMain, true);
-  static const std::map<int, SoundId> kThemeMusic{
-      {1, SoundMain}, {2, SobeitMain}, {3, MagmaMain}, {4, SwampMain}, {5, SnowMain}};
-  if (auto it = kThemeMusic.find(themeId); it != kThemeMusic.end()) SoundManager::PlaySound(it->second, true);
+  const ArenaThemeRow* theme = ArenaThemes::Of(themeId);
+  if (theme && theme->music) SoundManager::PlaySound(*theme->music, true);
 }
 
 void MainLayer::ShowBattlePanel() { SetPanel(BattlePanel.get(), true); }
@@ -301,7 +308,7 @@ void MainLayer::OnBtnListener(const std::string& name) {
   } else if (name == "PauseBtn") {
     if (battleHud) battleHud->PauseBtn();
   } else if (name == "ReStartBtn") {
-    Settment();
+    if (battleHud) battleHud->Settment();
   } else if (name == "TimeBtn") {
     run.isTimeScale = !run.isTimeScale;
     run.timeScale = run.isTimeScale ? kFastTimeScale : kSlowTimeScale;
@@ -326,8 +333,7 @@ void MainLayer::QuickUpgradeByAd() {
   if (!sdk) return;
   engine::Ref<MainLayer> self(this);
   // A failed advert grants nothing; the button stays inert until the next battle start clears isAd.
-  sdk->Temp(nullptr);
-  sdk->ShowAd(AdTypeName(AdType::Video), AdScene::kMain, [self] {
+  sdk->ShowVideo(AdScene::kMain, [self] {
     if (!self) return;
     Boosts::GrantSpeedUp(AppData::Instance());
     ShowDlg(DlgSkillTip, std::string(kSpeedUpTip));
@@ -393,9 +399,9 @@ glm::vec3 MainLayer::FlightLocal(engine::Transform* object) const {
 }
 
 void MainLayer::CollectCoin(glm::vec3 startPos, engine::Transform* endPos, int count, double coin, int type) {
-  if (count <= 0 || !endPos) return Credit(coin, type);
+  if (count <= 0 || !endPos) return FlightBooks::Credit(coin, type);
   const float step = 2.0f * float(M_PI) / float(count);
-  const std::vector<double> shares = FlightShares::Split(coin, count);
+  const std::vector<double> shares = FlightBooks::Shares(coin, count);
   for (int i = 0; i < count; ++i) FlyIcon(startPos, endPos, float(i) * step, shares[size_t(i)], type);
 }
 
@@ -409,7 +415,7 @@ void MainLayer::FlyIcon(glm::vec3 startPos, engine::Transform* endPos, float ang
                                                    })
                                   : nullptr;
   auto* icon = dynamic_cast<BaseCoin*>(unit);
-  if (!icon) return Credit(share, type);  // no icon to show: the money still arrives
+  if (!icon) return FlightBooks::Credit(share, type);  // no icon to show: the money still arrives
   GameObject* object = icon->gameObject();
   object->SetParent(model->parent(), false);
   engine::Transform* t = object->transform();
@@ -417,7 +423,7 @@ void MainLayer::FlyIcon(glm::vec3 startPos, engine::Transform* endPos, float ang
   t->localScale = scale;
   t->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   t->localPosition = startPos + kIconLift;
-  flights_.push_back({icon, share, type});
+  books_.Add(object, share, type);
 
   engine::Ref<MainLayer> self(this);
   engine::Ref<BaseCoin> flying(icon);
@@ -428,38 +434,23 @@ void MainLayer::FlyIcon(glm::vec3 startPos, engine::Transform* endPos, float ang
 }
 
 void MainLayer::Land(engine::Ref<BaseCoin> icon, engine::Ref<engine::Transform> endPos) {
-  auto it = std::find_if(flights_.begin(), flights_.end(), [&](const Flight& f) { return f.icon == icon; });
-  if (it == flights_.end()) return;
-  const Flight flight = *it;
-  flights_.erase(it);
+  if (!icon || !books_.Land(icon->gameObject())) return;
   if (endPos && !isScaleCoin) Pulse(endPos.get(), kLandPulse);
-  if (icon) {
-    Tween::Kill(icon->transform());
-    if (PoolManager* pools = PoolManager::Instance()) pools->SetUnit(icon.get());
-  }
-  Credit(flight.share, flight.type);
+  Tween::Kill(icon->transform());
+  if (PoolManager* pools = PoolManager::Instance()) pools->SetUnit(icon.get());
   SoundManager::PlaySound(Coin);
   OnRefresh();
 }
 
-void MainLayer::Credit(double amount, int type) {
-  Purse::Credit(type == BaseCoin::kDiamond ? Purse::Money::Diamonds : Purse::Money::Coins, amount);
-}
-
 // Everything still on its way is credited now (the recycle payout too) and the record saved.
 void MainLayer::LandAll() {
-  if (pendingRecycle_ <= 0 && flights_.empty()) return;
+  if (pendingRecycle_ <= 0 && books_.empty()) return;
   StopCoroutine(delAreaPlane);
-  Credit(pendingRecycle_, BaseCoin::kCoin);
+  FlightBooks::Credit(pendingRecycle_, BaseCoin::kCoin);
   pendingRecycle_ = 0;
-  std::vector<Flight> flights;
-  flights.swap(flights_);
-  for (const Flight& flight : flights) {
-    if (flight.icon) {
-      Tween::Kill(flight.icon->transform());
-      if (PoolManager* pools = PoolManager::Instance()) pools->SetUnit(flight.icon.get());
-    }
-    Credit(flight.share, flight.type);
+  for (GameObject* icon : books_.LandAll()) {
+    Tween::Kill(icon->transform());
+    if (PoolManager* pools = PoolManager::Instance()) pools->SetUnit(icon->GetComponent<BaseCoin>());
   }
   AppData::Instance().SaveData();
   OnRefresh();
@@ -469,8 +460,8 @@ void MainLayer::SaveAsLanded() {
   AppData& data = AppData::Instance();
   const double coins = data.coinCount;
   const double diamonds = data.diamonds;
-  Credit(pendingRecycle_, BaseCoin::kCoin);
-  for (const Flight& flight : flights_) Credit(flight.share, flight.type);
+  FlightBooks::Credit(pendingRecycle_, BaseCoin::kCoin);
+  books_.CreditInAir();
   data.SaveData();
   data.coinCount = coins;
   data.diamonds = diamonds;
@@ -577,9 +568,4 @@ void MainLayer::ShowFor(GameObject* object, float seconds, engine::RoutineHandle
 engine::Routine MainLayer::IHideAfter(engine::Ref<GameObject> object, float seconds) {
   co_await engine::WaitForSeconds{seconds};
   SetActive(object, false);
-}
-
-MainLayer* MainLayer::Get() {
-  UIMgr* ui = UIMgr::Instance();
-  return ui ? ui->GetLayer<MainLayer>(LayerMain) : nullptr;
 }

@@ -15,7 +15,9 @@
 #include "game/config/LocalizationText.h"
 #include "game/ui/BaseLayer.h"
 #include "game/ui/BattleHud.h"
+#include "game/ui/FlightBooks.h"
 #include "game/ui/PriceLabel.h"
+#include "game/workshop/WorkshopView.h"
 
 class BaseCoin;
 
@@ -23,10 +25,11 @@ class BaseCoin;
 // share the top bar. Money that is a reward (not slot income) reaches the balances only through the coin
 // and diamond flights started here, credited piece by piece as the icons land. Labels with a language key
 // are LocalizationTexts, so they follow the player's language.
-class MainLayer : public BaseLayer {
+class MainLayer : public BaseLayer, public WorkshopView, public SceneLookup<MainLayer> {
  public:
   // The main screen, or null before it has been created.
-  static MainLayer* Get();
+  using SceneLookup<MainLayer>::Instance;
+  using SceneLookup<MainLayer>::Required;
 
   // Scene references (set by the layer's template).
   engine::Ref<LocalizationText> curLevel;
@@ -83,6 +86,7 @@ class MainLayer : public BaseLayer {
   engine::RoutineHandle quickRateCor;
   engine::RoutineHandle mainSound;
 
+  void Awake() override;
   void OnShow(const std::any& obj = {}) override;
   void OnRefresh() override;
   void Update() override;
@@ -92,16 +96,15 @@ class MainLayer : public BaseLayer {
   // Every button of the layer reports its object's name here.
   void OnBtnListener(const std::string& name);
 
-  void RefreshCurExp();
+  void RefreshCurExp() override;
   void ShowAirportManager();
   void HideAirportManager();
   void ShowBattlePanel();
   void HideBattlePanel();
   // 0 plays "TopDown", 400 plays "TopUp"; other values do nothing.
   void HideTopUI(int value);
-  void ShowRedDot() {}
-  // Where merged knives fly: the player level display.
-  engine::Transform* planeMergePoint() const;
+  engine::Transform* planeMergePoint() const override;
+  DelArea* recycleBin() const override;
   // Sets nowPlaneLevel, costCoin and the candidate range from the record.
   void MinimumCoinCost();
   // Brings AppData.averageProfit up to date (unchanged while the grid holds no knife).
@@ -110,80 +113,25 @@ class MainLayer : public BaseLayer {
   // Flies count icons of type (BaseCoin::kCoin or kDiamond) from startPos (local to the flight layer) to endPos and
   // credits coin in total, each icon's share (FlightShares) as it lands.
   void CollectCoin(glm::vec3 startPos, engine::Transform* endPos, int count, double coin, int type);
-  void CoinCollect(double amount);
-  void DiamondsCollect(double amount);
+  void CoinCollect(double amount) override;
+  void DiamondsCollect(double amount) override;
   void BattleCoinCollect(double amount);
   void OfflineCoin(double amount);
   // Saves the record as it will be once everything flying has landed; the balances on screen keep rising
   // as the icons arrive.
   void SaveAsLanded();
-  // Pays a recycled knife half a second later; a second recycle before then joins its payout.
-  void DelAreaPlane(double coin);
-  void CoinBeat();
+  void DelAreaPlane(double coin) override;
+  void CoinBeat() override;
   void QuickRate();
   void ProfitRate();
 
-  // The battle operations, done by the battle half.
-  void BatchesShow() {
-    if (battleHud) battleHud->BatchesShow();
-  }
-  void ShowCurBatch() {
-    if (battleHud) battleHud->ShowCurBatch();
-  }
-  void ShowCurKnife() {
-    if (battleHud) battleHud->ShowCurKnife();
-  }
+  // The knife marks go dark (the revive dialog's new knives).
   void HideRedKnife() {
     if (battleHud) battleHud->HideRedKnife();
   }
-  void ShowMissed() {
-    if (battleHud) battleHud->ShowMissed();
-  }
-  void ShowPraise() {
-    if (battleHud) battleHud->ShowPraise();
-  }
-  void ShowPraise(int i) {
-    if (battleHud) battleHud->ShowPraise(i);
-  }
-  void ShowPraiseSkill() {
-    if (battleHud) battleHud->ShowPraiseSkill();
-  }
-  void ShowAdScore(int score, const glm::vec3& worldPos) {
-    if (battleHud) battleHud->ShowAdScore(score, worldPos);
-  }
-  void ShowBossTip() {
-    if (battleHud) battleHud->ShowBossTip();
-  }
-  void ShowSuperAwardTip() {
-    if (battleHud) battleHud->ShowSuperAwardTip();
-  }
-  void CoinTimeBackPoint() {
-    if (battleHud) battleHud->CoinTimeBackPoint();
-  }
-  void ChangeMainSound() {
-    if (battleHud) battleHud->ChangeMainSound();
-  }
-  void Relive() {
-    if (battleHud) battleHud->Relive();
-  }
-  void OverGame() {
-    if (battleHud) battleHud->OverGame();
-  }
-  void ShowGameOver() {
-    if (battleHud) battleHud->ShowGameOver();
-  }
-  void GuidePlayGame() {
-    if (battleHud) battleHud->GuidePlayGame();
-  }
-  void Settment() {
-    if (battleHud) battleHud->Settment();
-  }
-  void CreateKnife() {
-    if (battleHud) battleHud->CreateKnife();
-  }
 
   // Icons flying now.
-  int flyingIcons() const { return int(flights_.size()); }
+  int flyingIcons() const { return books_.flying(); }
 
  private:
   static constexpr float kAirdropPeriod = 60.0f;
@@ -191,13 +139,6 @@ class MainLayer : public BaseLayer {
   static constexpr float kBoostEffectSeconds = 5.0f;
   static constexpr int kFlightIcons = 20;
   static constexpr int kRecycleIcons = 10;
-
-  // One icon on its way, with the money it brings.
-  struct Flight {
-    engine::Ref<BaseCoin> icon;
-    double share = 0;
-    int type = 0;
-  };
 
   void AddIconTemplates();
   void SetPanel(engine::CanvasGroup* panel, bool shown);
@@ -216,7 +157,6 @@ class MainLayer : public BaseLayer {
   glm::vec3 FlightLocal(engine::Transform* object) const;
   void FlyIcon(glm::vec3 startPos, engine::Transform* endPos, float angle, double share, int type);
   void Land(engine::Ref<BaseCoin> icon, engine::Ref<engine::Transform> endPos);
-  void Credit(double amount, int type);
   void LandAll();
   void Pulse(engine::Transform* counter, float scale);
   void ShowFor(engine::GameObject* object, float seconds, engine::RoutineHandle& handle);
@@ -227,7 +167,7 @@ class MainLayer : public BaseLayer {
   engine::Routine IDelAreaPlane();
   engine::Routine IHideAfter(engine::Ref<engine::GameObject> object, float seconds);
 
-  std::vector<Flight> flights_;
+  FlightBooks books_;
   PriceLabel buyPrice_;
   double pendingRecycle_ = 0;
   engine::RoutineHandle airdropHide_;

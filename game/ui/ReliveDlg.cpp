@@ -13,6 +13,7 @@
 #include "game/rewards/DlgActions.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/Analytics.h"
+#include "game/sdk/SDKTool.h"
 #include "game/ui/BattleResult.h"
 #include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
@@ -102,14 +103,14 @@ void ReliveDlg::WatchAdvert() {
   isAd = true;
   Analytics::Revive(BattleFlow::Instance().ReportedBattle()).Send();
   engine::Ref<ReliveDlg> self(this);
-  DlgActions::ShowVideo(AdScene::kRevive, [self] {
+  SDKTool::ShowVideo(AdScene::kRevive, [self] {
     if (self && self->gameObject()->activeSelf()) self->Revive();
   });
 }
 
 void ReliveDlg::Revive() {
   BattleFlow::Instance().Revive(kReviveKnives);
-  if (MainLayer* main = MainLayer::Get()) main->HideRedKnife();
+  if (MainLayer* main = MainLayer::Instance()) main->HideRedKnife();
   DlgActions::Close(this);
   if (TargetManager* level = TargetManager::Instance()) level->ChangeKnife();
 }

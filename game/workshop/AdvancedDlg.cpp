@@ -28,7 +28,6 @@ void AdvancedDlg::OnShow(const DlgArg& obj) {
   // An offer shown again before it settled (it cannot be, as it covers the screen) still places its knife.
   if (!settled_ && gameObject()->activeSelf()) Decline();
   BaseDlg::OnShow(obj);
-  ++opening_;
   settled_ = false;
   isAd = false;
   if (AdUpTip) AdUpTip->text = LocalizationManager::GetRunString("Free Update");
@@ -91,19 +90,19 @@ void AdvancedDlg::AdReceive() {
   isAd = true;
   Analytics::GetItem("飞刀升阶", "飞刀升阶", 1, "视频广告飞刀升阶").Send();
   engine::Ref<AdvancedDlg> self(this);
-  int opening = opening_;
-  sdk->Temp([self, opening] {
-    if (self) self->AdAnswered(opening, false);
-  });
-  sdk->ShowAd(AdTypeName(AdType::Video), AdScene::kKnifeAdvance, [self, opening] {
-    if (self) self->AdAnswered(opening, true);
-  });
+  sdk->ShowVideo(
+      AdScene::kKnifeAdvance,
+      [self] {
+        if (self) self->AdAnswered(true);
+      },
+      [self] {
+        if (self) self->AdAnswered(false);
+      });
 }
 
-// A stale answer (the failure action stays stored after a success and may run for a later advert of
-// another screen) finds the offer settled or opened anew, and does nothing.
-void AdvancedDlg::AdAnswered(int opening, bool taken) {
-  if (opening != opening_ || settled_) return;
+// The offer settles once, whichever way it goes.
+void AdvancedDlg::AdAnswered(bool taken) {
+  if (settled_) return;
   settled_ = true;
   // The buy button's callback places the knife; an offer opened without one places it itself.
   if (callback)

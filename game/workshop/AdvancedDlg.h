@@ -44,12 +44,11 @@ class AdvancedDlg : public BaseDlg {
   void ReadArgument(const DlgArg& obj);
   void ShowKnives();
   void AdReceive();
-  // The advert's answer for the opening it was asked in.
-  void AdAnswered(int opening, bool taken);
+  // The advert's answer: watched (the better knife) or not.
+  void AdAnswered(bool taken);
   // Closed without taking the offer: the bought knife is placed.
   void Decline();
   engine::Routine ShowDeclineLater();
 
   bool settled_ = true;  // no offer is waiting for its answer
-  int opening_ = 0;
 };

@@ -1,7 +1,5 @@
 #include "game/workshop/AirportMainView.h"
 
-void AirportMainView::Awake() { instance_ = this; }
+void AirportMainView::Awake() { Become(this, this); }
 
-void AirportMainView::OnDestroy() {
-  if (instance_ == this) instance_.reset();
-}
+void AirportMainView::OnDestroy() { Leave(this); }

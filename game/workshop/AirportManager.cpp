@@ -10,11 +10,9 @@
 #include "game/tutorial/TutorialMode.h"
 #include "game/workshop/DragOnPic.h"
 
-void AirportManager::Awake() { instance_ = this; }
+void AirportManager::Awake() { Become(this, this); }
 
-void AirportManager::OnDestroy() {
-  if (instance_ == this) instance_.reset();
-}
+void AirportManager::OnDestroy() { Leave(this); }
 
 void AirportManager::LoadAirportInfo() {
   const std::vector<int> ids = AppData::Instance().scabbardIds;

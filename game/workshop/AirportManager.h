@@ -3,13 +3,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/SceneLookup.h"
 #include "game/workshop/Box.h"
 #include "game/workshop/LayoutBox.h"
 
 // Owns the merge grid: builds the slots from the record, places bought knives, gift boxes, airdrops and
 // shop deliveries into empty slots, runs the delivery and free gift timers, and writes the grid back into
 // AppData.scabbardIds.
-class AirportManager : public engine::Component {
+class AirportManager : public engine::Component, public SceneLookup<AirportManager> {
  public:
   engine::Ref<LayoutBox> layoutBox;
   // The slot template; new slots are copies of it.
@@ -18,7 +19,6 @@ class AirportManager : public engine::Component {
   float airdropTime = 0.0f;
   float planeShopTime = 0.0f;
 
-  static AirportManager* Instance() { return instance_.get(); }
   LayoutBox* layoutBoxes() const { return layoutBox.get(); }
 
   void Awake() override;
@@ -49,6 +49,4 @@ class AirportManager : public engine::Component {
  private:
   static constexpr float kDeliveryPeriod = 0.25f;
   static constexpr float kGiftPeriod = 20.0f;
-
-  static inline engine::Ref<AirportManager> instance_;
 };

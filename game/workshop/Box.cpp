@@ -10,12 +10,12 @@
 #include "game/assets/SoundManager.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
+#include "game/core/PlayerLevel.h"
 #include "game/core/Utils.h"
-#include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportManager.h"
 #include "game/workshop/DragOnPic.h"
-#include "game/workshop/PlayerLevel.h"
+#include "game/workshop/WorkshopView.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void SaveGrid() {
 }
 
 void RefreshMain() {
-  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+  if (WorkshopView* main = WorkshopView::Instance()) main->OnRefresh();
 }
 
 int CoinToss() { return engine::Random::Range(0, 2); }
@@ -220,7 +220,7 @@ void Box::ShowCoinPlane() {
   AppData& data = AppData::Instance();
   planeProfit = SlotIncome::Credit(data.coinCount, id, data.planeProfitRate);
   RefreshMain();
-  if (MainLayer* main = MainLayer::Get()) main->CoinBeat();
+  if (WorkshopView* main = WorkshopView::Instance()) main->CoinBeat();
   if (!planeCoin) return;
   planeCoin->gameObject()->SetActive(true);
   std::string label = "+";
@@ -289,7 +289,7 @@ void Box::SwingEnded(engine::Ref<DragOnPic> knife) {
   if (partic) {
     engine::Ref<Box> self(this);
     engine::Ref<GameObject> spark = partic;
-    MainLayer* main = MainLayer::Get();
+    WorkshopView* main = WorkshopView::Instance();
     glm::vec3 goal =
         main && main->planeMergePoint() ? main->planeMergePoint()->position() : spark->transform()->position();
     Tween::Move(spark->transform(), goal, kSparkSeconds).OnComplete([self, spark] {
@@ -334,5 +334,5 @@ void Box::RaiseKnife(DragOnPic* knife) {
 }
 
 void Box::HidePartic() {
-  if (MainLayer* main = MainLayer::Get()) main->RefreshCurExp();
+  if (WorkshopView* main = WorkshopView::Instance()) main->RefreshCurExp();
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBurst.h"
-#include "game/workshop/SlotIncome.h"
+#include "game/core/SlotIncome.h"
 
 class DragOnPic;
 

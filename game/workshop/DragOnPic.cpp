@@ -15,12 +15,12 @@
 #include "game/core/EventManager.h"
 #include "game/core/Utils.h"
 #include "game/sdk/Analytics.h"
-#include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportMainView.h"
 #include "game/workshop/AirportManager.h"
 #include "game/workshop/Box.h"
 #include "game/workshop/DelArea.h"
+#include "game/workshop/WorkshopView.h"
 
 namespace {
 
@@ -81,8 +81,8 @@ void DragOnPic::OnBeginDrag(engine::PointerEventData& eventData) {
 }
 
 void DragOnPic::ShowSalePrice() const {
-  MainLayer* main = MainLayer::Get();
-  DelArea* bin = main && main->delArea ? main->delArea->gameObject()->GetComponent<DelArea>() : nullptr;
+  WorkshopView* main = WorkshopView::Instance();
+  DelArea* bin = main ? main->recycleBin() : nullptr;
   if (bin) bin->ShowPrice(Economy::RecyclePayout(id, AppData::Instance().coinRatesDic()[id]));
 }
 
@@ -262,7 +262,7 @@ void DragOnPic::Recycle(GameObject* area) {
     if (auto* cloud = area->GetChild(0)->GetComponent<engine::Animator>()) cloud->Play(DelArea::kCloudAnim);
   // The sold knife is gone for good: it leaves the grid now, so no later save can count it.
   Box::Remove(gameObject());
-  if (MainLayer* main = MainLayer::Get()) {
+  if (WorkshopView* main = WorkshopView::Instance()) {
     CoinLedger::Credit(CoinSource::Sales, payout);
     main->DelAreaPlane(payout);
   }
@@ -281,7 +281,7 @@ void DragOnPic::FinishDrag() {
   // A knife merging into its new slot stays out of reach until the slot has raised it.
   Box* slot = SlotOf(gameObject()->parent());
   cg->blocksRaycasts = !(slot && slot->isMerging());
-  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+  if (WorkshopView* main = WorkshopView::Instance()) main->OnRefresh();
 }
 
 void DragOnPic::OnPointerClick(engine::PointerEventData& /*eventData*/) {
@@ -300,5 +300,5 @@ void DragOnPic::OpenBox() {
   SoundManager::PlaySound(OpenGift);
   if (slot && slot->particle) slot->particle->Play();
   SaveGrid();
-  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+  if (WorkshopView* main = WorkshopView::Instance()) main->OnRefresh();
 }

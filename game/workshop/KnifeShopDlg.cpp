@@ -8,8 +8,8 @@
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/Utils.h"
-#include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
+#include "game/workshop/WorkshopView.h"
 
 void KnifeShopDlg::Awake() {
   RegisterMessage(kExitEnded, [this](const std::string&) { OnHide(); });
@@ -84,5 +84,5 @@ void KnifeShopDlg::OnBtnListener(const std::string& name) {
 // However the shop closes (its exit animation, the back key), the main screen shows what was spent.
 void KnifeShopDlg::OnHide() {
   BaseDlg::OnHide();
-  if (MainLayer* main = MainLayer::Get()) main->OnRefresh();
+  if (WorkshopView* main = WorkshopView::Instance()) main->OnRefresh();
 }

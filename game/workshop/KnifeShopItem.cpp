@@ -155,7 +155,7 @@ void KnifeShopItem::BuyByAd() {
   Analytics::ShopTrade(_info.name, kAdMethod, Analytics::Integer(0)).Send();
   engine::Ref<KnifeShopItem> self(this);
   const int level = _info.id;
-  sdk->ShowAd(AdTypeName(AdType::Video), AdScene::kKnifeShop, [self, level] {
+  sdk->ShowVideo(AdScene::kKnifeShop, [self, level] {
     if (self) self->AdWatched(level);
   });
 }

@@ -10,12 +10,12 @@
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
 #include "game/core/Economy.h"
+#include "game/core/PlayerLevel.h"
 #include "game/core/Utils.h"
-#include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportMainView.h"
 #include "game/workshop/KnifeSkillShow.h"
-#include "game/workshop/PlayerLevel.h"
+#include "game/workshop/WorkshopView.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ void MergeDlg::OnBtnListener(const std::string& name) {
 void MergeDlg::OnHide() {
   BaseDlg::OnHide();
   CheckPlayerLevel();
-  if (MainLayer* main = MainLayer::Get()) main->RefreshCurExp();
+  if (WorkshopView* main = WorkshopView::Instance()) main->RefreshCurExp();
   if (KnifeSkillShow* preview = KnifeSkillShow::Instance()) {
     preview->isShow = false;
     preview->PauseSkillShow();

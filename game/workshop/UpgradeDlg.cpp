@@ -13,9 +13,9 @@
 #include "game/sdk/AdType.h"
 #include "game/sdk/Analytics.h"
 #include "game/sdk/SDKTool.h"
-#include "game/ui/MainLayer.h"
 #include "game/ui/UIMgr.h"
 #include "game/workshop/AirportManager.h"
+#include "game/workshop/WorkshopView.h"
 
 namespace {
 
@@ -41,7 +41,6 @@ void ShowLine(engine::Text& amount, bool shown) {
 void UpgradeDlg::OnShow(const DlgArg& obj) {
   BaseDlg::OnShow(obj);
   SetAdPending(false);
-  ++opening_;
   OpenSlot();
   SoundManager::PlaySound(LevelUp);
   Fill();
@@ -106,10 +105,9 @@ void UpgradeDlg::AdGetReward() {
   SDKTool* sdk = SDKTool::Instance();
   if (!sdk) return;
   engine::Ref<UpgradeDlg> self(this);
-  int opening = opening_;
-  sdk->ShowAd(AdTypeName(AdType::Video), AdScene::kPlayerUpgrade, [self, opening] {
+  sdk->ShowVideo(AdScene::kPlayerUpgrade, [self] {
     UpgradeDlg* dlg = self.get();
-    if (!dlg || dlg->opening_ != opening || !dlg->gameObject()->activeSelf()) return;
+    if (!dlg || !dlg->isAd || !dlg->gameObject()->activeSelf()) return;
     dlg->PayReward(kAdFactor);
     dlg->OnHide();
   });
@@ -132,7 +130,7 @@ void UpgradeDlg::SendRewardEvents(double factor, const std::string& method) cons
 }
 
 void UpgradeDlg::PayReward(double factor) {
-  MainLayer* main = MainLayer::Get();
+  WorkshopView* main = WorkshopView::Instance();
   if (!main) {
     engine::Log::Error("UpgradeDlg: no main screen to fly the reward to");
     return;

@@ -38,5 +38,4 @@ class UpgradeDlg : public BaseDlg {
 
   double coinReward_ = 0;
   double diamondReward_ = 0;
-  int opening_ = 0;  // counts openings, so an advert answered late pays only the opening it was asked in
 };

@@ -21,7 +21,6 @@ class BattleFixture : public RecordFixture {
  protected:
   void SetUp() override {
     RecordFixture::SetUp();
-    DynamicData::Instance() = DynamicData();
     engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
     engine::GameObject* pools = engine::GameObject::Create("PoolManager");
     pools->SetActive(false);
@@ -44,10 +43,6 @@ class BattleFixture : public RecordFixture {
       planeManager->planes.push_back(engine::Resources::Load("Prefabs/Planes/Plane" + std::to_string(theme)));
     planeManager->planeGuide = engine::Resources::Load("Prefabs/Planes/PlaneGuide");
     planes->SetActive(true);
-  }
-  void TearDown() override {
-    DynamicData::Instance() = DynamicData();
-    RecordFixture::TearDown();
   }
 
   // The arena of `level` with its level built; the camera placed as at a battle's start.

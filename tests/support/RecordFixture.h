@@ -4,15 +4,12 @@
 
 #include "engine/core/DeviceClock.h"
 #include "engine/storage/SettingsStore.h"
-#include "game/battle/BattleFlow.h"
-#include "game/core/AppData.h"
-#include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
-#include "game/tutorial/TutorialMode.h"
 #include "support/EngineFixture.h"
+#include "support/GameState.h"
 
-// A fresh world, an empty settings store in a temp folder, the device clock set to `start`, no player
-// record loaded yet and a new run state.
+// A fresh world, an empty settings store in a temp folder, the device clock set to `start` and the game's
+// state a new player's (ResetGameState).
 class RecordFixture : public EngineFixture {
  protected:
   void SetUp() override {
@@ -21,14 +18,11 @@ class RecordFixture : public EngineFixture {
     dir = mkdtemp(pattern.data());
     engine::SettingsStore::Open((dir / "settings.db").string());
     SetClock(start);
-    AppData::ResetForTests();
-    DynamicData::Instance() = DynamicData();  // the run state (its language too) of one test is not the next one's
-    TutorialMode::Instance().Reset();
-    BattleFlow::Instance().Reset();
+    ResetGameState();  // the run state (its language too) of one test is not the next one's
   }
   void TearDown() override {
     EngineFixture::TearDown();
-    AppData::ResetForTests();
+    ResetGameState();
     engine::SettingsStore::Close();
     engine::DeviceClock::UseSystem();
     Utils::ResetToday();

@@ -16,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/battle/ArenaThemes.h"
 #include "game/battle/BatchItem.h"
 #include "game/battle/KnifeManager.h"
 #include "game/battle/MainCameraManager.h"
@@ -99,7 +100,7 @@ GameObject* PlaceholderBoss(GameObject* parent) {
 const bool registered = [] {
   for (int theme = 1; theme <= ArenaBuilder::kGuideTheme; ++theme)
     engine::Resources::Register(ArenaBuilder::BossPath(theme), PlaceholderBoss, true);
-  for (int theme = 1; theme <= 5; ++theme)
+  for (int theme = 1; theme <= ArenaThemes::kLevelThemes; ++theme)
     engine::Resources::Register(ArenaBuilder::Path(theme),
                                 [theme](GameObject* parent) { return ArenaBuilder::Build(theme, parent); });
   engine::Resources::Register(ArenaBuilder::GuidePath(), [](GameObject* parent) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "game/battle/ArenaThemes.h"
+
 namespace engine {
 class GameObject;
 }
@@ -18,7 +20,7 @@ struct ArenaTheme;
 //     targetPoint, boss (the holder, with "Prefabs/Bosses/Boss{id}" in it), weather (hidden)
 class ArenaBuilder {
  public:
-  static constexpr int kGuideTheme = 6;
+  static constexpr int kGuideTheme = ArenaThemes::kTutorialTheme;
 
   static std::string Path(int theme);
   static std::string GuidePath();

@@ -2,7 +2,7 @@
 #include <glm/vec4.hpp>
 
 // The palette and the target kind of each arena theme (1 Sobeit, 2 Magma, 3 Swamp, 4 Snow, 5 the default
-// look, 6 the tutorial's dusk meadow). The sky and the fog come from PlaneManager's theme table.
+// look, 6 the tutorial's dusk meadow), drawn by the arena's builder; the rest of a theme is its row in ArenaThemes.
 struct ArenaTheme {
   int id = 1;
   int targetKind = 1;

@@ -2,7 +2,7 @@
 // button that goes on with the battle.
 #include "content/builders/dialogs/RewardParts.h"
 #include "engine/assets/Resources.h"
-#include "game/tutorial/GuideTipDlg.h"
+#include "game/ui/GuideTipDlg.h"
 
 namespace {
 

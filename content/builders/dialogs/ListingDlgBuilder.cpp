@@ -4,7 +4,7 @@
 #include "content/builders/dialogs/RewardParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
-#include "game/scenery/ListingDlg.h"
+#include "game/ui/ListingDlg.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The notice board: the studio's welcome in an inset.
 #include "content/builders/dialogs/RewardParts.h"
 #include "engine/assets/Resources.h"
-#include "game/scenery/NoticeDlg.h"
+#include "game/ui/NoticeDlg.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The ranking: a trophy and the word that it opens soon.
 #include "content/builders/dialogs/RewardParts.h"
 #include "engine/assets/Resources.h"
-#include "game/scenery/RankDlg.h"
+#include "game/ui/RankDlg.h"
 
 namespace {
 

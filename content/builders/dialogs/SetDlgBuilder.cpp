@@ -4,7 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/core/AppData.h"
-#include "game/scenery/SetDlg.h"
+#include "game/ui/SetDlg.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "game/assets/SoundSheet.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/LocalizationManager.h"
-#include "game/core/App.h"
 #include "game/core/EventManager.h"
 #include "game/net/HTTP.h"
 #include "game/sdk/SDKTool.h"
+#include "game/ui/App.h"
 #include "game/ui/UIMgr.h"
 
 namespace {

@@ -97,6 +97,21 @@ TEST_F(SDKToolTest, AFailureRunsTheTempActionOnceKeepsTheSuccessAndTheTimeScale)
   EXPECT_EQ(ran, (std::vector<std::string>{"failure", "success"}));
 }
 
+// A video's two actions go together when it ends, whichever way: neither is left for a later advert.
+TEST_F(SDKToolTest, AVideoRunsOneOfItsActionsAndLetsGoOfBoth) {
+  tool = MakeTool();
+  for (bool watched : {true, false}) {
+    ran.clear();
+    host->SetAdResult(watched);
+    SDKTool::ShowVideo("6", Runs("success"), Runs("failure"));
+    Frames(1);
+    EXPECT_EQ(ran, std::vector<std::string>{watched ? "success" : "failure"});
+    Callback("true");
+    Callback("false");
+    EXPECT_EQ(ran.size(), 1u) << "a later answer finds neither action";
+  }
+}
+
 TEST_F(SDKToolTest, AFailureWithoutTempTellsNobody) {
   tool = MakeTool();
   host->SetAdResult(false);

@@ -9,6 +9,7 @@
 #include "game/core/DynamicData.h"
 #include "game/core/EventManager.h"
 #include "support/EngineFixture.h"
+#include "support/GameState.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class BattleHudTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    DynamicData::Instance() = DynamicData();
+    ResetGameState();
     DynamicData::Instance().isAirportManager = false;
     bus = engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
     counter = engine::GameObject::Create("Counter")->AddComponent<LaunchCounter>();
@@ -32,7 +33,7 @@ class BattleHudTest : public EngineFixture {
     Frames(1);
   }
   void TearDown() override {
-    DynamicData::Instance() = DynamicData();
+    ResetGameState();
     EngineFixture::TearDown();
   }
   engine::PointerEventData At(float x) {

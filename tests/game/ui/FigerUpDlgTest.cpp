@@ -14,12 +14,6 @@ class FigerUpDlgTest : public DlgFixture {
   void SetUp() override {
     DlgFixture::SetUp();
     data().completeGuids.push_back(GuideId::PlayGame);
-    LevelWin::Instance().Reset();
-  }
-  void TearDown() override {
-    LevelWin::Instance().Reset();
-    DynamicData::Instance().hitCount = 0;
-    DlgFixture::TearDown();
   }
   FigerUpDlg* Won(int64_t score) {
     DynamicData::Instance().hitCount = score;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/UiStyle.h"
-#include "game/core/App.h"
+#include "game/ui/App.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
 #include "support/WorkshopFixture.h"

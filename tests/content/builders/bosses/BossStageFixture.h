@@ -27,13 +27,6 @@ class BossStageFixture : public RecordFixture {
     BattleWorld::AddPools();
     manager = BattleWorld::AddPlaneManager();
     AppData::Instance().completeGuids.push_back(GuideId::PlayGame);
-    LevelWin::Instance().Reset();
-    DynamicData::Instance() = DynamicData();
-  }
-  void TearDown() override {
-    LevelWin::Instance().Reset();
-    DynamicData::Instance() = DynamicData();
-    RecordFixture::TearDown();
   }
 
   BaseBoss* BossStage(int level) {

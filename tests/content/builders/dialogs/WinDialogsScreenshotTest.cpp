@@ -34,8 +34,6 @@ class WinDialogsScreenshotTest : public DlgFixture, public testing::WithParamInt
     DynamicData::Instance().hitCount = 1260;
   }
   void TearDown() override {
-    DynamicData::Instance().hitCount = 0;
-    LevelWin::Instance().Reset();
     engine::Engine::Reset();
     window.reset();
     DlgFixture::TearDown();

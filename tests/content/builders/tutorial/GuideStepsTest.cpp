@@ -9,7 +9,7 @@
 #include "game/tutorial/GuideSkill.h"
 #include "game/tutorial/GuideStartBtn.h"
 #include "game/tutorial/GuideSynthesisPlane.h"
-#include "game/tutorial/GuideTipDlg.h"
+#include "game/ui/GuideTipDlg.h"
 #include "tests/game/rewards/DlgFixture.h"
 
 namespace {

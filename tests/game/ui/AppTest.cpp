@@ -1,4 +1,4 @@
-#include "game/core/App.h"
+#include "game/ui/App.h"
 
 #include <gtest/gtest.h>
 

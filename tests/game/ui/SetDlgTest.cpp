@@ -1,4 +1,4 @@
-#include "game/scenery/SetDlg.h"
+#include "game/ui/SetDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/scenery/RankDlg.h"
+#include "game/ui/RankDlg.h"
 
 #include "game/rewards/DlgActions.h"
 

@@ -1,4 +1,4 @@
-#include "game/workshop/SlotIncome.h"
+#include "game/core/SlotIncome.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/scenery/ListingDlg.h"
+#include "game/ui/ListingDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/scenery/ListingDlg.h"
+#include "game/ui/ListingDlg.h"
 
 #include "game/core/AppData.h"
 #include "game/rewards/DlgActions.h"

@@ -1,4 +1,4 @@
-#include "game/core/App.h"
+#include "game/ui/App.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +44,7 @@ void App::OnDestroy() {
 
 bool App::WantsToQuit() {
   UIMgr* ui = UIMgr::Instance();
-  const bool inBattle = MainLayer::Get() && !DynamicData::Instance().isAirportManager;
+  const bool inBattle = MainLayer::Instance() && !DynamicData::Instance().isAirportManager;
   const BaseDlg* asking = ui ? ui->GetDlg<BaseDlg>(DlgExit, true) : nullptr;
   if (!ui || !inBattle || (asking && asking->gameObject()->activeInHierarchy())) return true;
   ui->ShowDlg(DlgExit);
@@ -155,7 +155,7 @@ bool App::AsksBeforeExit() {
 
 // A save file that could not be read or written is told once the main screen, where tips show, is up.
 void App::ShowSaveNotice() {
-  if (!MainLayer::Get()) return;
+  if (!MainLayer::Instance()) return;
   auto notice = engine::SettingsStore::TakeNotice();
   if (!notice) return;
   const LocalizationManager* localization = LocalizationManager::Instance();

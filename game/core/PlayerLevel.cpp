@@ -1,4 +1,4 @@
-#include "game/workshop/PlayerLevel.h"
+#include "game/core/PlayerLevel.h"
 
 #include "game/core/Economy.h"
 

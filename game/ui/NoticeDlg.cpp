@@ -1,4 +1,4 @@
-#include "game/scenery/NoticeDlg.h"
+#include "game/ui/NoticeDlg.h"
 
 #include "game/rewards/DlgActions.h"
 

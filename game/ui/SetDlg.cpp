@@ -1,4 +1,4 @@
-#include "game/scenery/SetDlg.h"
+#include "game/ui/SetDlg.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/SpriteLibrary.h"

@@ -1,4 +1,4 @@
-#include "game/tutorial/GuideTipDlg.h"
+#include "game/ui/GuideTipDlg.h"
 
 #include "game/core/DynamicData.h"
 #include "game/rewards/DlgActions.h"
