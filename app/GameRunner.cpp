@@ -40,7 +40,7 @@ int GameRunner::Run() {
   } else if (window_) {
     RunWindow();
   } else {
-    engine::Log::Info("running the headless loop (Ctrl+C quits and saves)");
+    if (cl_.headless) engine::Log::Info("running the headless loop (Ctrl+C quits and saves)");
     RunHeadless();
   }
   ShutDown();
@@ -50,9 +50,10 @@ int GameRunner::Run() {
 // Before the first scene, so the interface measures the real game view.
 void GameRunner::OpenWindow() {
   if (engine::Application::isHeadless()) return;
-  window_ = engine::Window::Open(engine::WindowSettings::Load(WindowSettingsPath()), kWindowTitle);
+  std::string whyNot;
+  window_ = engine::Window::Open(engine::WindowSettings::Load(WindowSettingsPath()), kWindowTitle, &whyNot);
   if (window_) return;
-  engine::Log::Info("no display: going on headless");
+  engine::Log::Info("no window (" + whyNot + "): running headless (Ctrl+C quits and saves)");
   engine::Application::SetHeadless(true);
 }
 
@@ -118,7 +119,7 @@ void GameRunner::RunHeadless() {
 void GameRunner::ShutDown() {
   engine::Engine::Quit();
   engine::World::Get().Clear();
-  if (window_) window_->settings().Save(WindowSettingsPath());
+  if (window_ && !window_->offscreen()) window_->settings().Save(WindowSettingsPath());
   window_.reset();  // after the scene, whose meshes free their GPU copies in its context
   engine::SettingsStore::Close();
 }

@@ -8,7 +8,8 @@
 #include <nlohmann/json.hpp>
 
 // One run of the real game binary under the scripted driver: commands go to its standard input, answers
-// come back a line each. The session ends with "quit" (or is killed by the destructor).
+// come back a line each. The session ends with "quit" (or is killed by the destructor). Every wait has a
+// deadline: a game that hangs fails the test that waits on it, with an exception naming the command.
 class GameSession {
  public:
   using Json = nlohmann::ordered_json;
@@ -37,6 +38,11 @@ class GameSession {
   int Signal(int signal);
   // Sends "quit" and waits for the process; returns its exit status.
   int Quit();
+  // Closes the game's input and waits for the process to end by itself; returns its exit status.
+  int WaitForExit();
+  // Waits until the game has read every line sent and is running (not waiting for input): a long command
+  // posted is under way. False when that does not happen within the deadline.
+  bool WaitUntilBusy();
 
   // The driver's commands, as the README's driver table names them.
   Json Advance(double seconds);
@@ -63,7 +69,10 @@ class GameSession {
   static Json Names(std::initializer_list<const char*> names);
 
  private:
+  std::string ReadLine(const std::string& sent);
+
   pid_t pid_ = -1;
   int toGame_ = -1;
-  FILE* fromGame_ = nullptr;
+  int fromGame_ = -1;
+  std::string unread_;  // read from the game past the last answer
 };

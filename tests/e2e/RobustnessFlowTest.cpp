@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "GameSession.h"
 #include "TempFolder.h"
@@ -41,8 +39,10 @@ TEST(RobustnessFlow, StopSignalsEndTheScriptedGameWithASave) {
       GameSession game(dir);
       ASSERT_EQ(game.Send({{"cmd", "set"}, {"path", "appData.nickName"}, {"value", "kept"}}), Json({{"ok", true}}));
       game.Send({{"cmd", "frames"}, {"n", 1}});
-      if (c.duringALongRun) game.Post(R"({"cmd":"frames","n":1000000000})");
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (c.duringALongRun) {
+        game.Post(R"({"cmd":"frames","n":1000000000})");
+        ASSERT_TRUE(game.WaitUntilBusy()) << "the long run is under way";
+      }
       EXPECT_EQ(game.Signal(c.signal), 0) << "ends as quitting does";
     }
     EXPECT_EQ(SavedRecord(dir)["nickName"], "kept");
