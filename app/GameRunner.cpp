@@ -13,7 +13,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/Font.h"
 #include "game/core/App.h"
 
 namespace {
@@ -118,7 +120,9 @@ void GameRunner::RunHeadless() {
 
 void GameRunner::ShutDown() {
   engine::Engine::Quit();
+  engine::NativeBridge::ShutdownAll();  // an advert still showing ends while the engine is whole
   engine::World::Get().Clear();
+  engine::Font::CloseAll();  // after the scene, whose texts draw with them
   if (window_ && !window_->offscreen()) window_->settings().Save(WindowSettingsPath());
   window_.reset();  // after the scene, whose meshes free their GPU copies in its context
   engine::SettingsStore::Close();

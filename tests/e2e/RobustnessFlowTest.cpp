@@ -49,6 +49,27 @@ TEST(RobustnessFlow, StopSignalsEndTheScriptedGameWithASave) {
   }
 }
 
+// In a window the advert stand-in plays its overlay and pauses the game; quitting in the middle of it ends
+// the advert and the pause in order and exits cleanly, with the record saved (the sanitizer build's run
+// of this flow is what sees a freed holder read on the way out).
+TEST(RobustnessFlow, QuittingWhileAnAdvertPlaysInAWindowExitsCleanlyAndSaves) {
+  TempFolder folder;
+  {
+    GameSession game(folder.path(), {"--lang", "en"}, GameSession::Tutorial::Played, GameSession::Screen::Offscreen);
+    game.Advance(3.0);
+    game.Set("appData.coinCount", 0);
+    game.Set("appData.nickName", "kept");
+    game.Tap("PlaneBtn");
+    game.Advance(0.3);
+    ASSERT_EQ(game.Dialogs(), GameSession::Names({"GetCoinDlg"}));
+    game.Tap("AdReceiveBtn");
+    game.Advance(0.5);
+    ASSERT_TRUE(game.State()["timeScaleHolders"].contains("HostAdvert")) << "the advert plays";
+    EXPECT_EQ(game.Quit(), 0);
+  }
+  EXPECT_EQ(SavedRecord(folder.path())["nickName"], "kept");
+}
+
 TEST(RobustnessFlow, ValuesTheGameCannotHonourAnswerAnErrorAndChangeNothing) {
   TempFolder folder;
   GameSession game(folder.path(), {"--clock", "2026-12-24T09:00:00"});
