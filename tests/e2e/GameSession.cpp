@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -38,10 +39,32 @@ char ProcessState(pid_t pid) {
   return end != std::string::npos && end + 2 < line.size() ? line[end + 2] : '?';
 }
 
+// This process's sanitizer runtime, as the loader found it; empty in the normal build.
+std::string SanitizerRuntime() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);)
+    if (size_t at = line.find('/'); at != std::string::npos && line.find("/libasan.so", at) != std::string::npos)
+      return line.substr(at);
+  return "";
+}
+
+// The system's software GL driver is unloaded at exit with memory it still held, which LeakSanitizer
+// would then report with no module to name. Preloaded, it stays to the end and its memory stays its own,
+// so the leak check stays on for everything else. Where that cannot be done the check is off.
+void KeepTheGlDriverLoaded() {
+  const std::string runtime = SanitizerRuntime();
+  if (runtime.empty()) return;
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  if (!std::filesystem::exists(KW_DRI_DRIVER)) {
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+    return;
+  }
+  setenv("LD_PRELOAD", (runtime + " " + KW_DRI_DRIVER).c_str(), 1);  // the runtime must come first
+}
+
 void UseOffscreenScreen() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+  KeepTheGlDriverLoaded();
 }
 
 }  // namespace

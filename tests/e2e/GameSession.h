@@ -18,8 +18,8 @@ class GameSession {
   // still to come, so the workshop keeps its first-run rules), or one who starts the game for the first time.
   enum class Tutorial { Played, NotStarted };
   // Headless: fixed frames and no window. Offscreen: the same fixed frames drawn in a window on SDL's
-  // offscreen video driver, so "screenshot" works (under the sanitizers without the leak check: the
-  // system's GL driver leaks by itself at shutdown).
+  // offscreen video driver, so "screenshot" works (under the sanitizers with the GL driver kept
+  // loaded to the end, so the leak check stays on).
   enum class Screen { Headless, Offscreen };
 
   // Starts the game with --script - --data-dir dataDir and the extra arguments.
