@@ -8,6 +8,7 @@
 
 #include "engine/platform/Window.h"
 #include "engine/ui/Texture.h"
+#include "support/PictureColours.h"
 #include "support/Sanitized.h"
 
 // Tests that look at drawn pictures open an offscreen window through this and skip when it is null (a
@@ -32,6 +33,16 @@ inline std::string ScreenshotPath(const std::string& name) {
   std::filesystem::path folder = std::filesystem::path(KW_BINARY_DIR) / "screenshots";
   std::filesystem::create_directories(folder);
   return (folder / (name + ".png")).string();
+}
+
+// The pixel at x, y (from the top left) as 0xRRGGBB.
+inline uint32_t RgbAt(const engine::Texture& picture, int x, int y) {
+  glm::vec4 c = picture.PixelAt(x, y) * 255.0f;
+  return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
+}
+
+inline size_t DistinctColours(const engine::Texture& picture, int step) {
+  return DistinctColours(picture.width(), picture.height(), [&](int x, int y) { return RgbAt(picture, x, y); }, step);
 }
 
 // Draws the frame of now into ScreenshotPath(name) and reads it back.
