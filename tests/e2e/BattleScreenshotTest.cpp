@@ -34,7 +34,8 @@ class Shot {
     return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
   }
   size_t Colours() const {
-    return DistinctColours(width_, height_, [this](int x, int y) { return At(x, y); }, 3);
+    return DistinctColours(
+        width_, height_, [this](int x, int y) { return At(x, y); }, 3);
   }
   bool Shows(int x, int y, uint32_t colour) const { return CloseColour(At(x, y), colour, kTolerance); }
 

@@ -42,7 +42,8 @@ inline uint32_t RgbAt(const engine::Texture& picture, int x, int y) {
 }
 
 inline size_t DistinctColours(const engine::Texture& picture, int step) {
-  return DistinctColours(picture.width(), picture.height(), [&](int x, int y) { return RgbAt(picture, x, y); }, step);
+  return DistinctColours(
+      picture.width(), picture.height(), [&](int x, int y) { return RgbAt(picture, x, y); }, step);
 }
 
 // Draws the frame of now into ScreenshotPath(name) and reads it back.

@@ -32,9 +32,11 @@ class SkipPolicy : public testing::EmptyTestEventListener {
     if (skips_.empty()) return;
 #ifdef KW_SANITIZED_BUILD
     std::printf("skipped in the sanitizer build: %zu tests\n", skips_.size());
-    for (const auto& [reason, count] : reasons_) std::printf("skipped in the sanitizer build: %d x %s\n", count, reason.c_str());
+    for (const auto& [reason, count] : reasons_)
+      std::printf("skipped in the sanitizer build: %d x %s\n", count, reason.c_str());
 #else
-    for (const std::string& skip : skips_) std::printf("[  FAILED  ] skipped, and this build runs every test: %s\n", skip.c_str());
+    for (const std::string& skip : skips_)
+      std::printf("[  FAILED  ] skipped, and this build runs every test: %s\n", skip.c_str());
     std::printf("%zu tests skipped: a failure in this build\n", skips_.size());
     std::fflush(stdout);
     std::exit(1);

@@ -75,12 +75,9 @@ TEST(WindowPlaceTest, APlaceOffEveryDisplayIsNotUsed) {
     bool used;
   };
   const Case cases[] = {
-      {"on the first display", 242, 40, true},
-      {"on the second, above the first's top", 2200, -150, true},
-      {"its top above every display", 242, -96, false},
-      {"right of every display", 3100, 40, false},
-      {"below every display", 242, 1800, false},
-      {"no place kept", std::nullopt, std::nullopt, false},
+      {"on the first display", 242, 40, true},          {"on the second, above the first's top", 2200, -150, true},
+      {"its top above every display", 242, -96, false}, {"right of every display", 3100, 40, false},
+      {"below every display", 242, 1800, false},        {"no place kept", std::nullopt, std::nullopt, false},
   };
   for (const Case& c : cases) {
     WindowSettings settings;

@@ -90,7 +90,8 @@ TEST_F(WebRequestTest, AnAnswerTooLargeEndsWithAnError) {
 // the server sees as a write that fails long before its answer would have ended.
 TEST_F(WebRequestTest, StoppingTheRoutineAbortsTheTransfer) {
   constexpr int kPieces = 600;  // 6 s of answer, every 10 ms
-  struct sigaction ignore {}, previous{};
+  struct sigaction ignore = {};
+  struct sigaction previous = {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &previous);  // a write to the closed connection must fail, not end the test
   LocalServer local;
