@@ -100,13 +100,15 @@ GameSession::GameSession(const std::string& dataDir, const std::vector<std::stri
     Send({{"cmd", "set"}, {"path", "appData.completeGuids"}, {"value", Json::parse("[0,1,2,3,4,5,7]")}});
 }
 
+// A kill first: with its input closed first the game would see the end of its commands and start quitting
+// (and saving), so a test of what a kill loses would race with that save.
 GameSession::~GameSession() {
-  if (toGame_ >= 0) close(toGame_);
-  if (fromGame_ >= 0) close(fromGame_);
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+  if (toGame_ >= 0) close(toGame_);
+  if (fromGame_ >= 0) close(fromGame_);
 }
 
 void GameSession::Post(const std::string& line) {
