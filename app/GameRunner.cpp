@@ -22,7 +22,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/Font.h"
 #include "game/ui/App.h"
 
 namespace {
@@ -56,7 +58,7 @@ int GameRunner::Run() {
   } else if (window_) {
     RunWindow();
   } else {
-    engine::Log::Info("running the headless loop (Ctrl+C quits and saves)");
+    if (cl_.headless) engine::Log::Info("running the headless loop (Ctrl+C quits and saves)");
     RunHeadless();
   }
   ShutDown();
@@ -137,9 +139,10 @@ int GameRunner::RunReplay() {
 // Before the first scene, so the interface measures the real game view.
 void GameRunner::OpenWindow() {
   if (engine::Application::isHeadless()) return;
-  window_ = engine::Window::Open(engine::WindowSettings::Load(WindowSettingsPath()), kWindowTitle);
+  std::string whyNot;
+  window_ = engine::Window::Open(engine::WindowSettings::Load(WindowSettingsPath()), kWindowTitle, &whyNot);
   if (window_) return;
-  engine::Log::Info("no display: going on headless");
+  engine::Log::Info("no window (" + whyNot + "): running headless (Ctrl+C quits and saves)");
   engine::Application::SetHeadless(true);
 }
 
@@ -210,9 +213,11 @@ void GameRunner::DeliverQuit() {
 
 void GameRunner::ShutDown() {
   DeliverQuit();
+  engine::NativeBridge::ShutdownAll();  // an advert still showing ends while the engine is whole
   ReplayRecorder::Finish();
   engine::World::Get().Clear();
-  if (window_) window_->settings().Save(WindowSettingsPath());
+  engine::Font::CloseAll();  // after the scene, whose texts draw with them
+  if (window_ && !window_->offscreen()) window_->settings().Save(WindowSettingsPath());
   window_.reset();  // after the scene, whose meshes free their GPU copies in its context
   engine::SettingsStore::Close();
 }

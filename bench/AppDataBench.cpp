@@ -70,8 +70,10 @@ KW_BENCH_BUDGET(BM_AppDataLoad, 5e6);
 void BM_AppDataLoadLargeMap(benchmark::State& state) {
   TempStore store;
   std::string text = "{";
-  for (int64_t key = 1; key <= state.range(0); ++key)
-    text += (key > 1 ? "," : "") + ("\"" + std::to_string(key) + "\":1");
+  for (int64_t key = 1; key <= state.range(0); ++key) {
+    if (key > 1) text += ',';
+    text.append("\"").append(std::to_string(key)).append("\":1");
+  }
   engine::SettingsStore::SetString("AppData", "{}");
   engine::SettingsStore::SetString("CoinRatesData", text + "}");
   engine::SettingsStore::Save();

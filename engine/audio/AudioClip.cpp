@@ -53,6 +53,10 @@ AudioClip* AudioClip::Load(const std::string& path) {
   return it->second.get();
 }
 
+void AudioClip::ForgetFailures() {
+  std::erase_if(Cache(), [](const auto& entry) { return entry.second == nullptr; });
+}
+
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency)
     : name_(std::move(name)),
       samples_(std::move(samples)),

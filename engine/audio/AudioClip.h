@@ -14,6 +14,9 @@ class AudioClip {
   // of the run; a relative path is taken from the content folder. A file that cannot be read logs one error
   // and gives null (and null again, without a new log line, on later calls).
   static AudioClip* Load(const std::string& path);
+  // Forgets the files that could not be read, so the next Load tries (and logs) them again; loaded clips
+  // stay, as sources may hold them. For tests, which each expect their own log lines.
+  static void ForgetFailures();
 
   // Clips longer than this are streamed.
   static constexpr float kStreamedSeconds = 5.0f;

@@ -48,9 +48,14 @@ HostStandIn::HostStandIn() {
   systemId_ = Engine::AddSystem(EnginePhase::Host, [this] { Frame(); });
 }
 
-HostStandIn::~HostStandIn() {
-  Engine::RemoveSystem(systemId_);
+HostStandIn::~HostStandIn() { Shutdown(); }
+
+// An advert still showing ends with no answer: the app is ending.
+void HostStandIn::Shutdown() {
+  if (systemId_) Engine::RemoveSystem(systemId_);
+  systemId_ = 0;
   if (!overlay_.isShowing()) return;
+  overlay_.Close();
   Input::SetCapture(nullptr);
   TimeScale::Release(kTimeScaleHolder);
 }

@@ -44,6 +44,7 @@ class HostStandIn : public NativeBridge::Class {
 
   std::string name() const override { return kClassName; }
   NativeBridge::Value Invoke(const std::string& method, const std::vector<NativeBridge::Arg>& args) override;
+  void Shutdown() override;
 
   // How a headless run answers the next adverts.
   void SetAdResult(bool success) { adResult_ = success; }

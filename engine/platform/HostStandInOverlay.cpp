@@ -86,6 +86,11 @@ std::optional<bool> HostStandInOverlay::Tick(float realSeconds) {
   return !skipped_;
 }
 
+void HostStandInOverlay::Close() {
+  showing_ = false;
+  CloseView();
+}
+
 // Top right, where players look for it.
 glm::vec4 HostStandInOverlay::SkipArea() { return {0.72f, 0.90f, 0.24f, 0.06f}; }
 

@@ -38,6 +38,8 @@ class HostStandInOverlay {
   bool Press(glm::vec2 screenPosition);
   // Advances the advert by real seconds; gives the result once it has ended.
   std::optional<bool> Tick(float realSeconds);
+  // Ends the advert at once with no result.
+  void Close();
 
   // The skip control as fractions of the game view: x, y, width, height from the bottom left.
   static glm::vec4 SkipArea();

@@ -41,4 +41,8 @@ void NativeBridge::Register(std::shared_ptr<Class> nativeClass) {
 
 void NativeBridge::Unregister(const std::string& className) { Classes().erase(className); }
 
+void NativeBridge::ShutdownAll() {
+  for (auto& [name, nativeClass] : Classes()) nativeClass->Shutdown();
+}
+
 }  // namespace engine

@@ -21,6 +21,9 @@ class NativeBridge {
     virtual std::string name() const = 0;
     // Runs the static method; a method with no answer returns the empty value.
     virtual Value Invoke(const std::string& method, const std::vector<Arg>& args) = 0;
+    // Lets go of what it holds of the engine while the engine is still whole; it may still be called
+    // afterwards (and answer nothing), as handles on it outlive the app's end.
+    virtual void Shutdown() {}
 
     void CallStatic(const std::string& method, const std::vector<Arg>& args = {});
     // An answer of another kind reads as false or "".
@@ -31,6 +34,9 @@ class NativeBridge {
   static std::shared_ptr<Class> Find(const std::string& className);
   static void Register(std::shared_ptr<Class> nativeClass);
   static void Unregister(const std::string& className);
+  // Shuts every class down: the app's last step before it returns, so nothing a class holds is let go
+  // while the function statics are being destroyed.
+  static void ShutdownAll();
 };
 
 }  // namespace engine

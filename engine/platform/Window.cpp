@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/Application.h"
@@ -50,22 +52,33 @@ glm::ivec2 FitToDisplay(glm::ivec2 size) {
                   glm::ivec2(WindowSettings::kMinWidth, WindowSettings::kMinHeight));
 }
 
-// A remembered place only while the window's middle is still on some display.
-bool OnADisplay(const WindowSettings& s) {
-  if (!s.x || !s.y) return false;
-  SDL_Point middle{*s.x + s.width / 2, *s.y + s.height / 2};
+std::vector<WindowSettings::Area> UsableAreas() {
+  std::vector<WindowSettings::Area> areas;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-    SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) return true;
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
   }
-  return false;
+  return areas;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+// SDL falls back to its offscreen driver where there is no display: that is no display, unless the
+// offscreen driver was asked for (tests and screenshots ask with SDL_VIDEODRIVER=offscreen).
+bool FellBackToOffscreen() {
+  if (std::string(SDL_GetCurrentVideoDriver()) != "offscreen") return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return !asked || Lower(asked).find("offscreen") == std::string::npos;
 }
 
 // The window and its context with that many samples per pixel; on failure why says what went wrong.
 bool MakeSurface(const WindowSettings& s, const std::string& title, int samples, Surface& surface, std::string& why) {
   AskForContext(samples);
   glm::ivec2 size = FitToDisplay({s.width, s.height});
-  bool placed = OnADisplay(s);
+  bool placed = s.IsPlaceOn(UsableAreas());
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   surface.window = SDL_CreateWindow(title.c_str(), placed ? *s.x : int(SDL_WINDOWPOS_CENTERED),
@@ -83,8 +96,11 @@ bool MakeSurface(const WindowSettings& s, const std::string& title, int samples,
   return true;
 }
 
-std::unique_ptr<Window> Fail(const std::string& why) {
-  Log::Error("no window: " + why);
+std::unique_ptr<Window> Fail(const std::string& why, std::string* whyNot) {
+  if (whyNot)
+    *whyNot = why;
+  else
+    Log::Error("no window: " + why);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return nullptr;
 }
@@ -98,20 +114,21 @@ std::unique_ptr<Window> Window::Open(int width, int height, const std::string& t
   return Open(settings, title);
 }
 
-std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::string& title) {
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings, const std::string& title, std::string* whyNot) {
   if (Application::isHeadless()) {
     Log::Error("no window in a headless run");
     return nullptr;
   }
   // The first click into an unfocused window is a press like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(SDL_GetError(), whyNot);
+  if (FellBackToOffscreen()) return Fail("no display", whyNot);
   // Where multisampling is not on offer, plain edges.
   Surface surface;
   std::string why;
   if (!MakeSurface(settings, title, settings.samples, surface, why) &&
       (settings.samples <= 1 || !MakeSurface(settings, title, 0, surface, why)))
-    return Fail(why);
+    return Fail(why, whyNot);
   SDL_SetWindowMinimumSize(surface.window, WindowSettings::kMinWidth, WindowSettings::kMinHeight);
   SDL_GL_SetSwapInterval(1);  // where the display offers it
   X11Errors::Install();       // a window destroyed from outside is a quit, not the end of the process
@@ -137,6 +154,8 @@ Window::~Window() {
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+bool Window::offscreen() const { return std::string(SDL_GetCurrentVideoDriver()) == "offscreen"; }
 
 void Window::UpdateSize() {
   SDL_GL_GetDrawableSize(window_, &target_.width, &target_.height);

@@ -28,11 +28,13 @@ class Window {
   static constexpr int kDefaultWidth = WindowSettings::kDefaultWidth;
   static constexpr int kDefaultHeight = WindowSettings::kDefaultHeight;
 
-  // Null, with one log line, when there is no display or no OpenGL 3.3 (or the run is headless); the
-  // caller may then go on headless.
+  // Null, with one log line, when there is no display (SDL's offscreen driver counts as none unless
+  // SDL_VIDEODRIVER asked for it) or no OpenGL 3.3 (or the run is headless); the caller may then go on
+  // headless. With whyNot the reason goes there instead of the log, for the caller's own line.
   static std::unique_ptr<Window> Open(int width = kDefaultWidth, int height = kDefaultHeight,
                                       const std::string& title = "");
-  static std::unique_ptr<Window> Open(const WindowSettings& settings, const std::string& title = "");
+  static std::unique_ptr<Window> Open(const WindowSettings& settings, const std::string& title = "",
+                                      std::string* whyNot = nullptr);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -53,6 +55,9 @@ class Window {
   const WindowSettings& settings() const { return settings_; }
   // Draws the current state again without advancing the game and writes it as a PNG at once.
   bool CaptureNow(const std::string& path);
+
+  // Drawn with no display (SDL_VIDEODRIVER=offscreen): its place is nobody's to keep.
+  bool offscreen() const;
 
   // The drawable's size and the game view in it.
   const RenderTarget& target() const { return target_; }

@@ -15,6 +15,14 @@ bool IsPowerOfTwoOrZero(int n) { return n >= 0 && (n & (n - 1)) == 0; }
 
 }  // namespace
 
+bool WindowSettings::IsPlaceOn(const std::vector<Area>& areas) const {
+  if (!x || !y) return false;
+  const int topX = *x + width / 2, topY = *y;
+  return std::any_of(areas.begin(), areas.end(), [&](const Area& a) {
+    return topX >= a.x && topX < a.x + a.width && topY >= a.y && topY < a.y + a.height;
+  });
+}
+
 WindowSettings WindowSettings::Load(const std::string& path) {
   WindowSettings settings;
   if (!std::filesystem::exists(path)) return settings;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,14 @@ struct WindowSettings {
   std::optional<int> y;
   bool fullscreen = false;
   int samples = kDefaultSamples;  // per pixel; 0 or 1: none
+
+  // A display's usable part, in the desktop's points.
+  struct Area {
+    int x, y, width, height;
+  };
+  // Whether the remembered place shows the window's top edge, where its title bar is, on one of the
+  // areas: a place the desktop no longer has (a display gone, the top above the screen) is not used.
+  bool IsPlaceOn(const std::vector<Area>& areas) const;
 
   static WindowSettings Load(const std::string& path);
   // False, with a log line, when the file cannot be written.

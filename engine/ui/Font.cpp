@@ -114,6 +114,8 @@ void Font::SetPath(const std::string& fontPath) {
   s.searched = false;
 }
 
+void Font::CloseAll() { CloseFaces(State()); }
+
 TTF_Font* Font::Get(int pixelSize, int outline) {
   FontState& s = State();
   if (!available()) return nullptr;

@@ -18,6 +18,8 @@ class Font {
   static const std::string& path();
   // Uses another font file (tests, content); an empty path looks for the system fonts again.
   static void SetPath(const std::string& path);
+  // Closes every face it keeps, as the app ends (the next use opens them again).
+  static void CloseAll();
 
   // The face at that pixel size, drawn outlined by outline pixels; null without a font.
   static TTF_Font* Get(int pixelSize, int outline = 0);

@@ -24,9 +24,14 @@ std::string Text(const T& value) {
 
 template <class T>
 std::string Text(const std::vector<T>& values) {
+  // Appended piece by piece: a "," + std::string join trips GCC 12's false -Wrestrict at -O3.
   std::string text = "[";
-  for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + Text(values[i]);
-  return text + "]";
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i) text += ',';
+    text += Text(values[i]);
+  }
+  text += ']';
+  return text;
 }
 
 const char* AttributeName(CoinDailyAttribute attribute) {
@@ -168,6 +173,9 @@ std::vector<Change> AppDataLimits::Mend(AppData& r) {
 
 std::string AppDataLimits::Describe(const std::vector<Change>& changes) {
   std::string text;
-  for (const Change& c : changes) text += (text.empty() ? "" : ", ") + c.member + " " + c.was + " -> " + c.now;
+  for (const Change& c : changes) {
+    if (!text.empty()) text += ", ";
+    text.append(c.member).append(" ").append(c.was).append(" -> ").append(c.now);
+  }
   return text;
 }

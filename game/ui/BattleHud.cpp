@@ -230,7 +230,8 @@ void BattleHud::ShowAdScore(int score, const glm::vec3& worldPos) {
     if (auto* label = clone ? clone->GetComponentInChildren<engine::Text>(true) : nullptr) {
       clone->SetActive(true);
       label->color = score > kHighStreak ? kStreakColour : glm::vec4(1.0f);
-      label->text = "+" + std::to_string(DynamicData::Instance().hitFire);
+      // Appended: "+" + std::string trips GCC 12's false -Wrestrict at -O3.
+      label->text = std::string("+").append(std::to_string(DynamicData::Instance().hitFire));
       clone->transform()->localPosition = Utils::WorldToUGUIPosition(worldPos);
       PlayOn(clone, "AdScore");
       StartCoroutine(IDestroyAfter(clone, kScoreSeconds));

@@ -160,8 +160,13 @@ TEST_F(BossFlow, TheGameAsksBeforeItIsLeft) {
   Tap("HideBtn");
   EXPECT_EQ(State()["dialogs"], Json::array());
   EXPECT_FALSE(State()["dynamic"]["isAirportManager"].get<bool>()) << "the battle goes on";
+  game->Send({{"cmd", "set"}, {"path", "appData.nickName"}, {"value", "closed"}});
   game->Send({{"cmd", "close"}});
   EXPECT_TRUE(game->Send({{"cmd", "close"}})["quitting"].get<bool>()) << "a second close while it asks quits";
+  EXPECT_EQ(game->WaitForExit(), 0) << "a closed game ends as quitting does";
+  game.reset();
+  GameSession saved(folders.back()->path());
+  EXPECT_EQ(saved.Record()["nickName"], "closed") << "and saves on the way out";
 }
 
 // Back on the win dialog claims, as its button does; the game goes home and the next start plays level 2.

@@ -8,7 +8,8 @@
 #include <nlohmann/json.hpp>
 
 // One run of the real game binary under the scripted driver: commands go to its standard input, answers
-// come back a line each. The session ends with "quit" (or is killed by the destructor).
+// come back a line each. The session ends with "quit" (or is killed by the destructor). Every wait has a
+// deadline: a game that hangs fails the test that waits on it, with an exception naming the command.
 class GameSession {
  public:
   using Json = nlohmann::ordered_json;
@@ -18,8 +19,8 @@ class GameSession {
   // still to come, so the workshop keeps its first-run rules), or one who starts the game for the first time.
   enum class Tutorial { Played, NotStarted };
   // Headless: fixed frames and no window. Offscreen: the same fixed frames drawn in a window on SDL's
-  // offscreen video driver, so "screenshot" works (under the sanitizers without the leak check: the
-  // system's GL driver leaks by itself at shutdown).
+  // offscreen video driver, so "screenshot" works (under the sanitizers with the GL driver kept
+  // loaded to the end, so the leak check stays on).
   enum class Screen { Headless, Offscreen };
 
   // Starts the game with --script - --data-dir dataDir and the extra arguments.
@@ -38,6 +39,11 @@ class GameSession {
   int Signal(int signal);
   // Sends "quit" and waits for the process; returns its exit status.
   int Quit();
+  // Closes the game's input and waits for the process to end by itself; returns its exit status.
+  int WaitForExit();
+  // Waits until the game has read every line sent and is running (not waiting for input): a long command
+  // posted is under way. False when that does not happen within the deadline.
+  bool WaitUntilBusy();
 
   // The driver's commands, as the README's driver table names them.
   Json Advance(double seconds);
@@ -64,7 +70,10 @@ class GameSession {
   static Json Names(std::initializer_list<const char*> names);
 
  private:
+  std::string ReadLine(const std::string& sent);
+
   pid_t pid_ = -1;
   int toGame_ = -1;
-  FILE* fromGame_ = nullptr;
+  int fromGame_ = -1;
+  std::string unread_;  // read from the game past the last answer
 };

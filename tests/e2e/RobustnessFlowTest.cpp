@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "GameSession.h"
 #include "TempFolder.h"
@@ -41,12 +39,35 @@ TEST(RobustnessFlow, StopSignalsEndTheScriptedGameWithASave) {
       GameSession game(dir);
       ASSERT_EQ(game.Send({{"cmd", "set"}, {"path", "appData.nickName"}, {"value", "kept"}}), Json({{"ok", true}}));
       game.Send({{"cmd", "frames"}, {"n", 1}});
-      if (c.duringALongRun) game.Post(R"({"cmd":"frames","n":1000000000})");
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (c.duringALongRun) {
+        game.Post(R"({"cmd":"frames","n":1000000000})");
+        ASSERT_TRUE(game.WaitUntilBusy()) << "the long run is under way";
+      }
       EXPECT_EQ(game.Signal(c.signal), 0) << "ends as quitting does";
     }
     EXPECT_EQ(SavedRecord(dir)["nickName"], "kept");
   }
+}
+
+// In a window the advert stand-in plays its overlay and pauses the game; quitting in the middle of it ends
+// the advert and the pause in order and exits cleanly, with the record saved (the sanitizer build's run
+// of this flow is what sees a freed holder read on the way out).
+TEST(RobustnessFlow, QuittingWhileAnAdvertPlaysInAWindowExitsCleanlyAndSaves) {
+  TempFolder folder;
+  {
+    GameSession game(folder.path(), {"--lang", "en"}, GameSession::Tutorial::Played, GameSession::Screen::Offscreen);
+    game.Advance(3.0);
+    game.Set("appData.coinCount", 0);
+    game.Set("appData.nickName", "kept");
+    game.Tap("PlaneBtn");
+    game.Advance(0.3);
+    ASSERT_EQ(game.Dialogs(), GameSession::Names({"GetCoinDlg"}));
+    game.Tap("AdReceiveBtn");
+    game.Advance(0.5);
+    ASSERT_TRUE(game.State()["timeScaleHolders"].contains("HostAdvert")) << "the advert plays";
+    EXPECT_EQ(game.Quit(), 0);
+  }
+  EXPECT_EQ(SavedRecord(folder.path())["nickName"], "kept");
 }
 
 TEST(RobustnessFlow, ValuesTheGameCannotHonourAnswerAnErrorAndChangeNothing) {

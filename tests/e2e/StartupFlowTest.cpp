@@ -1,6 +1,12 @@
 // The start of the game through the real binary: the loading screen, the main layer, dialogs opened from it
 // and closed with the back key.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "GameSession.h"
 #include "TempFolder.h"
@@ -73,6 +79,41 @@ TEST(StartupFlow, StateAnswersOnlyTheMembersAskedFor) {
   const Json some = game.Send(Json::parse(R"({"cmd":"state","only":["dialogs","layer"]})"));
   EXPECT_EQ(some, (Json{{"dialogs", whole["dialogs"]}, {"layer", whole["layer"]}}));
   EXPECT_EQ(game.Quit(), 0);
+}
+
+// Where no display can be reached SDL falls back to its offscreen driver, unasked: that is no display, said
+// once, and the game runs headless (a counted run then ends by itself) without keeping any window place.
+TEST(StartupFlow, WithNoDisplayTheGameSaysSoInOneLineAndRunsHeadless) {
+  TempFolder dir;
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 120 " +
+                              std::string(KW_GAME_BINARY) + " --data-dir " + dir.path() + " --frames 30 2>&1";
+  FILE* game = popen(command.c_str(), "r");
+  ASSERT_NE(game, nullptr);
+  std::string output;
+  char chunk[4096];
+  for (size_t n; (n = fread(chunk, 1, sizeof chunk, game)) > 0;) output.append(chunk, n);
+  int status = pclose(game);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  int saying = 0;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("no display") != std::string::npos) ++saying;
+  EXPECT_EQ(saying, 1) << output;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/window.json"));
+}
+
+TEST(StartupFlow, AnOffscreenWindowNeverKeepsItsPlace) {
+  TempFolder dir;
+  // Off the offscreen display, so a window that kept its place would write another one.
+  const std::string kept = R"({"fullscreen":false,"height":960,"samples":0,"width":540,"x":5000,"y":80})";
+  std::ofstream(dir.path() + "/window.json") << kept << "\n";
+  GameSession game(dir.path(), {}, GameSession::Tutorial::Played, GameSession::Screen::Offscreen);
+  game.Send({{"cmd", "frames"}, {"n", 5}});
+  EXPECT_EQ(game.Quit(), 0);
+  std::ifstream file(dir.path() + "/window.json");
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, kept + "\n") << "the player's own window place stays as it was";
 }
 
 }  // namespace

@@ -5,12 +5,13 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
 
 #include "GameSession.h"
 #include "TempFolder.h"
+#include "support/PictureColours.h"
 
 namespace {
 
@@ -30,9 +31,10 @@ struct Picture {
     return hits;
   }
   size_t Colours() const {
-    std::set<int> colours;
-    for (size_t i = 0; i + 2 < rgb.size(); i += 3) colours.insert(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]);
-    return colours.size();
+    return DistinctColours(width, height, [this](int x, int y) {
+      const unsigned char* p = &rgb[size_t(y * width + x) * 3];
+      return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    });
   }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -12,6 +13,7 @@ class EngineFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Engine::Reset();
+    engine::AudioClip::ForgetFailures();  // each test sees its own "cannot read" lines
     engine::Log::SetEcho(false);
     sink_ = engine::Log::AddSink([this](engine::Log::Level, const std::string& line) { logged.push_back(line); });
   }

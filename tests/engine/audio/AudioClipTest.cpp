@@ -13,10 +13,13 @@ using namespace engine;
 
 namespace {
 
-using AudioClipTest = EngineFixture;
+class AudioClipTest : public EngineFixture {
+ protected:
+  TempFolder folder;
+};
 
 TEST_F(AudioClipTest, LoadsAFileOnceAndNamesItAfterTheFile) {
-  std::string path = WriteTestClip("Ping", 0.25f);
+  std::string path = WriteTestClip(folder, "Ping", 0.25f);
   AudioClip* clip = AudioClip::Load(path);
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->name(), "kw_audio_Ping");
@@ -26,21 +29,21 @@ TEST_F(AudioClipTest, LoadsAFileOnceAndNamesItAfterTheFile) {
 }
 
 TEST_F(AudioClipTest, ALongClipIsMeasuredButNotDecoded) {
-  std::string path = WriteTestClip("Music", AudioClip::kStreamedSeconds + 1.0f);
+  std::string path = WriteTestClip(folder, "Music", AudioClip::kStreamedSeconds + 1.0f);
   AudioClip* clip = AudioClip::Load(path);
   ASSERT_NE(clip, nullptr);
   EXPECT_TRUE(clip->streamed());
   EXPECT_TRUE(clip->samples().empty()) << "played from its file in pieces";
   EXPECT_NEAR(clip->length(), AudioClip::kStreamedSeconds + 1.0f, 1e-3f);
   EXPECT_EQ(clip->buffer(), 0u);
-  EXPECT_FALSE(AudioClip::Load(WriteTestClip("Effect", 0.25f))->streamed());
+  EXPECT_FALSE(AudioClip::Load(WriteTestClip(folder, "Effect", 0.25f))->streamed());
 }
 
 // With a device (the null one in tests), a long clip sounds from its stream: it plays, pauses, resumes,
 // keeps time like any clip and stops cleanly, its decoding thread with it.
 TEST_F(AudioClipTest, ALongClipPlaysFromItsStream) {
   if (!AudioDevice::Available()) GTEST_SKIP() << "no sound device here";
-  AudioClip* music = AudioClip::Load(WriteTestClip("Stream", AudioClip::kStreamedSeconds + 1.0f));
+  AudioClip* music = AudioClip::Load(WriteTestClip(folder, "Stream", AudioClip::kStreamedSeconds + 1.0f));
   auto* source = GameObject::Create("music")->AddComponent<AudioSource>();
   source->clip = music;
   source->loop = true;
@@ -59,7 +62,7 @@ TEST_F(AudioClipTest, ALongClipPlaysFromItsStream) {
 }
 
 TEST_F(AudioClipTest, UnreadableFileLogsOnceAndGivesNull) {
-  std::string broken = (std::filesystem::temp_directory_path() / "kw_audio_broken.wav").string();
+  std::string broken = folder.path() + "/kw_audio_broken.wav";
   std::ofstream(broken) << "not a sound";
   for (const std::string& path : {broken, std::string("/nonexistent/kw_audio_missing.ogg")}) {
     logged.clear();

@@ -21,7 +21,7 @@ class AudioSourceTest : public EngineFixture {
     EngineFixture::SetUp();
     wasHeadless_ = Application::isHeadless();
     Application::SetHeadless(true);
-    halfSecond = AudioClip::Load(WriteTestClip("HalfSecond", 0.5f));
+    halfSecond = AudioClip::Load(WriteTestClip(folder, "HalfSecond", 0.5f));
     source = GameObject::Create("speaker")->AddComponent<AudioSource>();
     source->clip = halfSecond;
   }
@@ -29,6 +29,7 @@ class AudioSourceTest : public EngineFixture {
     Application::SetHeadless(wasHeadless_);
     EngineFixture::TearDown();
   }
+  TempFolder folder;
   AudioClip* halfSecond = nullptr;
   AudioSource* source = nullptr;
 

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
-// Writes a mono 16-bit wav of a soft tone lasting `seconds` into the test's temporary folder.
-inline std::string WriteTestClip(const std::string& name, float seconds, int frequency = 8000) {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / ("kw_audio_" + name + ".wav");
+#include "support/TempFolder.h"
+
+// Writes a mono 16-bit wav of a soft tone lasting `seconds` into the test's own folder.
+inline std::string WriteTestClip(const TempFolder& folder, const std::string& name, float seconds,
+                                 int frequency = 8000) {
+  std::filesystem::path path = std::filesystem::path(folder.path()) / ("kw_audio_" + name + ".wav");
   SF_INFO info{};
   info.samplerate = frequency;
   info.channels = 1;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -13,11 +14,8 @@ namespace {
 
 class WindowSettingsTest : public EngineFixture {
  protected:
-  void TearDown() override {
-    std::filesystem::remove(path);
-    EngineFixture::TearDown();
-  }
-  std::string path = (std::filesystem::temp_directory_path() / "kw_window.json").string();
+  TempFolder folder;
+  std::string path = folder.path() + "/window.json";
 };
 
 TEST_F(WindowSettingsTest, KeepsSizePlaceFullscreenAndSamples) {
@@ -67,3 +65,27 @@ TEST_F(WindowSettingsTest, BadValuesGiveTheDefaults) {
 }
 
 }  // namespace
+
+// A remembered place is used only while the window's top edge, with its title bar, is on a display.
+TEST(WindowPlaceTest, APlaceOffEveryDisplayIsNotUsed) {
+  const std::vector<WindowSettings::Area> displays = {{0, 0, 1920, 1050}, {1920, -200, 1080, 1900}};
+  struct Case {
+    const char* what;
+    std::optional<int> x, y;
+    bool used;
+  };
+  const Case cases[] = {
+      {"on the first display", 242, 40, true},          {"on the second, above the first's top", 2200, -150, true},
+      {"its top above every display", 242, -96, false}, {"right of every display", 3100, 40, false},
+      {"below every display", 242, 1800, false},        {"no place kept", std::nullopt, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    WindowSettings settings;
+    settings.x = c.x;
+    settings.y = c.y;
+    EXPECT_EQ(settings.IsPlaceOn(displays), c.used) << c.what;
+  }
+  WindowSettings placed;
+  placed.x = placed.y = 10;
+  EXPECT_FALSE(placed.IsPlaceOn({})) << "no display at all";
+}

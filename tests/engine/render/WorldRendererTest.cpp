@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 
 #define STB_IMAGE_STATIC
@@ -102,13 +101,11 @@ TEST_F(WorldRendererTest, DrawsALitBoxBeforeTheSkyIntoAPicture) {
   EXPECT_NE(boxLeft, boxRight) << "flat faces turned differently to the light differ";
   EXPECT_GT(top.b, top.r);
   EXPECT_NE(picture.At(270, 5), picture.At(270, 300)) << "the sky is a gradient";
-  std::set<int> colours;
-  for (int y = 0; y < picture.height; y += 8)
-    for (int x = 0; x < picture.width; x += 8) {
-      glm::ivec3 c = picture.At(x, y);
-      colours.insert(c.r << 16 | c.g << 8 | c.b);
-    }
-  EXPECT_GT(colours.size(), 20u);
+  auto rgbAt = [&](int x, int y) {
+    glm::ivec3 c = picture.At(x, y);
+    return c.r << 16 | c.g << 8 | c.b;
+  };
+  EXPECT_GT(DistinctColours(picture.width, picture.height, rgbAt, 8), 20u);
 }
 
 TEST_F(WorldRendererTest, CaptureNowRedrawsWithoutAdvancingTheGame) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class SpriteLibraryTest : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     savedContent_ = engine::Application::contentPath();
-    content_ = std::filesystem::temp_directory_path() / "kw_sprite_library";
+    content_ = folder_.path();
     std::filesystem::create_directories(content_ / "sprites" / "KnifeUI");
     const unsigned char red[4 * 4] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
     stbi_write_png((content_ / "sprites/KnifeUI/Knife07.png").c_str(), 2, 2, 4, red, 8);
@@ -29,9 +30,9 @@ class SpriteLibraryTest : public EngineFixture {
   void TearDown() override {
     engine::SpriteLibrary::Clear();
     engine::Application::SetContentPath(savedContent_);
-    std::filesystem::remove_all(content_);
     EngineFixture::TearDown();
   }
+  TempFolder folder_;
   std::string savedContent_;
   std::filesystem::path content_;
 };

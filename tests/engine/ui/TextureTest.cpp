@@ -7,6 +7,7 @@
 
 #include "engine/ui/Sprite.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -22,11 +23,11 @@ const std::vector<uint8_t> kTwoPixelPng = {
 using TextureTest = EngineFixture;
 
 TEST_F(TextureTest, SpritesComeFromPngFilesNamedAfterThem) {
-  auto path = std::filesystem::temp_directory_path() / "Knife012.png";
+  TempFolder folder;
+  auto path = std::filesystem::path(folder.path()) / "Knife012.png";
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(kTwoPixelPng.data()), std::streamsize(kTwoPixelPng.size()));
   auto sprite = Sprite::Load(path.string());
-  std::filesystem::remove(path);
   ASSERT_TRUE(sprite);
   EXPECT_EQ(sprite->name, "Knife012");
   EXPECT_EQ(sprite->nativeSize(), glm::vec2(2, 1));

@@ -14,6 +14,7 @@
 #include "engine/ui/Texture.h"
 #include "support/AllocationCounter.h"
 #include "support/OffscreenWindow.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -35,11 +36,10 @@ class UiRendererTest : public UiFixture {
   // Draws a frame and reads it back.
   std::shared_ptr<Texture> Picture() {
     Frames(1);
-    auto path = std::filesystem::temp_directory_path() / "kw_ui_pass.png";
+    TempFolder folder;
+    auto path = std::filesystem::path(folder.path()) / "kw_ui_pass.png";
     EXPECT_TRUE(window->CaptureNow(path.string()));
-    auto picture = Texture::Load(path.string());
-    std::filesystem::remove(path);
-    return picture;
+    return Texture::Load(path.string());
   }
   // The colour at a point of the canvas plane (the 540 x 960 view shows it at half size).
   static glm::vec4 At(const Texture& picture, glm::vec2 canvasPoint) {

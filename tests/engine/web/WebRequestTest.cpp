@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
@@ -19,10 +23,11 @@ class Caller : public Component {
   long status = 0;
   std::string answer;
   std::string error;
+  int timeout = 1;  // seconds for the whole transfer
   Routine Post(std::string url, std::string body) {
     WebRequest request(url, WebRequest::Method::Post);
     request.body = std::move(body);
-    request.timeout = 1;
+    request.timeout = timeout;
     request.SetRequestHeader("Content-Type", "application/json");
     co_await request.SendWebRequest();
     status = request.responseCode();
@@ -81,22 +86,37 @@ TEST_F(WebRequestTest, AnAnswerTooLargeEndsWithAnError) {
   EXPECT_NE(caller->error.find("larger than"), std::string::npos) << caller->error;
 }
 
+// The server streams its answer slowly; the client stopping the routine must close the connection, which
+// the server sees as a write that fails long before its answer would have ended.
 TEST_F(WebRequestTest, StoppingTheRoutineAbortsTheTransfer) {
+  constexpr int kPieces = 600;  // 6 s of answer, every 10 ms
+  struct sigaction ignore = {};
+  struct sigaction previous = {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &previous);  // a write to the closed connection must fail, not end the test
   LocalServer local;
-  std::atomic<bool> answered = false;
+  std::atomic<bool> started = false, dropped = false;
   local.server.Post("/slow", [&](const httplib::Request&, httplib::Response& res) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    res.set_content("late", "text/plain");
-    answered = true;
+    res.set_chunked_content_provider("text/plain", [&, sent = 0](size_t, httplib::DataSink& sink) mutable {
+      started = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (!sink.is_writable() || !sink.write("late ", 5)) {
+        dropped = true;
+        return false;
+      }
+      if (++sent == kPieces) sink.done();
+      return true;
+    });
   });
   local.Start();
+  caller->timeout = 30;  // so only the stop can end the transfer early
   Post(local.address() + "/slow");
-  Frames(2);
+  ASSERT_TRUE(FramesUntil([&] { return started.load(); }));
   caller->StopAllCoroutines();
   Frames(1);  // the stopped routine's request goes with it
-  FramesUntil([&] { return answered.load(); }, 2.0);
-  Frames(5);
+  EXPECT_TRUE(FramesUntil([&] { return dropped.load(); }, 4.0)) << "the server still sends to a live connection";
   EXPECT_FALSE(caller->finished);
+  sigaction(SIGPIPE, &previous, nullptr);
 }
 
 }  // namespace

@@ -4,17 +4,17 @@
 #include <fstream>
 
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 class SoundSheetTest : public EngineFixture {
  protected:
   std::vector<SoundInfo> ReadText(const std::string& text) {
-    std::string path = (std::filesystem::temp_directory_path() / "kw_sound_sheet.csv").string();
+    TempFolder folder;
+    std::string path = folder.path() + "/kw_sound_sheet.csv";
     std::ofstream(path) << text;
-    auto infos = SoundSheet::Read(path);
-    std::filesystem::remove(path);
-    return infos;
+    return SoundSheet::Read(path);
   }
 };
 

@@ -88,7 +88,8 @@ TEST_F(DragOnPicTest, DragShowsTheFramesOfItsLevelAndLightsTheRecycleAreaUntilIt
   EXPECT_FLOAT_EQ(area->transform()->localScale.x, 1.0f);
   engine::Text* price = area->FindDeep("salePrice", true)->GetComponent<engine::Text>();
   EXPECT_TRUE(price->gameObject()->activeSelf());
-  EXPECT_EQ(price->text, "+" + Utils::SetNumGUI(Economy::RecyclePayout(2, 0))) << "what the knife in hand sells for";
+  EXPECT_EQ(price->text, std::string("+").append(Utils::SetNumGUI(Economy::RecyclePayout(2, 0))))
+      << "what the knife in hand sells for";
 
   engine::Input::QueuePointer({engine::PointerEvent::Type::Up, from + glm::vec2(400.0f, 0.0f)});
   Frames(1);

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "content/builders/ui/LayerKit.h"
@@ -60,14 +59,8 @@ class RewardDialogsScreenshotTest : public DlgFixture, public testing::WithParam
     EXPECT_TRUE(window->CaptureNow(path));
     auto picture = engine::Texture::Load(path);
     if (!picture) return 0;
-    std::set<uint32_t> colours;
-    for (int y = 0; y < picture->height(); y += 2)
-      for (int x = 0; x < picture->width(); x += 2) {
-        glm::vec4 c = picture->PixelAt(x, y) * 255.0f;
-        colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b));
-      }
     dlg->gameObject()->SetActive(false);
-    return colours.size();
+    return DistinctColours(*picture, 2);
   }
   std::unique_ptr<engine::Window> window;
 };

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 
 #include "content/builders/ui/LayerKit.h"
@@ -38,17 +37,14 @@ class WinDialogsScreenshotTest : public DlgFixture, public testing::WithParamInt
     window.reset();
     DlgFixture::TearDown();
   }
-  size_t Colours(const std::string& path) {
+  // Draws the frame into path and reads it back (null when it cannot be read).
+  std::shared_ptr<engine::Texture> Picture(const std::string& path) {
     EXPECT_TRUE(window->CaptureNow(path));
-    auto picture = engine::Texture::Load(path);
-    if (!picture) return 0;
-    std::set<uint32_t> colours;
-    for (int y = 0; y < picture->height(); y += 2)
-      for (int x = 0; x < picture->width(); x += 2) {
-        glm::vec4 c = picture->PixelAt(x, y) * 255.0f;
-        colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b));
-      }
-    return colours.size();
+    return engine::Texture::Load(path);
+  }
+  static constexpr int kTolerance = 24;
+  static void ExpectAt(const engine::Texture& picture, int x, int y, uint32_t colour, const char* what) {
+    EXPECT_TRUE(CloseColour(RgbAt(picture, x, y), colour, kTolerance)) << what;
   }
   std::string Suffix() const { return GetParam() ? "_en" : "_zh"; }
   std::unique_ptr<engine::Window> window;
@@ -58,17 +54,28 @@ TEST_P(WinDialogsScreenshotTest, WinDialogShownAndItsCoinsFlying) {
   LevelWin::Instance().Begin();
   auto* dlg = Open<FigerUpDlg>("FigerUpDlg");
   Frames(30);
-  EXPECT_GT(Colours(ScreenshotPath("FigerUpDlg" + Suffix())), 250u);
+  auto shown = Picture(ScreenshotPath("FigerUpDlg" + Suffix()));
+  ASSERT_TRUE(shown);
+  EXPECT_GT(DistinctColours(*shown, 2), 250u);
+  ExpectAt(*shown, 270, 480, 0xfde3b9, "the dialog's pale panel in the middle");
   Press(dlg, "HideBtn");
   Frames(30);
   EXPECT_GT(dlg->flyingIcons(), 0);
-  EXPECT_GT(Colours(ScreenshotPath("FigerUpDlg_flight" + Suffix())), 250u);
+  auto flight = Picture(ScreenshotPath("FigerUpDlg_flight" + Suffix()));
+  ASSERT_TRUE(flight);
+  EXPECT_GT(DistinctColours(*flight, 2), 250u);
 }
 
 TEST_P(WinDialogsScreenshotTest, ExitDialog) {
   Open<BaseDlg>("ExitDlg");
   Frames(30);
-  EXPECT_GT(Colours(ScreenshotPath("ExitDlg" + Suffix())), 150u);
+  auto shown = Picture(ScreenshotPath("ExitDlg" + Suffix()));
+  ASSERT_TRUE(shown);
+  EXPECT_GT(DistinctColours(*shown, 2), 150u);
+  ExpectAt(*shown, 220, 565, 0x3b9fef, "the blue keep-playing button on the left");
+  ExpectAt(*shown, 420, 560, 0xffb62f, "the yellow quit button on the right");
+  ExpectAt(*shown, 150, 440, 0xfffbf3, "the pale panel");
+  ExpectAt(*shown, 270, 60, 0x111c36, "the dark backdrop above it");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WinDialogsScreenshotTest, testing::Bool(),

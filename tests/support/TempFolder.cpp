@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kw_e2e_XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "kw_test_XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
