@@ -56,7 +56,7 @@ void MainCameraManager::FindParts() {
 }
 
 glm::vec3 MainCameraManager::RigPosition(int levelIndex) {
-  return {kArenaSpacing * float(levelIndex), kRigHeight, kRigDepth};
+  return {PlaneManager::PlaceX(levelIndex), kRigHeight, kRigDepth};
 }
 
 void MainCameraManager::TweenFieldOfView(float to, float duration, float delay) {

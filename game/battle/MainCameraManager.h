@@ -13,7 +13,6 @@
 // on hits. It also shows the swamp's effects and marks each stage's start in the analytics.
 class MainCameraManager : public MonoSingleton<MainCameraManager> {
  public:
-  static constexpr float kArenaSpacing = 50.0f;
   static constexpr float kRigHeight = 1.26f;
   static constexpr float kRigDepth = -7.0f;
   static constexpr float kRigTilt = 5.0f;

@@ -66,8 +66,13 @@ void PlaneManager::CreatPlane(int id) {
   KeepRoomForOne();
   engine::GameObject* made = engine::Prefab::Instantiate(planes[index], gameObject());
   made->name = "Plane" + std::to_string(id);
-  made->transform()->SetPosition(glm::vec3(float(id) * kSpacing, 0.0f, 0.0f) + kPlaceOffset);
+  made->transform()->SetPosition(glm::vec3(PlaceX(id), 0.0f, 0.0f) + kPlaceOffset);
   _plane = made;
+}
+
+float PlaneManager::PlaceX(int id) {
+  const int level = std::max(id, 0) % kPlaces + 1;  // the level number within the row, without overflow
+  return kSpacing * float(level % kPlaces - 1);
 }
 
 // The new arena is made before the old one goes, so two may stand for a while; never a third.

@@ -23,6 +23,9 @@ class PlaneManager : public MonoSingleton<PlaneManager> {
   static constexpr int kThemes = ArenaThemes::kLevelThemes;
   static constexpr int kMaxPlanes = 2;
   static constexpr float kSpacing = 50.0f;  // between the arenas of two levels, along x
+  // The row of arenas starts again after this many places, so a far level's arena stands where positions
+  // keep the precision a throw needs (a million units out, knives miss what they aim at).
+  static constexpr int kPlaces = 100;
   static constexpr float kBlendSeconds = 1.0f;
   static constexpr glm::vec3 kPlaceOffset{0.0f, -1.0f, 8.0f};
   enum SkyColumn { SkyTop = 0, SkyMiddle = 1, SkyBottom = 2 };
@@ -49,6 +52,10 @@ class PlaneManager : public MonoSingleton<PlaneManager> {
   // tutorial is not done).
   void Init();
   void CreatPlane(int id);
+  // x of the arena of level index id (the level number less one): the index times kSpacing up to the end of
+  // the row. The row starts again at a level whose number is a multiple of kPlaces, an even one, which the
+  // game reaches from the workshop and never by flying on from the last arena.
+  static float PlaceX(int id);
   void ClearPlane();
   void ClearOldPlane();
   void ChangeSkyBox(int id);

@@ -12,6 +12,12 @@ void GuideTipDlg::OnShow(const DlgArg& obj) {
 
 void GuideTipDlg::OnBtnListener(const std::string& /*name*/) {
   DlgActions::PlayClick();
+  Accept();
+}
+
+void GuideTipDlg::OnBack() { Accept(); }
+
+void GuideTipDlg::Accept() {
   DynamicData::Instance().isGuideTip = true;
   GuideRecord::Report(3, "立即体验");
   DlgActions::Close(this);

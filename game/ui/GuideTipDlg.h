@@ -18,4 +18,9 @@ class GuideTipDlg : public BaseDlg {
 
   void OnShow(const DlgArg& obj = {}) override;
   void OnBtnListener(const std::string& name);
+  // Back answers the tip as its button does: the battle goes on with the fire knives and the step is reported.
+  void OnBack() override;
+
+ private:
+  void Accept();
 };

@@ -67,7 +67,8 @@ engine::Routine ReliveDlg::IShowBackTip() {
 }
 
 // 9 down to 1, a second each; at 0 the offer is given up. While the exit dialog asks over the offer (the
-// window was closed), the count waits for the answer: the offer never runs out behind the question.
+// window was closed), the count waits for the answer: the offer never runs out behind the question. An exit
+// question asked before the offer came stands under it and holds nothing.
 engine::Routine ReliveDlg::TimeBack() {
   co_await engine::NextFrame{};
   for (int t = kCountdown; t >= 1; --t) {
@@ -82,9 +83,9 @@ engine::Routine ReliveDlg::TimeBack() {
 }
 
 bool ReliveDlg::ExitAsked() {
-  const UIMgr* ui = UIMgr::Instance();
-  const BaseDlg* exit = ui ? ui->GetDlg<BaseDlg>(DlgExit, true) : nullptr;
-  return exit && exit->gameObject()->activeInHierarchy();
+  UIMgr* ui = UIMgr::Instance();
+  const BaseDlg* top = ui ? ui->TopDlg() : nullptr;
+  return top && top->id == DlgExit;
 }
 
 void ReliveDlg::OnBtnListener(const std::string& name) {

@@ -183,14 +183,17 @@ void UIMgr::Close(BaseDlg* dlg, bool destroy) {
 }
 
 bool UIMgr::Back() {
+  engine::Ref<BaseDlg> top = TopDlg();  // answering may change the list
+  if (!top) return false;
+  top->OnBack();
+  return true;
+}
+
+BaseDlg* UIMgr::TopDlg() {
   ForgetDeadDlgs();
-  for (auto it = _showDlgs.rbegin(); it != _showDlgs.rend(); ++it) {
-    if (!(*it)->gameObject()->activeSelf()) continue;
-    engine::Ref<BaseDlg> top = *it;  // answering may change the list
-    top->OnBack();
-    return true;
-  }
-  return false;
+  for (auto it = _showDlgs.rbegin(); it != _showDlgs.rend(); ++it)
+    if ((*it)->gameObject()->activeSelf()) return it->get();
+  return nullptr;
 }
 
 bool UIMgr::IsShowDlg() const {

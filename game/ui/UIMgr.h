@@ -44,6 +44,8 @@ class UIMgr : public MonoSingleton<UIMgr> {
   bool IsShowDlg() const;
   // The back key: the top shown dialog answers it (BaseDlg::OnBack); false when no dialog is shown.
   bool Back();
+  // The newest dialog still shown; none when no dialog is shown.
+  BaseDlg* TopDlg();
 
   template <class T>
   T* GetLayer(LayerId id) const;

@@ -33,6 +33,15 @@ class TutorialFlow : public ::testing::Test {
     Json answer = Send({{"cmd", "tap"}, {"name", name}});
     return answer["hit"].is_string() ? answer["hit"].get<std::string>() : answer.dump();
   }
+  // The dialog's button, or with the keys the back key (read in the next frame).
+  void Dismiss(const std::string& dialog, bool keys) {
+    if (keys) {
+      Send({{"cmd", "key"}, {"key", "back"}});
+      Frames(1);
+    } else {
+      Tap(dialog + "/HideBtn");
+    }
+  }
   static bool Has(const Json& list, const Json& wanted) {
     for (const Json& item : list)
       if (item == wanted) return true;
@@ -48,9 +57,9 @@ class TutorialFlow : public ::testing::Test {
   }
 
   // Plays the tutorial battle as a player who follows every step: the lit control when a step shows (or, with
-  // the keys, Space for every throw and the arrows in the coin level), the tip dialog's button, a throw
-  // whenever the knife aims at something, sweeps in the coin level, and the win dialog's claim. Returns once
-  // the game is back in the workshop, or as soon as stopHere holds.
+  // the keys, Space for every throw, the arrows in the coin level and the back key on the tip and win
+  // dialogs), the tip dialog's button, a throw whenever the knife aims at something, sweeps in the coin level,
+  // and the win dialog's claim. Returns once the game is back in the workshop, or as soon as stopHere holds.
   enum class Hands { Taps, Keys };
   void PlayTheTutorialBattle(Hands hands = Hands::Taps,
                              const std::function<bool(const Json& state)>& stopHere = nullptr) {
@@ -63,10 +72,11 @@ class TutorialFlow : public ::testing::Test {
       if (holders.contains("tutorial fan") && holders["tutorial fan"] == 0 && state["timeScale"] == 0) fanFroze = true;
       const Json& dialogs = state["dialogs"];
       ASSERT_FALSE(Has(dialogs, "ReliveDlg")) << "the tutorial's hundred knives never run out";
+      if (state["dynamic"]["isGuideTip"].get<bool>()) fireKnives = true;
       if (Has(dialogs, "GuideTipDlg")) {
-        Tap("GuideTipDlg/HideBtn");
+        Dismiss("GuideTipDlg", keys);
       } else if (Has(dialogs, "FigerUpDlg")) {
-        Tap("FigerUpDlg/HideBtn");
+        Dismiss("FigerUpDlg", keys);
         Advance(3.0);
       } else if (!state["battle"].is_object() || !state["dynamic"]["isBegain"].get<bool>()) {
         if (!state["dynamic"]["isBegain"].get<bool>() && state["dynamic"]["isAirportManager"].get<bool>()) return;
@@ -92,7 +102,8 @@ class TutorialFlow : public ::testing::Test {
     FAIL() << "the tutorial battle did not end";
   }
 
-  bool fanFroze = false;  // the skill's fan opened while the game's time stood still
+  bool fanFroze = false;    // the skill's fan opened while the game's time stood still
+  bool fireKnives = false;  // the tip dialog was answered: the next knives are the level-30 fire knife
   TempFolder folder;      // before the game, which runs in it
   std::string dir;
   std::unique_ptr<GameSession> game;
@@ -237,12 +248,17 @@ TEST_F(TutorialFlow, TheBuyStepLeftUndoneShowsAgainAtTheNextStart) {
 
 
 // Space throws every knife of the tutorial battle: each step it lights ends with the throw and takes its
-// darkening, finger, tip and touch area with it, so the next "Start Game" starts a battle.
+// darkening, finger, tip and touch area with it, so the next "Start Game" starts a battle. The back key on the
+// tip dialog answers it as its button does: the fire knives come and the step is reported.
 TEST_F(TutorialFlow, TheTutorialBattlePlaysWithSpaceAndABattleStartsAfterIt) {
   Start();
   EXPECT_EQ(Tap("StartBtn"), "StartBtn");
   Frames(10);
   PlayTheTutorialBattle(Hands::Keys);
+  EXPECT_TRUE(fireKnives) << "back on the tip dialog gives the fire knives";
+  bool tipReported = false;
+  for (const auto& [number, name] : Reports()) tipReported = tipReported || (number == 3 && name == "立即体验");
+  EXPECT_TRUE(tipReported) << "back on the tip dialog reports its step";
   EXPECT_TRUE(fanFroze) << "the skill step's throw opens the frozen-time fan";
   EXPECT_FALSE(State()["timeScaleHolders"].contains("tutorial fan")) << "and gives the time back";
   for (const char* step : {"GuidePointRwo/backGround", "ShootArea", "GuideSkill/backGround", "skillBtn"})

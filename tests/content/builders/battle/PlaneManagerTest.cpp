@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "content/builders/battle/PoolTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -68,14 +70,17 @@ class PlaneManagerTest : public RecordFixture {
   PlaneManager* manager = nullptr;
 };
 
+// The row starts again at level 100 (index 99), which is reached from the workshop: level 101 flies on to the
+// next place as every odd level does, and the largest level stands as near as the first ones.
 TEST_F(PlaneManagerTest, CreatPlanePlacesEachLevelFiftyUnitsOnWithItsTheme) {
   struct Case {
     int id;
     glm::vec3 position;
     int theme;
   };
-  for (const Case& c :
-       {Case{0, {0, -1, 8}, 1}, Case{2, {100, -1, 8}, 3}, Case{5, {250, -1, 8}, 1}, Case{9, {450, -1, 8}, 5}}) {
+  for (const Case& c : {Case{0, {0, -1, 8}, 1}, Case{2, {100, -1, 8}, 3}, Case{5, {250, -1, 8}, 1},
+                        Case{9, {450, -1, 8}, 5}, Case{98, {4900, -1, 8}, 4}, Case{99, {-50, -1, 8}, 5},
+                        Case{100, {0, -1, 8}, 1}, Case{INT_MAX - 2, {2250, -1, 8}, 1}}) {
     manager->ClearPlane();
     Frames(1);
     manager->CreatPlane(c.id);
