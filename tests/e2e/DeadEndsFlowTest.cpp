@@ -34,7 +34,8 @@ TEST(DeadEndsFlowTest, EveryLevelTheRecordHoldsPlaysItsFirstStage) {
         [](const Json& state) {
           return !state["dialogs"].empty() || (state["battle"].is_object() && state["battle"]["curBatch"] == 1);
         },
-        BattlePlayer::Aimed, 3600, [&farthest](const Json& state) {
+        BattlePlayer::Aimed, 3600,
+        [&farthest](const Json& state) {
           const Json& battle = state["battle"];
           if (battle.is_object() && battle["knife"].is_object() && !battle["knife"]["flying"].get<bool>())
             farthest = std::max(farthest, Distance(battle["knife"]["tip"], battle["camera"]));

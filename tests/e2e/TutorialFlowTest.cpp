@@ -104,7 +104,7 @@ class TutorialFlow : public ::testing::Test {
 
   bool fanFroze = false;    // the skill's fan opened while the game's time stood still
   bool fireKnives = false;  // the tip dialog was answered: the next knives are the level-30 fire knife
-  TempFolder folder;      // before the game, which runs in it
+  TempFolder folder;        // before the game, which runs in it
   std::string dir;
   std::unique_ptr<GameSession> game;
 };
@@ -245,7 +245,6 @@ TEST_F(TutorialFlow, TheBuyStepLeftUndoneShowsAgainAtTheNextStart) {
   EXPECT_TRUE(Shown("GuideSynthesisPlane/backGround")) << "the merge step follows";
   EXPECT_EQ(game->Quit(), 0);
 }
-
 
 // Space throws every knife of the tutorial battle: each step it lights ends with the throw and takes its
 // darkening, finger, tip and touch area with it, so the next "Start Game" starts a battle. The back key on the
