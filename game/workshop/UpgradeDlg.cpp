@@ -6,8 +6,8 @@
 #include "game/assets/SoundManager.h"
 #include "game/config/LocalizationManager.h"
 #include "game/core/AppData.h"
-#include "game/core/Economy.h"
 #include "game/core/CoinLedger.h"
+#include "game/core/Economy.h"
 #include "game/core/Utils.h"
 #include "game/sdk/AdScene.h"
 #include "game/sdk/AdType.h"
@@ -89,6 +89,8 @@ void UpgradeDlg::OnBtnListener(const std::string& name) {
   else if (name == "HideBtn")
     OnHide();
 }
+
+void UpgradeDlg::OnBack() { GetReward(); }
 
 void UpgradeDlg::GetReward() {
   SendRewardEvents(1.0, kMethod);

@@ -26,6 +26,8 @@ class UpgradeDlg : public BaseDlg {
 
   void OnShow(const DlgArg& obj = {}) override;
   void OnBtnListener(const std::string& name);
+  // Back claims the plain reward, as the claim button does: a level reached is never left unpaid.
+  void OnBack() override;
 
  private:
   void OpenSlot() const;

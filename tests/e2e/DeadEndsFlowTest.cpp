@@ -1,12 +1,17 @@
 // No dead ends: every level the record can hold plays (the knife stands by the camera and the first stage
-// can be cleared), and the back key at any moment around the revive offer leaves a way on.
+// can be cleared), the back key at any moment around the revive offer leaves a way on, and every workshop
+// dialog answers every input a player has.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "BattlePlayer.h"
+#include "GameSession.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -85,6 +90,131 @@ TEST(DeadEndsFlowTest, TheBackKeyAtAnyMomentOfTheReviveOfferLeavesAWayHome) {
     state = player.State();
     EXPECT_TRUE(state["dynamic"]["isBegain"].get<bool>()) << "a new battle";
     EXPECT_EQ(state["dynamic"]["curKnifeCount"], 5);
+  }
+}
+
+// A workshop dialog, how a player opens it, and the button that dismisses it.
+struct WorkshopDialog {
+  const char* name;
+  std::function<void(GameSession&)> open;
+  const char* button;
+};
+
+void TapAll(GameSession& game, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    game.Tap(name);
+    game.Advance(0.3);
+  }
+}
+
+// The first level-2 knife: the new-knife dialog, its button shown after its show.
+void FirstMerge(GameSession& game) {
+  game.Tap("PlaneBtn");
+  game.Drag("Box0", "Box1");
+  game.Advance(2.0);
+}
+
+const std::vector<WorkshopDialog>& WorkshopDialogs() {
+  static const std::vector<WorkshopDialog> dialogs = {
+      {"ListingDlg", [](GameSession& g) { TapAll(g, {"ListingBtn"}); }, "ListingDlg/HideBtn"},
+      {"SetDlg",
+       [](GameSession& g) {
+         TapAll(g, {"ListingBtn", "ListingDlg/SetBtn"});
+       },
+       "SetDlg/HideBtn"},
+      {"SignDlg",
+       [](GameSession& g) {
+         TapAll(g, {"ListingBtn", "ListingDlg/SignBtn"});
+       },
+       "SignDlg/HideBtn"},
+      {"KnifeShopDlg", [](GameSession& g) { TapAll(g, {"ShopBtn"}); }, "KnifeShopDlg/HideBtn"},
+      {"RankDlg", [](GameSession& g) { TapAll(g, {"RankBtn"}); }, "RankDlg/HideBtn"},
+      {"GetCoinDlg",
+       [](GameSession& g) {
+         g.Set("appData.completeGuids", Json::parse("[0,1,2,3,4,5,6,7]"));  // no merge step after the buy
+         g.Set("appData.coinCount", 0);
+         TapAll(g, {"PlaneBtn"});
+       },
+       "GetCoinDlg/HideBtn"},
+      {"MergeDlg", FirstMerge, "MergeDlg/HideBtn"},
+      {"UpgradeDlg",
+       [](GameSession& g) {
+         g.Set("appData.curLevelExp", 5);  // the first merge raises the player level
+         FirstMerge(g);
+         TapAll(g, {"MergeDlg/HideBtn"});
+       },
+       "UpgradeDlg/GetBtn"},
+      {"ExitDlg",
+       [](GameSession& g) {
+         g.Back();
+         g.Advance(0.3);
+       },
+       "ExitDlg/HideBtn"},
+  };
+  return dialogs;
+}
+
+// What a player can do to a dialog; only the dismissing button and back close it.
+const std::vector<std::pair<const char*, std::function<void(GameSession&, const WorkshopDialog&)>>>& Inputs() {
+  static const std::vector<std::pair<const char*, std::function<void(GameSession&, const WorkshopDialog&)>>> inputs = {
+      {"button", [](GameSession& g, const WorkshopDialog& d) { g.Tap(d.button); }},
+      {"back", [](GameSession& g, const WorkshopDialog&) { g.Back(); }},
+      {"space",
+       [](GameSession& g, const WorkshopDialog&) {
+         g.Send({{"cmd", "key"}, {"key", "space"}});
+       }},
+      {"left",
+       [](GameSession& g, const WorkshopDialog&) {
+         g.Send({{"cmd", "key"}, {"key", "left"}});
+       }},
+      {"right",
+       [](GameSession& g, const WorkshopDialog&) {
+         g.Send({{"cmd", "key"}, {"key", "right"}});
+       }},
+      {"focus lost and back",
+       [](GameSession& g, const WorkshopDialog&) {
+         g.Send({{"cmd", "focus"}, {"value", false}});
+         g.Send({{"cmd", "focus"}, {"value", true}});
+       }},
+  };
+  return inputs;
+}
+
+// The coins a slot earns in the few frames by which two ways through a dialog differ.
+constexpr double kFramesOfIncome = 5.0;
+
+// Every input on every workshop dialog: the button and back close it with the same pay, the other inputs
+// leave it open and change nothing; pressing back then always comes home, and "Start Game" plays.
+TEST(DeadEndsFlowTest, EveryWorkshopDialogAnswersEveryInputAndBackDoesWhatItsButtonDoes) {
+  for (const WorkshopDialog& dialog : WorkshopDialogs()) {
+    Json paidByButton;
+    for (const auto& [input, apply] : Inputs()) {
+      SCOPED_TRACE(std::string(dialog.name) + ", " + input);
+      TempFolder folder;
+      GameSession game(folder.path(), {"--lang", "en", "--seed", "3", "--clock", "2026-12-24T09:00:00"});
+      game.Advance(3.0);
+      dialog.open(game);
+      ASSERT_TRUE(OnTop(game.State(), dialog.name)) << game.Dialogs();
+      apply(game, dialog);
+      game.Advance(0.3);
+      const bool closes = std::string(input) == "button" || std::string(input) == "back";
+      EXPECT_NE(OnTop(game.State(), dialog.name), closes) << game.Dialogs();
+      for (int presses = 0; presses < 4 && !game.Dialogs().empty(); ++presses) {
+        game.Back();
+        game.Advance(0.3);
+      }
+      game.Advance(2.0);  // the pay flies home
+      const Json record = game.Record();
+      EXPECT_EQ(game.Dialogs(), Json::array()) << "back leads home";
+      if (paidByButton.is_null()) paidByButton = record;
+      EXPECT_NEAR(record["coinCount"].get<double>(), paidByButton["coinCount"].get<double>(), kFramesOfIncome);
+      EXPECT_EQ(record["diamonds"], paidByButton["diamonds"]);
+      EXPECT_EQ(record["playerLevel"], paidByButton["playerLevel"]);
+      EXPECT_EQ(game.Tap("StartBtn")["hit"], "StartBtn");
+      game.Advance(1.0);
+      EXPECT_TRUE(game.State()["dynamic"]["isBegain"].get<bool>()) << "a battle starts";
+      EXPECT_EQ(game.Quit(), 0);
+    }
   }
 }
 
