@@ -27,6 +27,7 @@ void OfflineDlg::OnShow(const DlgArg& obj) {
   if (ErarnsText2) ErarnsText2->SetText(earns + "X2");
   isAd = false;
   paid_ = false;
+  settled_ = 0;
   OfflineCoin();
   if (offlineCoin) offlineCoin->SetText(Utils::SetNumGUI(tempCoin));
   BaseDlg::OnShow(obj);
@@ -37,6 +38,18 @@ void OfflineDlg::OnHide() {
   BaseDlg::OnHide();
   if (!paid_) TakePlain();
 }
+
+// The time away is counted only once: the record saved now must hold its plain amount, credited at once
+// (there is no time for a flight) and saved.
+void OfflineDlg::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus || paid_ || settled_ > 0 || !gameObject()->activeSelf()) return;
+  settled_ = tempCoin;
+  CoinLedger::Credit(CoinSource::TimeAway, settled_);
+  Purse::Credit(Purse::Money::Coins, settled_);
+  AppData::Instance().SaveData();
+}
+
+void OfflineDlg::OnApplicationQuit() { OnApplicationFocus(false); }
 
 void OfflineDlg::OfflineCoin() {
   AppData& data = AppData::Instance();
@@ -83,6 +96,8 @@ void OfflineDlg::TakeDouble() {
 
 void OfflineDlg::Pay(double coins) {
   paid_ = true;
-  CoinLedger::Credit(CoinSource::TimeAway, coins);
-  DlgActions::PayCoins(coins);
+  const double rest = coins - settled_;
+  if (rest <= 0) return;
+  CoinLedger::Credit(CoinSource::TimeAway, rest);
+  DlgActions::PayCoins(rest);
 }

@@ -2,6 +2,8 @@
 // plain way, by advert and for diamonds.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "RewardsPlayer.h"
 
 namespace {
@@ -16,17 +18,18 @@ constexpr double kSlotIncome = 2 * 12.5;
 class RewardsOfflineFlow : public testing::Test {
  protected:
   // A first start (it offers nothing), then a start three hours later that offers the earnings.
-  void LeaveForThreeHours(double diamonds = 0) {
-    player.Start("2026-12-24T09:00:00");
-    EXPECT_EQ(player->Dialogs(), Json::array()) << "the very first start offers no offline earnings";
-    player->Set("appData.diamonds", diamonds);
-    player.Stop();
-    player.Start("2026-12-24T12:00:00");
-    ASSERT_EQ(player->Dialogs(), GameSession::Names({"OfflineDlg"}));
-    EXPECT_EQ(player->Text("offlineCoin"), "16.2K");
-    EXPECT_EQ(player->Text("ErarnsText1"), "Earnings X3");
-    EXPECT_EQ(player->Text("ErarnsText2"), "Earnings X2");
-    coinsBefore = player->Record()["coinCount"].get<double>();
+  void LeaveForThreeHours(double diamonds = 0) { LeaveForThreeHours(player, diamonds); }
+  void LeaveForThreeHours(RewardsPlayer& who, double diamonds) {
+    who.Start("2026-12-24T09:00:00");
+    EXPECT_EQ(who->Dialogs(), Json::array()) << "the very first start offers no offline earnings";
+    who->Set("appData.diamonds", diamonds);
+    who.Stop();
+    who.Start("2026-12-24T12:00:00");
+    ASSERT_EQ(who->Dialogs(), GameSession::Names({"OfflineDlg"}));
+    EXPECT_EQ(who->Text("offlineCoin"), "16.2K");
+    EXPECT_EQ(who->Text("ErarnsText1"), "Earnings X3");
+    EXPECT_EQ(who->Text("ErarnsText2"), "Earnings X2");
+    coinsBefore = who->Record()["coinCount"].get<double>();
     EXPECT_DOUBLE_EQ(coinsBefore, kStartCoins);
   }
   // The coins fly to the counter and are credited as they land.
@@ -78,6 +81,30 @@ TEST_F(RewardsOfflineFlow, ThreeTimesForTenDiamonds) {
   EXPECT_EQ(
       player->Attributes("gt_cost_coins"),
       std::vector<std::string>{R"({"coin_type":"钻石","coin_num":10,"method":"离线收益翻三倍","coin_left":15.0})"});
+}
+
+// The earnings shown are the player's however the game stops on the offer (quit, or focus lost and then
+// killed); a focus lost and regained keeps the offer open, and taking it then pays its total once.
+TEST_F(RewardsOfflineFlow, TheEarningsArePaidOnceWhereverTheGameStopsOnTheOffer) {
+  for (const char* stop : {"quit", "focus lost, then killed"}) {
+    SCOPED_TRACE(stop);
+    RewardsPlayer stopped;
+    LeaveForThreeHours(stopped, 0);
+    if (std::string(stop) == "quit") {
+      stopped.Stop();
+    } else {
+      stopped->Send({{"cmd", "focus"}, {"value", false}});
+      stopped.Kill();
+    }
+    stopped.Start("2026-12-24T12:00:05");
+    EXPECT_GE(stopped->Record()["coinCount"].get<double>(), coinsBefore + kNinetyMinutes);
+  }
+  LeaveForThreeHours(15);
+  player->Send({{"cmd", "focus"}, {"value", false}});
+  player->Send({{"cmd", "focus"}, {"value", true}});
+  EXPECT_EQ(player->Dialogs(), GameSession::Names({"OfflineDlg"}));
+  player->Tap("OfflineBtn");
+  ExpectPaid(3 * kNinetyMinutes);
 }
 
 }  // namespace
