@@ -218,4 +218,76 @@ TEST(DeadEndsFlowTest, EveryWorkshopDialogAnswersEveryInputAndBackDoesWhatItsBut
   }
 }
 
+// A moment of a level-1 battle the aiming bot reaches, and what a player can do at it.
+struct BattleMoment {
+  const char* name;
+  std::function<bool(const Json& state)> reached;
+};
+
+const std::vector<std::pair<const char*, std::function<void(BattlePlayer&)>>>& BattleInputs() {
+  static const std::vector<std::pair<const char*, std::function<void(BattlePlayer&)>>> inputs = {
+      {"back",
+       [](BattlePlayer& p) {
+         p.Send({{"cmd", "key"}, {"key", "back"}});
+       }},
+      {"space",
+       [](BattlePlayer& p) {
+         p.Send({{"cmd", "key"}, {"key", "space"}});
+       }},
+      {"left",
+       [](BattlePlayer& p) {
+         p.Send({{"cmd", "sweep"}, {"key", "left"}, {"seconds", 0.5}});
+       }},
+      {"right",
+       [](BattlePlayer& p) {
+         p.Send({{"cmd", "sweep"}, {"key", "right"}, {"seconds", 0.5}});
+       }},
+      {"a press",
+       [](BattlePlayer& p) {
+         p.Send({{"cmd", "press"}});
+       }},
+      {"pause", [](BattlePlayer& p) { p.Tap("PauseBtn"); }},
+      {"focus lost and back",
+       [](BattlePlayer& p) {
+         p.Send({{"cmd", "focus"}, {"value", false}});
+         p.Send({{"cmd", "focus"}, {"value", true}});
+       }},
+      {"window closed",
+       [](BattlePlayer& p) {
+         p.Send({{"cmd", "close"}});
+       }},
+  };
+  return inputs;
+}
+
+// Every input at a stage, at the boss and in the coin level leaves the level winnable: the exit question is
+// answered "stay" with back, a pause resumes with "Start Game", and the bot then wins the level.
+TEST(DeadEndsFlowTest, EveryBattleInputAtEveryPhaseLeavesTheLevelWinnable) {
+  const std::vector<BattleMoment> moments = {
+      {"a stage", [](const Json& s) { return s["battle"].is_object() && s["battle"]["knife"].is_object(); }},
+      {"the boss", [](const Json& s) { return s["battle"].is_object() && s["battle"]["curBatch"] == 2; }},
+      {"the coin level", [](const Json& s) { return s["dynamic"]["isCoinLevel"].get<bool>(); }},
+  };
+  for (const BattleMoment& moment : moments) {
+    for (const auto& [input, apply] : BattleInputs()) {
+      SCOPED_TRACE(std::string(moment.name) + ", " + input);
+      BattlePlayer player(1);
+      player.Tap("StartBtn");
+      ASSERT_TRUE(player.PlayUntil(moment.reached, BattlePlayer::Aimed));
+      apply(player);
+      player.Frames(2);
+      if (OnTop(player.State(), "ExitDlg")) {
+        player.Send({{"cmd", "key"}, {"key", "back"}});
+        player.Frames(2);
+      }
+      if (player.Dynamic()["isPause"].get<bool>()) {
+        EXPECT_EQ(player.Tap("StartBtn"), "StartBtn");
+      }
+      ASSERT_TRUE(player.PlayUntil([](const Json& s) { return !s["dialogs"].empty(); }, BattlePlayer::Aimed, 7200))
+          << "the level never ended";
+      EXPECT_EQ(player.Dialogs(), Json::array({"FigerUpDlg"}));
+    }
+  }
+}
+
 }  // namespace
