@@ -82,10 +82,9 @@ engine::Routine ReliveDlg::TimeBack() {
   GiveUp();
 }
 
-bool ReliveDlg::ExitAsked() {
-  UIMgr* ui = UIMgr::Instance();
-  const BaseDlg* top = ui ? ui->TopDlg() : nullptr;
-  return top && top->id == DlgExit;
+bool ReliveDlg::ExitAsked() const {
+  const UIMgr* ui = UIMgr::Instance();
+  return ui && ui->ShownAbove(DlgExit, this);
 }
 
 void ReliveDlg::OnBtnListener(const std::string& name) {

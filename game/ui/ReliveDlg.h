@@ -38,7 +38,7 @@ class ReliveDlg : public BaseDlg {
   void Revive();
   void GiveUp();
   engine::Routine TimeBack();
-  static bool ExitAsked();
+  bool ExitAsked() const;
   engine::Routine IShowBackTip();
   engine::RoutineHandle backTipCor_;
 };

@@ -196,6 +196,12 @@ BaseDlg* UIMgr::TopDlg() {
   return nullptr;
 }
 
+bool UIMgr::ShownAbove(DlgId id, const BaseDlg* below) const {
+  auto base = std::find_if(_showDlgs.begin(), _showDlgs.end(), [below](const auto& dlg) { return dlg.get() == below; });
+  return std::any_of(base, _showDlgs.end(),
+                     [id](const auto& dlg) { return dlg && dlg->id == id && dlg->gameObject()->activeSelf(); });
+}
+
 bool UIMgr::IsShowDlg() const {
   return std::any_of(_showDlgs.begin(), _showDlgs.end(),
                      [](const auto& dlg) { return dlg && dlg->gameObject()->activeSelf(); });

@@ -44,8 +44,8 @@ class UIMgr : public MonoSingleton<UIMgr> {
   bool IsShowDlg() const;
   // The back key: the top shown dialog answers it (BaseDlg::OnBack); false when no dialog is shown.
   bool Back();
-  // The newest dialog still shown; none when no dialog is shown.
-  BaseDlg* TopDlg();
+  // Whether a dialog of that id is shown above `below` (opened after it and still shown).
+  bool ShownAbove(DlgId id, const BaseDlg* below) const;
 
   template <class T>
   T* GetLayer(LayerId id) const;
@@ -54,6 +54,8 @@ class UIMgr : public MonoSingleton<UIMgr> {
   T* GetDlg(DlgId id, bool isShow = false) const;
 
  private:
+  // The newest dialog still shown; none when no dialog is shown.
+  BaseDlg* TopDlg();
   engine::Routine LoadUI();
   void MeasureRoot();
   void RegisterSceneLayers();
