@@ -183,17 +183,14 @@ void UIMgr::Close(BaseDlg* dlg, bool destroy) {
 }
 
 bool UIMgr::Back() {
-  engine::Ref<BaseDlg> top = TopDlg();  // answering may change the list
-  if (!top) return false;
-  top->OnBack();
-  return true;
-}
-
-BaseDlg* UIMgr::TopDlg() {
   ForgetDeadDlgs();
-  for (auto it = _showDlgs.rbegin(); it != _showDlgs.rend(); ++it)
-    if ((*it)->gameObject()->activeSelf()) return it->get();
-  return nullptr;
+  for (auto it = _showDlgs.rbegin(); it != _showDlgs.rend(); ++it) {
+    if (!(*it)->gameObject()->activeSelf()) continue;
+    engine::Ref<BaseDlg> top = *it;  // answering may change the list
+    top->OnBack();
+    return true;
+  }
+  return false;
 }
 
 bool UIMgr::ShownAbove(DlgId id, const BaseDlg* below) const {

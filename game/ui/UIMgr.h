@@ -54,8 +54,6 @@ class UIMgr : public MonoSingleton<UIMgr> {
   T* GetDlg(DlgId id, bool isShow = false) const;
 
  private:
-  // The newest dialog still shown; none when no dialog is shown.
-  BaseDlg* TopDlg();
   engine::Routine LoadUI();
   void MeasureRoot();
   void RegisterSceneLayers();

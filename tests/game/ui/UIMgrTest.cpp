@@ -82,6 +82,17 @@ TEST_F(UIMgrTest, NewestDialogDrawsAboveTheOthers) {
   EXPECT_EQ(DrawOrder().front(), "TipDlg");
 }
 
+// Only a dialog opened after the other and still shown stands above it.
+TEST_F(UIMgrTest, ShownAboveAsksForADialogOpenedLaterAndStillShown) {
+  ui->ShowDlg(DlgSet);
+  ui->ShowDlg(DlgSign);
+  ui->ShowDlg(DlgTip);
+  EXPECT_TRUE(ui->ShownAbove(DlgTip, Dlg(DlgSign)));
+  EXPECT_FALSE(ui->ShownAbove(DlgSet, Dlg(DlgSign)));
+  Dlg(DlgTip)->OnHide();
+  EXPECT_FALSE(ui->ShownAbove(DlgTip, Dlg(DlgSign)));
+}
+
 TEST_F(UIMgrTest, ClosingByIdTakesTheOldestEntryAndCanDestroy) {
   ui->ShowDlg(DlgSign);
   ui->ShowDlg(DlgSet);
