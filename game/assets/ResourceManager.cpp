@@ -121,7 +121,8 @@ engine::Routine ResourceManager::UnloadAssetBundle(std::shared_ptr<AssetBundle> 
 }
 
 void ResourceManager::ParseObj(const std::shared_ptr<engine::Asset>& asset) {
-  resourceDic[std::type_index(typeid(*asset))][asset->name] = asset;
+  const engine::Asset& kind = *asset;  // dereferenced apart: typeid of a call's result would evaluate it unseen
+  resourceDic[std::type_index(typeid(kind))][asset->name] = asset;
 }
 
 void ResourceManager::LoadSprite(const std::string& url, SpriteCallback callback) {
