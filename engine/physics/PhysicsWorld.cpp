@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -88,19 +89,25 @@ bool PhysicsWorld::InWorld(const Collider* collider) {
   return collider->registered_ && collider->body_ && !IsLeaving(collider);
 }
 
+template <class T>
+void PhysicsWorld::Rebuild(std::vector<Entry<T>>& index, const std::vector<T*>& list) {
+  index.clear();
+  for (size_t i = 0; i < list.size(); ++i) index.push_back({list[i]->gameObject(), i, list[i]});
+  std::sort(index.begin(), index.end());
+}
+
 void PhysicsWorld::Reindex() {
   if (!indexStale_) return;
-  rigidbodyOf_.clear();
-  primaryOf_.clear();
-  for (Rigidbody* body : rigidbodies_) rigidbodyOf_.emplace(body->gameObject(), body);
-  for (Collider* collider : colliders_) primaryOf_.emplace(collider->gameObject(), collider);
+  Rebuild(rigidbodyOf_, rigidbodies_);
+  Rebuild(primaryOf_, colliders_);
   indexStale_ = false;
 }
 
 template <class T>
-T* PhysicsWorld::Staying(const std::unordered_map<const GameObject*, T*>& index, const GameObject* object) {
-  auto it = index.find(object);
-  return it != index.end() && !IsLeaving(it->second) ? it->second : nullptr;
+T* PhysicsWorld::Staying(const std::vector<Entry<T>>& index, const GameObject* object) {
+  auto it = std::lower_bound(index.begin(), index.end(), object,
+                             [](const Entry<T>& entry, const GameObject* o) { return entry.object < o; });
+  return it != index.end() && it->object == object && !IsLeaving(it->value) ? it->value : nullptr;
 }
 
 Rigidbody* PhysicsWorld::AttachedRigidbody(const GameObject* object) {
@@ -159,6 +166,7 @@ void PhysicsWorld::ForEachBody(Fn&& fn) {
 }
 
 void PhysicsWorld::Sync() {
+  const Transform::StillScope still;  // placing bodies moves no transform
   Reindex();
   for (Collider* collider : colliders_) SyncCollider(collider);
   for (Rigidbody* body : rigidbodies_) SyncRigidbody(body);
