@@ -49,8 +49,12 @@ void ContactReporter::Gather(btDispatcher& dispatcher) {
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
     if (manifold->getNumContacts() == 0) continue;
-    const PhysicsBody* a = PhysicsBody::Of(manifold->getBody0());
-    const PhysicsBody* b = PhysicsBody::Of(manifold->getBody1());
+    // Each pair in the broadphase's order of its two bodies, as the general convex test makes its
+    // manifolds (the exact ball-and-box test puts the ball first).
+    const bool swapped = manifold->getBody1()->getBroadphaseHandle()->m_uniqueId <
+                         manifold->getBody0()->getBroadphaseHandle()->m_uniqueId;
+    const PhysicsBody* a = PhysicsBody::Of(swapped ? manifold->getBody1() : manifold->getBody0());
+    const PhysicsBody* b = PhysicsBody::Of(swapped ? manifold->getBody0() : manifold->getBody1());
     if (!a->collider || !b->collider) continue;
     bool trigger = a->desc.trigger || b->desc.trigger;
     if (!Reportable(*a, *b, trigger)) continue;
@@ -63,7 +67,7 @@ void ContactReporter::Gather(btDispatcher& dispatcher) {
                     b->collider,
                     trigger,
                     ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
-                    ToGlm(point.m_normalWorldOnB),
+                    ToGlm(swapped ? -point.m_normalWorldOnB : point.m_normalWorldOnB),
                     VelocityOf(*a),
                     VelocityOf(*b)};
     const Key key = KeyOf(contact);

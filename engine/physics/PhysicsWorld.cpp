@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -63,6 +65,16 @@ void EnableSweep(btRigidBody& object, const btCollisionShape& shape) {
   object.setCcdSweptSphereRadius(thinnest * 0.8f);
 }
 
+// A ball against a box is met exactly: Bullet's default, a general convex test with a penetration search,
+// costs most of a step with the pigs and targets resting in their boxes.
+void MeetBallsAndBoxesExactly(btCollisionDispatcher& dispatcher) {
+  static btSphereBoxCollisionAlgorithm::CreateFunc ballFirst;
+  static btSphereBoxCollisionAlgorithm::CreateFunc boxFirst;
+  boxFirst.m_swapped = true;
+  dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &ballFirst);
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxFirst);
+}
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -72,6 +84,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() : pairFilter_(std::make_unique<PairFilter>()) {
+  MeetBallsAndBoxesExactly(dispatcher_);
   world_.getPairCache()->setOverlapFilterCallback(pairFilter_.get());
   Engine::AddSystem(EnginePhase::PhysicsStep, [this] { Step(Time::fixedDeltaTime); });
 }
