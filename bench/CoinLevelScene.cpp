@@ -65,14 +65,24 @@ CoinLevelScene::~CoinLevelScene() {
 }
 
 void CoinLevelScene::Prepare() {
+  Tidy();
+  Play();
+}
+
+void CoinLevelScene::Tidy() {
   DynamicData& run = DynamicData::Instance();
   run.pigShowTime = 10.0f;
   run.curKnifeCount = 1000000;
   const float phase = float(frame_ % (2 * kSweepFrames)) / float(kSweepFrames);
   run.moveDis = sweeping_ ? 360.0f * (phase < 1.0f ? 2.0f * phase - 1.0f : 3.0f - 2.0f * phase) : -360.0f;
-  if (KnifeManager* stand = level->GetKnifeManager()) stand->CoinKnife();
   for (KnifeSkillMove* skill : level->gameObject()->GetComponentsInChildren<KnifeSkillMove>())
     if (!Utils::IsInView(skill->transform()->position())) GameObject::Destroy(skill->gameObject());
+}
+
+bool CoinLevelScene::FanDue() const { return (frame_ + 1) % kFanEvery == 0; }
+
+void CoinLevelScene::Play() {
+  if (KnifeManager* stand = level->GetKnifeManager()) stand->CoinKnife();
   if (++frame_ % kFanEvery == 0)
     if (Knife* knife = level->GetKnife(); knife && knife->knifeObj) knife->knifeObj->Skill(knife->id);
 }

@@ -18,8 +18,14 @@ class CoinLevelScene {
   CoinLevelScene(const CoinLevelScene&) = delete;
   CoinLevelScene& operator=(const CoinLevelScene&) = delete;
 
-  // Readies the next busy frame: the stand fires on its own rhythm and a new fan goes up every 3 s.
+  // Readies the next busy frame: Tidy, then Play.
   void Prepare();
+  // The scene's own upkeep, which the game does not do: the level kept running, spent skill knives taken away.
+  void Tidy();
+  // What the player does: the stand fires on its own rhythm and a new fan goes up every 3 s.
+  void Play();
+  // Whether the next Play sends a fan up.
+  bool FanDue() const;
   // Prepare and one frame.
   void Busy();
   int Pigs() const;

@@ -11,12 +11,18 @@ constexpr glm::vec3 kRight{1.0f, 0.0f, 0.0f};
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr glm::vec3 kForward{0.0f, 0.0f, 1.0f};
 
+uint64_t gStillScope = 0;  // the open still scope, 0 for none
+uint64_t gLastStillScope = 0;
+
 float Wrap360(float degrees) {
   float d = std::fmod(degrees, 360.0f);
   return d < 0.0f ? d + 360.0f : d;
 }
 
 }  // namespace
+
+Transform::StillScope::StillScope() : outer_(gStillScope) { gStillScope = ++gLastStillScope; }
+Transform::StillScope::~StillScope() { gStillScope = outer_; }
 
 glm::quat Transform::Euler(const glm::vec3& d) {
   return glm::angleAxis(glm::radians(d.y), kUp) * glm::angleAxis(glm::radians(d.x), kRight) *
@@ -52,10 +58,12 @@ glm::mat4 Transform::localMatrix() const {
 
 const Transform::World& Transform::CurrentWorld() const {
   static uint64_t lastVersion = 0;
+  World& w = world_;
+  if (gStillScope != 0 && w.checkedInScope == gStillScope) return w;
   const Transform* p = parent();
   const World* above = p ? &p->CurrentWorld() : nullptr;
   const uint64_t parentVersion = above ? above->version : 0;
-  World& w = world_;
+  w.checkedInScope = gStillScope;
   if (w.version != 0 && w.parent == p && w.parentVersion == parentVersion && w.position == localPosition &&
       w.rotation == localRotation && w.scale == localScale)
     return w;

@@ -58,6 +58,19 @@ class Transform : public Component {
   Transform* GetChild(int index) const;
   Transform* Find(const std::string& path) const;
 
+  // While one is open, no transform changes (the physics world reading every collider's place): a world
+  // place is checked against its local values once, not at every reading. Scopes may nest.
+  class StillScope {
+   public:
+    StillScope();
+    ~StillScope();
+    StillScope(const StillScope&) = delete;
+    StillScope& operator=(const StillScope&) = delete;
+
+   private:
+    uint64_t outer_;
+  };
+
   static glm::quat Euler(const glm::vec3& degrees);
   static glm::vec3 ToEuler(const glm::quat& rotation);
 
@@ -82,6 +95,7 @@ class Transform : public Component {
     glm::vec3 lossyScale{1.0f};
     glm::mat4 inverse{1.0f};
     bool inverseMade = false;
+    uint64_t checkedInScope = 0;  // the still scope it was last checked in
   };
   const World& CurrentWorld() const;
 

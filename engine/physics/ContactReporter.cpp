@@ -39,13 +39,22 @@ ContactReporter::Key ContactReporter::KeyOf(const Contact& contact) {
   return {low, high, contact.trigger};
 }
 
-std::vector<ContactReporter::Contact> ContactReporter::Gather(btDispatcher& dispatcher) const {
-  std::vector<Contact> found;
+bool ContactReporter::Has(const std::vector<Key>& sorted, const Key& key) {
+  return std::binary_search(sorted.begin(), sorted.end(), key);
+}
+
+void ContactReporter::Gather(btDispatcher& dispatcher) {
+  now_.clear();
+  nowKeys_.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
     if (manifold->getNumContacts() == 0) continue;
-    const PhysicsBody* a = PhysicsBody::Of(manifold->getBody0());
-    const PhysicsBody* b = PhysicsBody::Of(manifold->getBody1());
+    // Each pair in the broadphase's order of its two bodies, as the general convex test makes its
+    // manifolds (the exact ball-and-box test puts the ball first).
+    const bool swapped = manifold->getBody1()->getBroadphaseHandle()->m_uniqueId <
+                         manifold->getBody0()->getBroadphaseHandle()->m_uniqueId;
+    const PhysicsBody* a = PhysicsBody::Of(swapped ? manifold->getBody1() : manifold->getBody0());
+    const PhysicsBody* b = PhysicsBody::Of(swapped ? manifold->getBody0() : manifold->getBody1());
     if (!a->collider || !b->collider) continue;
     bool trigger = a->desc.trigger || b->desc.trigger;
     if (!Reportable(*a, *b, trigger)) continue;
@@ -58,30 +67,32 @@ std::vector<ContactReporter::Contact> ContactReporter::Gather(btDispatcher& disp
                     b->collider,
                     trigger,
                     ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
-                    ToGlm(point.m_normalWorldOnB),
+                    ToGlm(swapped ? -point.m_normalWorldOnB : point.m_normalWorldOnB),
                     VelocityOf(*a),
                     VelocityOf(*b)};
-    if (point.getDistance() < kTouchDistance || touchingKeys_.count(KeyOf(contact))) found.push_back(contact);
+    const Key key = KeyOf(contact);
+    if (point.getDistance() < kTouchDistance || Has(touchingKeys_, key)) {
+      now_.push_back(contact);
+      nowKeys_.push_back(key);
+    }
   }
-  return found;
+  std::sort(nowKeys_.begin(), nowKeys_.end());
 }
 
 void ContactReporter::Update(btDispatcher& dispatcher) {
-  std::vector<Contact> now = Gather(dispatcher);
-  std::set<Key> nowKeys;
-  for (const Contact& c : now) nowKeys.insert(KeyOf(c));
-
-  std::vector<Contact> ended, began;
+  Gather(dispatcher);
+  ended_.clear();
+  began_.clear();
   for (const Contact& c : touching_)
-    if (!nowKeys.count(KeyOf(c))) ended.push_back(c);
-  for (const Contact& c : now)
-    if (!touchingKeys_.count(KeyOf(c))) began.push_back(c);
-  touching_ = std::move(now);
-  touchingKeys_ = std::move(nowKeys);
+    if (!Has(nowKeys_, KeyOf(c))) ended_.push_back(c);
+  for (const Contact& c : now_)
+    if (!Has(touchingKeys_, KeyOf(c))) began_.push_back(c);
+  touching_.swap(now_);
+  touchingKeys_.swap(nowKeys_);
 
-  for (const Contact& c : ended)
+  for (const Contact& c : ended_)
     if (c.trigger) ReportExit(c);
-  for (const Contact& c : began) ReportEnter(c);
+  for (const Contact& c : began_) ReportEnter(c);
 }
 
 void ContactReporter::Forget(const Collider* collider) {

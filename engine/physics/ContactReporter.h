@@ -1,5 +1,4 @@
 #pragma once
-#include <set>
 #include <tuple>
 #include <vector>
 
@@ -35,15 +34,20 @@ class ContactReporter {
   };
   using Key = std::tuple<const Collider*, const Collider*, bool>;
   static Key KeyOf(const Contact& contact);
+  static bool Has(const std::vector<Key>& sorted, const Key& key);
 
-  std::vector<Contact> Gather(btDispatcher& dispatcher) const;
+  // Fills now_ and nowKeys_ with the pairs touching after this step.
+  void Gather(btDispatcher& dispatcher);
   void ReportEnter(const Contact& contact) const;
   void ReportExit(const Contact& contact) const;
   template <class Call>
   void Notify(Collider* self, Collider* other, Call&& call) const;
 
   std::vector<Contact> touching_;  // as of the last step, in the order Bullet found them
-  std::set<Key> touchingKeys_;
+  std::vector<Key> touchingKeys_;  // sorted
+  // Worked on by each step and kept, so a step allocates nothing once they have grown.
+  std::vector<Contact> now_, ended_, began_;
+  std::vector<Key> nowKeys_;
 };
 
 }  // namespace engine

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -62,6 +65,16 @@ void EnableSweep(btRigidBody& object, const btCollisionShape& shape) {
   object.setCcdSweptSphereRadius(thinnest * 0.8f);
 }
 
+// A ball against a box is met exactly: Bullet's default, a general convex test with a penetration search,
+// costs most of a step with the pigs and targets resting in their boxes.
+void MeetBallsAndBoxesExactly(btCollisionDispatcher& dispatcher) {
+  static btSphereBoxCollisionAlgorithm::CreateFunc ballFirst;
+  static btSphereBoxCollisionAlgorithm::CreateFunc boxFirst;
+  boxFirst.m_swapped = true;
+  dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &ballFirst);
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxFirst);
+}
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -71,6 +84,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() : pairFilter_(std::make_unique<PairFilter>()) {
+  MeetBallsAndBoxesExactly(dispatcher_);
   world_.getPairCache()->setOverlapFilterCallback(pairFilter_.get());
   Engine::AddSystem(EnginePhase::PhysicsStep, [this] { Step(Time::fixedDeltaTime); });
 }
@@ -88,19 +102,25 @@ bool PhysicsWorld::InWorld(const Collider* collider) {
   return collider->registered_ && collider->body_ && !IsLeaving(collider);
 }
 
+template <class T>
+void PhysicsWorld::Rebuild(std::vector<Entry<T>>& index, const std::vector<T*>& list) {
+  index.clear();
+  for (size_t i = 0; i < list.size(); ++i) index.push_back({list[i]->gameObject(), i, list[i]});
+  std::sort(index.begin(), index.end());
+}
+
 void PhysicsWorld::Reindex() {
   if (!indexStale_) return;
-  rigidbodyOf_.clear();
-  primaryOf_.clear();
-  for (Rigidbody* body : rigidbodies_) rigidbodyOf_.emplace(body->gameObject(), body);
-  for (Collider* collider : colliders_) primaryOf_.emplace(collider->gameObject(), collider);
+  Rebuild(rigidbodyOf_, rigidbodies_);
+  Rebuild(primaryOf_, colliders_);
   indexStale_ = false;
 }
 
 template <class T>
-T* PhysicsWorld::Staying(const std::unordered_map<const GameObject*, T*>& index, const GameObject* object) {
-  auto it = index.find(object);
-  return it != index.end() && !IsLeaving(it->second) ? it->second : nullptr;
+T* PhysicsWorld::Staying(const std::vector<Entry<T>>& index, const GameObject* object) {
+  auto it = std::lower_bound(index.begin(), index.end(), object,
+                             [](const Entry<T>& entry, const GameObject* o) { return entry.object < o; });
+  return it != index.end() && it->object == object && !IsLeaving(it->value) ? it->value : nullptr;
 }
 
 Rigidbody* PhysicsWorld::AttachedRigidbody(const GameObject* object) {
@@ -159,6 +179,7 @@ void PhysicsWorld::ForEachBody(Fn&& fn) {
 }
 
 void PhysicsWorld::Sync() {
+  const Transform::StillScope still;  // placing bodies moves no transform
   Reindex();
   for (Collider* collider : colliders_) SyncCollider(collider);
   for (Rigidbody* body : rigidbodies_) SyncRigidbody(body);

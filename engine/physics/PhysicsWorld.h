@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -47,8 +46,19 @@ class PhysicsWorld {
  private:
   PhysicsWorld();
   static bool IsLeaving(const Component* component);
+  // Objects and what they carry, sorted by object and then by the order in the list, so the first entry
+  // of an object is the one enabled first. Rebuilt in place: a rebuild allocates nothing once it has grown.
   template <class T>
-  static T* Staying(const std::unordered_map<const GameObject*, T*>& index, const GameObject* object);
+  struct Entry {
+    const GameObject* object;
+    size_t order;
+    T* value;
+    auto operator<=>(const Entry&) const = default;
+  };
+  template <class T>
+  static void Rebuild(std::vector<Entry<T>>& index, const std::vector<T*>& list);
+  template <class T>
+  static T* Staying(const std::vector<Entry<T>>& index, const GameObject* object);
   void Reindex();
   template <class Fn>
   void ForEachBody(Fn&& fn);
@@ -73,8 +83,8 @@ class PhysicsWorld {
   std::vector<Collider*> colliders_;     // in the order they were enabled
   std::vector<Rigidbody*> rigidbodies_;  // likewise
   // Which rigid body and which first collider each object has; rebuilt when the lists change.
-  std::unordered_map<const GameObject*, Rigidbody*> rigidbodyOf_;
-  std::unordered_map<const GameObject*, Collider*> primaryOf_;
+  std::vector<Entry<Rigidbody>> rigidbodyOf_;
+  std::vector<Entry<Collider>> primaryOf_;
   bool indexStale_ = true;
 };
 

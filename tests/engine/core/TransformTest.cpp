@@ -47,3 +47,22 @@ TEST_F(TransformTest, TheKeptWorldPlaceFollowsEveryChangeAboveIt) {
   leaf->transform()->localPosition = {0.0f, 0.0f, 1.0f};
   ExpectNear(leaf->transform()->position(), {-3.0f, 0.0f, 1.0f}, "its own place written");
 }
+
+// A place read inside a still scope is trusted only there: once the scope (and an outer one) closes, a move
+// of a parent shows again.
+TEST_F(TransformTest, AStillScopeTrustsItsReadingsOnlyWhileItIsOpen) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* child = GameObject::Create("Child", root);
+  child->transform()->localPosition = {1.0f, 0.0f, 0.0f};
+  {
+    const Transform::StillScope outer;
+    {
+      const Transform::StillScope inner;
+      ExpectNear(child->transform()->position(), {1.0f, 0.0f, 0.0f}, "read in the inner scope");
+    }
+    root->transform()->localPosition = {0.0f, 2.0f, 0.0f};  // not done in a scope by the engine, seen after it
+    ExpectNear(child->transform()->position(), {1.0f, 2.0f, 0.0f}, "the outer scope checks afresh");
+  }
+  root->transform()->localPosition = {0.0f, 3.0f, 0.0f};
+  ExpectNear(child->transform()->position(), {1.0f, 3.0f, 0.0f}, "after every scope");
+}
