@@ -19,6 +19,9 @@ bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+uint64_t steadyScope = 0;  // the open steady scope, 0 when none
+uint64_t lastSteadyScope = 0;
+
 float Wrap360(float degrees) {
   float d = std::fmod(degrees, 360.0f);
   return d < 0.0f ? d + 360.0f : d;
@@ -58,25 +61,35 @@ glm::mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale);
 }
 
+Transform::SteadyScope::SteadyScope() : outermost_(steadyScope == 0) {
+  if (outermost_) steadyScope = ++lastSteadyScope;
+}
+
+Transform::SteadyScope::~SteadyScope() {
+  if (outermost_) steadyScope = 0;
+}
+
 const Transform::World& Transform::CurrentWorld() const {
   static uint64_t lastVersion = 0;
+  World& w = world_;
+  if (steadyScope != 0 && w.checkedIn == steadyScope) return w;
   const Transform* p = parent();
   const World* above = p ? &p->CurrentWorld() : nullptr;
   const uint64_t parentVersion = above ? above->version : 0;
-  World& w = world_;
-  if (w.version != 0 && w.parent == p && w.parentVersion == parentVersion && SameBits(w.position, localPosition) &&
-      SameBits(w.rotation, localRotation) && SameBits(w.scale, localScale))
-    return w;
-  w.position = localPosition;
-  w.rotation = localRotation;
-  w.scale = localScale;
-  w.parent = p;
-  w.parentVersion = parentVersion;
-  w.version = ++lastVersion;
-  w.matrix = above ? above->matrix * localMatrix() : localMatrix();
-  w.rotationInWorld = above ? above->rotationInWorld * localRotation : localRotation;
-  w.lossyScale = above ? above->lossyScale * localScale : localScale;
-  w.inverseMade = false;
+  if (w.version == 0 || w.parent != p || w.parentVersion != parentVersion || !SameBits(w.position, localPosition) ||
+      !SameBits(w.rotation, localRotation) || !SameBits(w.scale, localScale)) {
+    w.position = localPosition;
+    w.rotation = localRotation;
+    w.scale = localScale;
+    w.parent = p;
+    w.parentVersion = parentVersion;
+    w.version = ++lastVersion;
+    w.matrix = above ? above->matrix * localMatrix() : localMatrix();
+    w.rotationInWorld = above ? above->rotationInWorld * localRotation : localRotation;
+    w.lossyScale = above ? above->lossyScale * localScale : localScale;
+    w.inverseMade = false;
+  }
+  w.checkedIn = steadyScope;
   return w;
 }
 

@@ -58,6 +58,20 @@ class Transform : public Component {
   Transform* GetChild(int index) const;
   Transform* Find(const std::string& path) const;
 
+  // While one is open its owner moves nothing: each transform checks its world place against its local
+  // values once and is trusted after, so reading the places of many objects under shared parents costs
+  // one check per transform rather than one per parent per read. Opening one inside another does nothing.
+  class SteadyScope {
+   public:
+    SteadyScope();
+    ~SteadyScope();
+    SteadyScope(const SteadyScope&) = delete;
+    SteadyScope& operator=(const SteadyScope&) = delete;
+
+   private:
+    bool outermost_;
+  };
+
   static glm::quat Euler(const glm::vec3& degrees);
   static glm::vec3 ToEuler(const glm::quat& rotation);
 
@@ -82,6 +96,7 @@ class Transform : public Component {
     glm::vec3 lossyScale{1.0f};
     glm::mat4 inverse{1.0f};
     bool inverseMade = false;
+    uint64_t checkedIn = 0;  // the steady scope it was last checked in
   };
   const World& CurrentWorld() const;
 

@@ -160,6 +160,7 @@ void PhysicsWorld::ForEachBody(Fn&& fn) {
 
 void PhysicsWorld::Sync() {
   Reindex();
+  const Transform::SteadyScope steady;  // bringing Bullet up to date reads places and moves nothing
   for (Collider* collider : colliders_) SyncCollider(collider);
   for (Rigidbody* body : rigidbodies_) SyncRigidbody(body);
 }
