@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/sim/BotHands.h"
+#include "engine/core/Time.h"
 #include "game/battle/Knife.h"
 #include "game/battle/KnifeShock.h"
 #include "game/battle/TargetManager.h"
@@ -42,8 +43,12 @@ int AimingBot::Play(int maxLevels, int maxFrames) {
       }
       wasWinning_ = dialog == kWinDialog;
       if (dialog == "FailDlg") ++counts_.battleLevels;
+      // A dialog whose button is still to come (the revive offer's) is waited for a frame at a time; without
+      // frames it would never come, and the bot sat out the battle's whole time budget under it.
+      const int64_t before = engine::Time::frameCount;
       dialogs_.Answer(counts_);
-      frames_ += 2;
+      if (engine::Time::frameCount == before) BotHands::Frames(1);
+      frames_ += int(engine::Time::frameCount - before);
       readySince_ = -1;
       continue;
     }
