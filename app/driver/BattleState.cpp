@@ -16,6 +16,7 @@
 #include "game/battle/MainCameraManager.h"
 #include "game/battle/Target.h"
 #include "game/battle/TargetManager.h"
+#include "game/core/DynamicData.h"
 
 namespace {
 
@@ -137,6 +138,19 @@ const DriverStateField kCurBatch("curBatch", [] {
 const DriverStateField kSumBatch("sumBatch", [] {
   TargetManager* level = TargetManager::Instance();
   return level ? Json(level->sumBatch) : Json(nullptr);
+});
+// What an aiming bot reads each frame and no more: whether a knife waits on the stand, what its aim names,
+// whether the coin level runs and the level has begun, and the score. Far cheaper than "battle" and
+// "dynamic", which place every target on the screen and write the whole run state.
+const DriverStateField kAiming("aiming", [] {
+  const DynamicData& run = DynamicData::Instance();
+  TargetManager* level = TargetManager::Instance();
+  const Knife* knife = level ? level->GetKnife() : nullptr;
+  return Json{{"ready", knife && !knife->isLaunching},
+              {"aim", level ? Aim(*level) : Json(nullptr)},
+              {"coinLevel", run.isCoinLevel},
+              {"begun", run.isBegain},
+              {"hitCount", run.hitCount}};
 });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/sim/BotHands.h"
+#include "engine/core/Time.h"
 #include "game/battle/Knife.h"
 #include "game/battle/KnifeShock.h"
 #include "game/battle/TargetManager.h"
@@ -42,8 +43,12 @@ int AimingBot::Play(int maxLevels, int maxFrames) {
       }
       wasWinning_ = dialog == kWinDialog;
       if (dialog == "FailDlg") ++counts_.battleLevels;
+      // A dialog whose button is still to come (the revive offer's) is waited for a frame at a time; without
+      // frames it would never come, and the bot sat out the battle's whole time budget under it.
+      const int64_t before = engine::Time::frameCount;
       dialogs_.Answer(counts_);
-      frames_ += 2;
+      if (engine::Time::frameCount == before) BotHands::Frames(1);
+      frames_ += int(engine::Time::frameCount - before);
       readySince_ = -1;
       continue;
     }
@@ -64,21 +69,25 @@ int AimingBot::Play(int maxLevels, int maxFrames) {
 
 bool AimingBot::InWorkshop() const { return DynamicData::Instance().isAirportManager; }
 
-// A press once the aim names a target, but never sooner than a reaction time after the knife came onto the
-// stand: the player times the swing well, and cannot act on what has not been seen yet.
+// A press once the aim has rested on a target for a frame, but never sooner than a reaction time after the
+// knife came onto the stand: the player times the swing well, and cannot act on what has not been seen yet.
+// A press on the first frame the swing touches a target's edge flies past it (the boss's especially).
 void AimingBot::Aim() {
   sweeps_ = 0;
   const Knife* knife = ReadyKnife();
+  const bool aimed = knife && Aimable(knife->knifeShock->AimName());
   if (!knife) {
     readySince_ = -1;
   } else if (readySince_ < 0) {
     readySince_ = frames_;
-  } else if (frames_ - readySince_ >= kReactionFrames && Aimable(knife->knifeShock->AimName())) {
+  } else if (frames_ - readySince_ >= kReactionFrames && aimed && wasAimed_) {
     BotHands::Press();
     frames_ += 2;
     readySince_ = -1;
+    wasAimed_ = false;
     return;
   }
+  wasAimed_ = aimed;
   BotHands::Frames(1);
   ++frames_;
 }

@@ -16,6 +16,7 @@ GameObject::GameObject(std::string objectName, std::unique_ptr<Transform> transf
 
 GameObject::~GameObject() {
   children_.clear();
+  lookups_.clear();
   components_.clear();
 }
 
@@ -57,8 +58,16 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  lookups_.clear();
   World::Get().Register(raw);
   if (activeInHierarchy_) World::Get().Activate(raw);
+}
+
+const GameObject::Lookup& GameObject::LookupOf(const std::type_info& kind, Lookup (*first)(const GameObject&)) const {
+  for (const Lookup& lookup : lookups_)
+    if (lookup.kind == &kind) return lookup;
+  lookups_.push_back(first(*this));
+  return lookups_.back();
 }
 
 void GameObject::SetActive(bool active) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -90,6 +91,17 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
+
+  // GetComponent remembers, per kind asked for, the first component of that kind (index -1: none), until
+  // the component list changes: the game asks the same objects for the same kinds every frame, and a miss
+  // through dynamic_cast costs a walk of the class tree with name comparisons.
+  struct Lookup {
+    const std::type_info* kind;
+    int index;
+    void* found;  // that component as the kind asked for
+  };
+  const Lookup& LookupOf(const std::type_info& kind, Lookup (*first)(const GameObject&)) const;
+  mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace engine
@@ -119,8 +131,16 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) return t;
+  const Lookup& lookup = LookupOf(typeid(T), [](const GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i)
+      if (T* t = dynamic_cast<T*>(object.components_[i].get())) return Lookup{&typeid(T), int(i), t};
+    return Lookup{&typeid(T), -1, nullptr};
+  });
+  if (lookup.index < 0) return nullptr;
+  if (!components_[size_t(lookup.index)]->isDestroying()) return static_cast<T*>(lookup.found);
+  // The first of the kind is on its way out: a later one stands in.
+  for (size_t i = size_t(lookup.index) + 1; i < components_.size(); ++i)
+    if (auto* t = dynamic_cast<T*>(components_[i].get()); t && !components_[i]->isDestroying()) return t;
   return nullptr;
 }
 

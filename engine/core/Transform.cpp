@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,6 +11,13 @@ namespace {
 constexpr glm::vec3 kRight{1.0f, 0.0f, 0.0f};
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr glm::vec3 kForward{0.0f, 0.0f, 1.0f};
+
+// Bit for bit: cheaper than comparing floats one by one, and a value that compares unequal to itself (NaN)
+// still counts as unchanged, which is right for a cache of what was made from it.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 uint64_t gStillScope = 0;  // the open still scope, 0 for none
 uint64_t gLastStillScope = 0;
@@ -64,8 +72,8 @@ const Transform::World& Transform::CurrentWorld() const {
   const World* above = p ? &p->CurrentWorld() : nullptr;
   const uint64_t parentVersion = above ? above->version : 0;
   w.checkedInScope = gStillScope;
-  if (w.version != 0 && w.parent == p && w.parentVersion == parentVersion && w.position == localPosition &&
-      w.rotation == localRotation && w.scale == localScale)
+  if (w.version != 0 && w.parent == p && w.parentVersion == parentVersion && SameBits(w.position, localPosition) &&
+      SameBits(w.rotation, localRotation) && SameBits(w.scale, localScale))
     return w;
   w.position = localPosition;
   w.rotation = localRotation;

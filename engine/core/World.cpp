@@ -240,9 +240,11 @@ void World::Retire(GameObject* object) {
 
 void World::DestroyNow(Component* component) {
   Retire(component);
-  auto& list = component->gameObject_->components_;
+  GameObject* object = component->gameObject_;
+  auto& list = object->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
   if (it != list.end()) list.erase(it);
+  object->lookups_.clear();
 }
 
 // Moves the retired objects of a sibling list to out, keeping the order of the others.

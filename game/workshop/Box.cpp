@@ -194,14 +194,16 @@ void Box::Update() {
     tempTime = 0.0f;
     if (!content && planeCoin) planeCoin->gameObject()->SetActive(false);
   }
-  if (content && income.Due(content->id)) ShowCoinPlane();
-  ShowBadge();
+  if (content && income.Due(content->id)) {
+    ShowCoinPlane();
+    content = Content();
+  }
+  ShowBadge(content);
   if (isScale && !bouncing_) isScale = false;  // the bounced knife went (merged on or sold) mid-bounce
 }
 
-void Box::ShowBadge() {
+void Box::ShowBadge(const DragOnPic* content) {
   if (!maskImg) return;
-  DragOnPic* content = IsEmpty() ? nullptr : Content();
   const bool knife = content && content->id != kGiftBox;
   if (maskImg->activeSelf() != knife) maskImg->SetActive(knife);
   if (!knife || maskImg->childCount() < 2) return;

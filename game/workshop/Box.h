@@ -85,7 +85,7 @@ class Box : public engine::Component {
   void Landed(engine::Ref<DragOnPic> box, BoxKind kind);
   engine::Routine IOpenBox(engine::Ref<DragOnPic> box);
   void ShowCoinPlane();
-  void ShowBadge();
+  void ShowBadge(const DragOnPic* content);  // the slot's content, looked up once a frame
   void SwingApart(DragOnPic* go);
   void FlySpark();
   void SwingEnded(engine::Ref<DragOnPic> knife);

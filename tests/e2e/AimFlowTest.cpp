@@ -134,6 +134,34 @@ TEST(AimFlowTest, APlayerPressingWhenTheDrawnLineCrossesATargetHits) {
   EXPECT_GE(hits, 8) << hits << " of " << throws;
 }
 
+// The compact member a bot reads each frame says what the whole battle state says, throw after throw.
+TEST(AimFlowTest, TheAimingMemberAgreesWithTheBattle) {
+  BattlePlayer player(1, "en", BattlePlayer::Display::Headless, 7);
+  player.Tap("StartBtn");
+  int aimedFrames = 0, throws = 0;
+  for (int frame = 0; frame < 600 && throws < 3; ++frame) {
+    const Json state = player.Send({{"cmd", "state"}, {"only", {"battle", "dynamic", "aiming"}}});
+    const Json& battle = state["battle"];
+    const Json& aiming = state["aiming"];
+    ASSERT_TRUE(battle.is_object());
+    const bool ready = battle["knife"].is_object() && !battle["knife"]["flying"].get<bool>();
+    EXPECT_EQ(aiming["ready"], ready) << "frame " << frame;
+    EXPECT_EQ(aiming["aim"], battle["aim"]) << "frame " << frame;
+    EXPECT_EQ(aiming["coinLevel"], state["dynamic"]["isCoinLevel"]);
+    EXPECT_EQ(aiming["begun"], state["dynamic"]["isBegain"]);
+    EXPECT_EQ(aiming["hitCount"], state["dynamic"]["hitCount"]);
+    if (aiming["aim"].is_string()) ++aimedFrames;
+    if (ready && aiming["aim"] == "Target") {
+      player.Send({{"cmd", "press"}});
+      ++throws;
+    } else {
+      player.Frames(1);
+    }
+  }
+  EXPECT_GT(aimedFrames, 0) << "the aim named something on the way";
+  EXPECT_EQ(throws, 3);
+}
+
 TEST(AimFlowTest, TheChineseBattleShowsNoEnglish) {
   BattlePlayer player(1, "zh");
   player.Tap("StartBtn");

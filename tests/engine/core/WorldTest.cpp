@@ -234,4 +234,26 @@ TEST_F(WorldTest, ManyDestroysInOneFrame) {
   EXPECT_EQ(World::Get().activeScene().roots().size(), 1u);
 }
 
+// GetComponent remembers what it found per kind; a component added after a miss, the first of a kind going
+// and its removal at the frame's end each show at the next ask, and a base kind finds the derived one.
+TEST_F(WorldTest, GetComponentSeesComponentsComeAndGo) {
+  GameObject* object = GameObject::Create("object");
+  EXPECT_EQ(object->GetComponent<Named>(), nullptr);
+  auto* first = object->AddComponent<Named>();
+  EXPECT_EQ(object->GetComponent<Named>(), first) << "added after a miss";
+  auto* second = object->AddComponent<Named>();
+  EXPECT_EQ(object->GetComponent<Named>(), first) << "the first of its kind";
+  GameObject::Destroy(first);
+  EXPECT_EQ(object->GetComponent<Named>(), second) << "the first is on its way out";
+  Frames(1);
+  EXPECT_EQ(object->GetComponent<Named>(), second) << "after the first left the list";
+  EXPECT_EQ(object->GetComponent<UpdatingBase>(), nullptr);
+  auto* derived = object->AddComponent<InheritsUpdate>();
+  EXPECT_EQ(object->GetComponent<UpdatingBase>(), derived) << "a base kind finds the derived component";
+  GameObject::Destroy(second);
+  Frames(1);
+  EXPECT_EQ(object->GetComponent<Named>(), nullptr);
+  EXPECT_EQ(object->GetComponent<UpdatingBase>(), derived) << "a later component's place moved up";
+}
+
 }  // namespace
