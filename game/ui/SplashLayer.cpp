@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/assets/ResourceManager.h"
@@ -26,9 +27,19 @@ void SplashLayer::OnShow(const std::any& obj) {
   StartCoroutine(WaitForLoading());
 }
 
+// The first frame of the workshop would otherwise open the sound device and build the whole main screen:
+// both are done here, a frame each, while the bar fills.
+void SplashLayer::ReadyTheWorkshop(int step) {
+  if (step == kOpenSound)
+    engine::AudioDevice::Available();
+  else if (step == kBuildMainScreen)
+    if (UIMgr* ui = UIMgr::Instance()) ui->PrepareLayer(LayerMain);
+}
+
 engine::Routine SplashLayer::WaitForLoading() {
-  while (shownFor_ < kLogoDelay) {
+  for (int step = 0; shownFor_ < kLogoDelay; ++step) {
     co_await engine::NextFrame{};
+    ReadyTheWorkshop(step);
     Tick();
   }
   if (logo) logo->SetActive(true);
