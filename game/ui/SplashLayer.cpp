@@ -27,13 +27,16 @@ void SplashLayer::OnShow(const std::any& obj) {
   StartCoroutine(WaitForLoading());
 }
 
-// The first frame of the workshop would otherwise open the sound device and build the whole main screen:
-// both are done here, a frame each, while the bar fills.
+// The first frame of the workshop would otherwise open the sound device, build the whole main screen and
+// open the font at each of its text sizes: each is done here, a frame each, while the bar fills.
 void SplashLayer::ReadyTheWorkshop(int step) {
+  UIMgr* ui = UIMgr::Instance();
   if (step == kOpenSound)
     engine::AudioDevice::Available();
-  else if (step == kBuildMainScreen)
-    if (UIMgr* ui = UIMgr::Instance()) ui->PrepareLayer(LayerMain);
+  else if (step == kBuildMainScreen && ui)
+    ui->PrepareLayer(LayerMain);
+  else if (step == kDrawMainScreenTexts && ui)
+    ui->WarmPreparedTexts(LayerMain);
 }
 
 engine::Routine SplashLayer::WaitForLoading() {

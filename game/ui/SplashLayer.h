@@ -28,6 +28,7 @@ class SplashLayer : public BaseLayer {
 
   static constexpr int kOpenSound = 1;  // frames after showing
   static constexpr int kBuildMainScreen = 2;
+  static constexpr int kDrawMainScreenTexts = 3;
 
   engine::Routine WaitForLoading();
   static void ReadyTheWorkshop(int step);

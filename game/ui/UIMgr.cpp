@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiMesh.h"
 
 using engine::GameObject;
 
@@ -96,6 +99,17 @@ void UIMgr::PrepareLayer(LayerId id) {
   if (BaseLayer* layer = CreateLayer(id, _preparedRoot.get())) {
     _layers.erase(id);  // not shown anywhere until it is taken
     _prepared[id] = layer;
+  }
+}
+
+void UIMgr::WarmPreparedTexts(LayerId id) {
+  auto found = _prepared.find(id);
+  auto* canvas = GetComponent<engine::Canvas>();
+  if (found == _prepared.end() || !found->second || !canvas) return;
+  engine::UiMesh scratch;
+  for (engine::Text* text : found->second->gameObject()->GetComponentsInChildren<engine::Text>(true)) {
+    scratch.Clear();
+    text->BuildMesh(scratch, canvas->scaleFactor());
   }
 }
 

@@ -42,6 +42,9 @@ class UIMgr : public MonoSingleton<UIMgr> {
   // Builds a layer from its template ahead of its first showing (the loading screen builds the main screen
   // so), under a holder that never shows: none of its parts wakes before the layer first shows.
   void PrepareLayer(LayerId id);
+  // Draws the texts of a prepared layer once into pictures, so the font's faces at its sizes are open before
+  // its first frame (texts that keep their words keep their pictures too).
+  void WarmPreparedTexts(LayerId id);
   void HideLayer(LayerId id = LayerNone, bool destroy = false);
   void ShowDlg(DlgId id, const DlgArg& obj = {});
   // A real id closes the oldest shown entry of that dialog; DlgNone closes the top dialog.
