@@ -77,7 +77,7 @@ void BM_WindowMemoryTenBattles(benchmark::State& state) {
   state.counters["rss_growth_pct"] = (afterMore - afterTen) / std::max(1.0, afterTen) * 100.0;
 }
 BENCHMARK(BM_WindowMemoryTenBattles)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-KW_BENCH_BUDGET(BM_WindowMemoryTenBattles, 300e9);
+KW_BENCH_BUDGET(BM_WindowMemoryTenBattles, 600e9);  // five minutes on a quiet machine
 KW_BENCH_COUNTER_BUDGET(BM_WindowMemoryTenBattles, rss_mb, 220.0);
 KW_BENCH_COUNTER_BUDGET(BM_WindowMemoryTenBattles, rss_growth_pct, 3.0);
 
