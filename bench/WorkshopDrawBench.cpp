@@ -1,7 +1,7 @@
 // The busy workshop (see BusyWorkshop) drawn in an offscreen window at 540x960 on the software rasteriser,
 // as the player sees it: its frame rate with each frame finished, what our own code costs on the main
-// thread, the interface's draw calls, heap allocations of a steady frame, the memory of a long run, and the
-// frame that enters the workshop from the loading screen.
+// thread, the interface's draw calls, heap allocations of a steady frame, the memory of a long run, and,
+// each from a cold start of its own, the frames that enter the workshop and the first arena.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <time.h>
@@ -19,17 +19,21 @@
 
 #include "AllocationCounter.h"
 #include "Budget.h"
+#include "ColdCase.h"
 #include "BusyWorkshop.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderPasses.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/core/AppData.h"
+#include "game/core/DynamicData.h"
 #include "game/ui/App.h"
 #include "game/ui/SplashLayer.h"
 #include "game/ui/UIMgr.h"
@@ -46,6 +50,8 @@ constexpr size_t kMaxFrames = 100000;
 constexpr double kMemorySeconds = 60.0;
 constexpr double kMemoryWarmUpSeconds = 5.0;
 constexpr int kFramesAfterEntering = 30;
+constexpr int kMaxEnterFrames = 2000;
+constexpr int kColdRuns = 3;
 
 std::unique_ptr<Window> OpenOffscreen(int samples = engine::WindowSettings::kDefaultSamples) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -188,46 +194,103 @@ bool MainLayerShown() {
   return ui && ui->_showLayer && ui->_showLayer.get() == ui->GetLayer<BaseLayer>(LayerMain);
 }
 
-// The real start in a window: the loading screen, then the game scene and the workshop. The figure is the
-// longest frame from the one that switches to the game scene until the workshop has shown for half a second.
-void BM_EnterWorkshop(benchmark::State& state) {
-  auto dir = std::filesystem::temp_directory_path() / "kw_bench_enter";
-  double longest = 0.0;
-  for (auto _ : state) {
-    std::filesystem::remove_all(dir);
-    engine::Application::SetDataPath(dir.string());
-    engine::Application::SetContentPath(KW_BINARY_DIR "/content");
-    engine::SettingsStore::Open((dir / "settings.db").string());
-    AppData::ResetForTests();
-    auto window = OpenOffscreen();
-    if (!window) {
-      state.SkipWithError("no graphics context");
-      return;
-    }
-    engine::SceneManager::LoadScene(App::kLoadScene);
-    engine::SceneManager::ApplyPendingLoad();
-    App::Initialize();
-    int after = -1;
-    for (int frame = 0; frame < 2000 && after < kFramesAfterEntering; ++frame) {
-      bool entering = after >= 0 || engine::SceneManager::activeSceneName() == SplashLayer::kGameScene;
-      Clock::time_point begin = Clock::now();
-      Engine::Frame(kFrame);
-      window->Present();
-      glFinish();
-      double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-      entering = entering || engine::SceneManager::activeSceneName() == SplashLayer::kGameScene;
-      if (entering) longest = std::max(longest, ms);
-      if (after >= 0 || MainLayerShown()) ++after;
-    }
-    Engine::Reset();
-    window.reset();
-    engine::SettingsStore::Close();
+bool BattleShown() { return MainLayerShown() && DynamicData::Instance().isBegain; }
+
+void PressStart() {
+  UIMgr* ui = UIMgr::Instance();
+  engine::GameObject* start = ui && ui->_layerRoot ? ui->_layerRoot->FindDeep("StartBtn") : nullptr;
+  if (auto* button = start ? start->GetComponent<engine::Button>() : nullptr) button->Press();
+}
+
+// Milliseconds since the last call.
+class Stopwatch {
+ public:
+  double Lap() {
+    Clock::time_point now = Clock::now();
+    double ms = std::chrono::duration<double, std::milli>(now - last_).count();
+    last_ = now;
+    return ms;
   }
-  state.counters["enter_ms"] = longest;
-  engine::Log::SetEcho(true);
+  void Restart() { last_ = Clock::now(); }
+
+ private:
+  Clock::time_point last_ = Clock::now();
+};
+
+// A fresh start in an offscreen window, run by the window's own loop: the loading screen, the workshop for
+// half a second, then the start button and the first arena for half a second. Each frame is timed from the
+// start of the engine's frame to its picture finished (the loop's wait for the next frame left out). The
+// figures are the longest frame from the switch to the game scene until the workshop has shown, and from
+// the press until the battle has run.
+ColdCase::Figures EnterWorkshopCold() {
+  auto dir = std::filesystem::temp_directory_path() / ("kw_bench_enter_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  engine::Application::SetDataPath(dir.string());
+  engine::Application::SetContentPath(KW_BINARY_DIR "/content");
+  engine::SettingsStore::Open((dir / "settings.db").string());
+  AppData::ResetForTests();
+  auto window = OpenOffscreen();
+  if (!window) return {};
+  engine::SceneManager::LoadScene(App::kLoadScene);
+  engine::SceneManager::ApplyPendingLoad();
+  App::Initialize();
+  // A player past the tutorial, so the start button opens an arena of the game's own.
+  AppData::Instance().completeGuids = {GuideId::None,         GuideId::StartBtn,     GuideId::PointerOne,
+                                       GuideId::PointerTwo,   GuideId::PlayGame,     GuideId::SynthesisBtn,
+                                       GuideId::Synthesis,    GuideId::Skill};
+  Stopwatch frame;
+  const int frameStart = engine::Engine::AddSystem(engine::EnginePhase::Host, [&] { frame.Restart(); });
+  double workshop = 0.0, arena = 0.0;
+  int shownFrames = 0, battleFrames = -1, frames = 0;
+  engine::FrameLoop::RunWindow(*window, [&] {
+    glFinish();
+    const double ms = frame.Lap();
+    if (battleFrames >= 0) {
+      arena = std::max(arena, ms);
+      if (BattleShown()) ++battleFrames;
+    } else if (engine::SceneManager::activeSceneName() == SplashLayer::kGameScene) {
+      workshop = std::max(workshop, ms);
+      if (MainLayerShown() && ++shownFrames == kFramesAfterEntering) {
+        PressStart();
+        battleFrames = 0;
+      }
+    }
+    return ++frames < kMaxEnterFrames && battleFrames < kFramesAfterEntering;
+  });
+  engine::Engine::RemoveSystem(frameStart);
+  Engine::Reset();
+  window.reset();
+  engine::SettingsStore::Close();
+  std::filesystem::remove_all(dir);
+  if (battleFrames < kFramesAfterEntering) return {};  // never reached the battle: no figures
+  return {{"enter_ms", workshop}, {"arena_ms", arena}};
+}
+const ColdCase kEnterWorkshop("enter-workshop", EnterWorkshopCold);
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Min and median of the cold runs; the budget is on the median.
+void BM_EnterWorkshop(benchmark::State& state) {
+  std::vector<ColdCase::Figures> runs;
+  for (auto _ : state) runs = ColdCase::Measure("enter-workshop", kColdRuns);
+  if (runs.empty()) {
+    state.SkipWithError("no cold run reached the battle");
+    return;
+  }
+  for (const char* figure : {"enter_ms", "arena_ms"}) {
+    std::vector<double> values;
+    for (const auto& run : runs) values.push_back(run.at(figure));
+    state.counters[std::string(figure) + "_min"] = *std::min_element(values.begin(), values.end());
+    state.counters[figure] = Median(values);
+  }
+  state.counters["runs"] = double(runs.size());
 }
 BENCHMARK(BM_EnterWorkshop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-KW_BENCH_BUDGET(BM_EnterWorkshop, 10e9);
+KW_BENCH_BUDGET(BM_EnterWorkshop, 60e9);
 KW_BENCH_COUNTER_BUDGET(BM_EnterWorkshop, enter_ms, 16.0);
+KW_BENCH_COUNTER_BUDGET(BM_EnterWorkshop, arena_ms, 16.0);
 
 }  // namespace

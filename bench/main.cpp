@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "Budget.h"
+#include "ColdCase.h"
 
 namespace {
 
@@ -123,6 +125,7 @@ BenchBudget::BenchBudget(const std::string& benchmark, const std::string& counte
 }
 
 int main(int argc, char** argv) {
+  if (const char* cold = std::getenv(ColdCase::kVariable)) return ColdCase::RunNamed(cold);
   benchmark::Initialize(&argc, argv);
   BudgetReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

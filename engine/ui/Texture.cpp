@@ -52,7 +52,28 @@ Texture::~Texture() {
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   int w = 0, h = 0, n = 0;
   stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, kChannels);
-  return FromStb(data, w, h, path);
+  auto texture = FromStb(data, w, h, path);
+  if (texture) texture->source_ = path;
+  return texture;
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+  if (!released_) return pixels_;
+  released_ = false;
+  auto again = Load(source_);
+  if (again && again->width_ == width_ && again->height_ == height_)
+    pixels_ = std::move(again->pixels_);
+  else
+    Log::Error("the picture " + source_ + " changed or went since it was read; drawn clear");
+  pixels_.resize(size_t(width_) * size_t(height_) * kChannels);
+  return pixels_;
+}
+
+bool Texture::ReleasePixels() {
+  if (source_.empty() || released_) return released_;
+  pixels_ = std::vector<uint8_t>();
+  released_ = true;
+  return true;
 }
 
 std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& fileBytes, const std::string& what) {
@@ -63,7 +84,7 @@ std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& fileBytes, 
 
 glm::vec4 Texture::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return glm::vec4(0.0f);
-  const uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * kChannels];
+  const uint8_t* p = &pixels()[(size_t(y) * size_t(width_) + size_t(x)) * kChannels];
   return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
 }
 

@@ -10,7 +10,9 @@
 namespace engine {
 
 // A picture in memory: RGBA bytes with straight alpha, rows from the top. The interface pass uploads it to
-// the graphics card the first time it is drawn and frees that copy when the texture goes away.
+// the graphics card the first time it is drawn and frees that copy when the texture goes away. A picture
+// read from a file lets its bytes go once they are uploaded and reads the file again should they be wanted
+// (an atlas page emptied, a new graphics context), so a window does not keep every decoded sheet twice.
 class Texture {
  public:
   Texture(int width, int height, std::vector<uint8_t> rgba);
@@ -25,7 +27,11 @@ class Texture {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Read again from the file when they were let go; a file gone since gives a clear picture, logged.
+  const std::vector<uint8_t>& pixels() const;
+  // Lets the bytes go when the file can give them again (after the upload); false when they are kept.
+  bool ReleasePixels();
+  bool pixelsReleased() const { return released_; }
   // Colour at column x, row y from the top, 0..1.
   glm::vec4 PixelAt(int x, int y) const;
 
@@ -60,7 +66,9 @@ class Texture {
  private:
   int width_;
   int height_;
-  std::vector<uint8_t> pixels_;
+  std::string source_;  // the file read, empty for pictures made in memory
+  mutable std::vector<uint8_t> pixels_;
+  mutable bool released_ = false;
   unsigned glName_ = 0;
   uint64_t glContext_ = 0;
   AtlasSlot atlasSlot_;

@@ -182,13 +182,16 @@ TextureAtlas::Placement PlacementOf(RendererState& s, const std::shared_ptr<Text
     return s.atlas.White(s.batches.empty() ? 0 : s.batches.back().texture, s.frame);
   s.used.push_back(texture);
   TextureAtlas::Placement placement = s.atlas.Place(*texture, s.frame);
-  if (placement.placed()) return placement;
-  GLuint name = texture->glName(s.context);
-  if (!name) {
-    name = UploadOwn(*texture, s.scratch);
-    texture->SetGlName(name, s.context);
+  if (!placement.placed()) {
+    GLuint name = texture->glName(s.context);
+    if (!name) {
+      name = UploadOwn(*texture, s.scratch);
+      texture->SetGlName(name, s.context);
+    }
+    placement = {name, glm::vec2(0.0f), glm::vec2(1.0f)};
   }
-  return {name, glm::vec2(0.0f), glm::vec2(1.0f)};
+  texture->ReleasePixels();  // on the card now; a picture read from a file can be read again
+  return placement;
 }
 
 // Game-view pixels to the drawable's pixels, for scissor boxes.

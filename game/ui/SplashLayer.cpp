@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/assets/ResourceManager.h"
@@ -26,9 +27,22 @@ void SplashLayer::OnShow(const std::any& obj) {
   StartCoroutine(WaitForLoading());
 }
 
+// The first frame of the workshop would otherwise open the sound device, build the whole main screen and
+// open the font at each of its text sizes: each is done here, a frame each, while the bar fills.
+void SplashLayer::ReadyTheWorkshop(int step) {
+  UIMgr* ui = UIMgr::Instance();
+  if (step == kOpenSound)
+    engine::AudioDevice::Available();
+  else if (step == kBuildMainScreen && ui)
+    ui->PrepareLayer(LayerMain);
+  else if (step == kDrawMainScreenTexts && ui)
+    ui->WarmPreparedTexts(LayerMain);
+}
+
 engine::Routine SplashLayer::WaitForLoading() {
-  while (shownFor_ < kLogoDelay) {
+  for (int step = 0; shownFor_ < kLogoDelay; ++step) {
     co_await engine::NextFrame{};
+    ReadyTheWorkshop(step);
     Tick();
   }
   if (logo) logo->SetActive(true);

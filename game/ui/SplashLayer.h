@@ -9,7 +9,8 @@
 // The loading screen shown first: the logo appears after a second, the bar follows the asset loader, and
 // once the loader is done and at least one more second has passed the game scene loads and the main layer
 // shows. So it stays at least two seconds, and the bar fills over those two seconds from the start, never
-// ahead of the loader: it moves from 0 to 100 % as the screen shows instead of waiting and jumping.
+// ahead of the loader: it moves from 0 to 100 % as the screen shows instead of waiting and jumping. Meanwhile
+// it readies what the workshop's first frame needs, so that frame takes no longer than any other.
 class SplashLayer : public BaseLayer {
  public:
   static constexpr const char* kGameScene = "GameScene";
@@ -25,7 +26,12 @@ class SplashLayer : public BaseLayer {
   static constexpr float kShortestWait = 1.0f;  // after the logo shows
   static constexpr float kFillSeconds = kLogoDelay + kShortestWait;
 
+  static constexpr int kOpenSound = 1;  // frames after showing
+  static constexpr int kBuildMainScreen = 2;
+  static constexpr int kDrawMainScreenTexts = 3;
+
   engine::Routine WaitForLoading();
+  static void ReadyTheWorkshop(int step);
   // The bar's share now: the loader's progress, held back to the time the screen has shown.
   float ShownProgress() const;
   // One frame more on screen.

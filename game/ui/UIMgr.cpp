@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiMesh.h"
 
 using engine::GameObject;
 
@@ -78,19 +81,57 @@ void UIMgr::ShowLayer(LayerId id, const std::any& obj) {
   if (BaseLayer* shown = _showLayer.get()) shown->OnHide();
   _showLayer.reset();
   BaseLayer* layer = GetLayer<BaseLayer>(id);
-  if (!layer) layer = CreateLayer(id);
+  if (!layer) layer = TakePrepared(id);
+  if (!layer) layer = CreateLayer(id, _layerRoot.get());
   if (!layer) return;
   layer->OnShow(obj);
   _showLayer = layer;
 }
 
-BaseLayer* UIMgr::CreateLayer(LayerId id) {
+void UIMgr::PrepareLayer(LayerId id) {
+  if (GetLayer<BaseLayer>(id) || _prepared.count(id) || !_layerRoot) return;
+  if (!_preparedRoot) {
+    GameObject* holder = GameObject::Create<engine::RectTransform>("PreparedLayers", gameObject());
+    holder->SetActive(false);
+    static_cast<engine::RectTransform*>(holder->transform())->Stretch();
+    _preparedRoot = holder;
+  }
+  if (BaseLayer* layer = CreateLayer(id, _preparedRoot.get())) {
+    _layers.erase(id);  // not shown anywhere until it is taken
+    _prepared[id] = layer;
+  }
+}
+
+void UIMgr::WarmPreparedTexts(LayerId id) {
+  auto found = _prepared.find(id);
+  auto* canvas = GetComponent<engine::Canvas>();
+  if (found == _prepared.end() || !found->second || !canvas) return;
+  engine::UiMesh scratch;
+  for (engine::Text* text : found->second->gameObject()->GetComponentsInChildren<engine::Text>(true)) {
+    scratch.Clear();
+    text->BuildMesh(scratch, canvas->scaleFactor());
+  }
+}
+
+BaseLayer* UIMgr::TakePrepared(LayerId id) {
+  auto found = _prepared.find(id);
+  if (found == _prepared.end()) return nullptr;
+  BaseLayer* layer = found->second.get();
+  _prepared.erase(found);
+  if (!layer) return nullptr;
+  layer->gameObject()->SetActive(false);  // wakes when shown, as a layer made then would
+  layer->gameObject()->SetParent(_layerRoot.get(), false);
+  _layers[id] = layer;
+  return layer;
+}
+
+BaseLayer* UIMgr::CreateLayer(LayerId id, GameObject* parent) {
   auto found = _layerDic.find(id);
   if (found == _layerDic.end()) {
     engine::Log::Error("Not Find Layer:" + LayerIdName(id));
     return nullptr;
   }
-  GameObject* object = found->second(_layerRoot.get());
+  GameObject* object = found->second(parent);
   BaseLayer* layer = object ? object->GetComponent<BaseLayer>() : nullptr;
   if (!layer) {
     engine::Log::Error("UIMgr: the template of " + LayerIdName(id) + " made no layer");

@@ -30,6 +30,8 @@ class UIMgr : public MonoSingleton<UIMgr> {
   engine::Ref<BaseLayer> _showLayer;
   // Shown dialogs, oldest first; may hold a dialog twice, and dialogs that have hidden themselves.
   std::vector<engine::Ref<BaseDlg>> _showDlgs;
+  engine::Ref<engine::GameObject> _preparedRoot;  // inactive
+  std::map<LayerId, engine::Ref<BaseLayer>> _prepared;
   // Size of the interface root, measured at start.
   float width = 0.0f;
   float height = 0.0f;
@@ -37,6 +39,12 @@ class UIMgr : public MonoSingleton<UIMgr> {
   void Start() override;
 
   void ShowLayer(LayerId id, const std::any& obj = {});
+  // Builds a layer from its template ahead of its first showing (the loading screen builds the main screen
+  // so), under a holder that never shows: none of its parts wakes before the layer first shows.
+  void PrepareLayer(LayerId id);
+  // Draws the texts of a prepared layer once into pictures, so the font's faces at its sizes are open before
+  // its first frame (texts that keep their words keep their pictures too).
+  void WarmPreparedTexts(LayerId id);
   void HideLayer(LayerId id = LayerNone, bool destroy = false);
   void ShowDlg(DlgId id, const DlgArg& obj = {});
   // A real id closes the oldest shown entry of that dialog; DlgNone closes the top dialog.
@@ -60,7 +68,9 @@ class UIMgr : public MonoSingleton<UIMgr> {
   void RegisterSceneDlgs();
   void RegisterLayerTemplates();
   void RegisterDlgTemplates();
-  BaseLayer* CreateLayer(LayerId id);
+  BaseLayer* CreateLayer(LayerId id, engine::GameObject* parent);
+  // The prepared layer moved under _layerRoot, or null when none was prepared.
+  BaseLayer* TakePrepared(LayerId id);
   BaseDlg* CreateDlg(DlgId id);
   void PutOnTop(BaseDlg* dlg);
   void Close(BaseDlg* dlg, bool destroy);

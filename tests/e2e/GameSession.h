@@ -41,6 +41,7 @@ class GameSession {
   int Quit();
   // Closes the game's input and waits for the process to end by itself; returns its exit status.
   int WaitForExit();
+  pid_t pid() const { return pid_; }
   // Waits until the game has read every line sent and is running (not waiting for input): a long command
   // posted is under way. False when that does not happen within the deadline.
   bool WaitUntilBusy();

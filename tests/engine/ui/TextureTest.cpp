@@ -36,6 +36,31 @@ TEST_F(TextureTest, SpritesComeFromPngFilesNamedAfterThem) {
   EXPECT_EQ(Texture::Decode(kTwoPixelPng, "bundle picture")->width(), 2);
 }
 
+// Uploaded pictures let their bytes go only when the file can give them back; a file gone since is a clear
+// picture with a log line, never a crash.
+TEST_F(TextureTest, PicturesFromFilesLetTheirBytesGoAndReadThemAgain) {
+  TempFolder folder;
+  auto path = std::filesystem::path(folder.path()) / "Sheet.png";
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(kTwoPixelPng.data()), std::streamsize(kTwoPixelPng.size()));
+  auto read = Texture::Load(path.string());
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->ReleasePixels());
+  EXPECT_TRUE(read->pixelsReleased());
+  EXPECT_EQ(read->PixelAt(0, 0), glm::vec4(1, 0, 0, 1));
+  EXPECT_FALSE(read->pixelsReleased());
+
+  Texture made(1, 1, {9, 9, 9, 255});
+  EXPECT_FALSE(made.ReleasePixels());
+  EXPECT_EQ(made.pixels().size(), 4u);
+
+  EXPECT_TRUE(read->ReleasePixels());
+  std::filesystem::remove(path);
+  EXPECT_EQ(read->PixelAt(1, 0), glm::vec4(0.0f));
+  EXPECT_EQ(read->pixels().size(), 8u);
+  EXPECT_TRUE(LoggedContaining("Sheet.png"));
+}
+
 TEST_F(TextureTest, UnreadablePicturesGiveNothingAndSaySo) {
   EXPECT_FALSE(Sprite::Load("/no/such/picture.png"));
   EXPECT_TRUE(LoggedContaining("/no/such/picture.png"));

@@ -62,6 +62,20 @@ TEST_F(SplashLayerTest, ShowsTheProgressAndWaitsForTheLoader) {
   EXPECT_EQ(splash->loadSliderText->text, "100%");
 }
 
+// While the bar fills the main screen is built, unseen, so the workshop's first frame only shows it.
+TEST_F(SplashLayerTest, BuildsTheMainScreenAheadAndShowsThatOne) {
+  loader->loadPercent = 1.0f;
+  ASSERT_NE(Show(), nullptr);
+  Frames(5);
+  ASSERT_EQ(ui->_prepared.count(LayerMain), 1u);
+  BaseLayer* prepared = ui->_prepared[LayerMain].get();
+  EXPECT_FALSE(prepared->gameObject()->activeInHierarchy());
+
+  Frames(150);
+  ASSERT_TRUE(OnMainLayer());
+  EXPECT_EQ(ui->_showLayer.get(), prepared);
+}
+
 // The bar fills over the two seconds the screen stays, a percent or two a frame, never a jump; with the
 // loader done the screen still waits a second after the logo.
 TEST_F(SplashLayerTest, WithTheLoaderDoneTheBarFillsOverTwoSecondsAndTheScreenStillWaits) {

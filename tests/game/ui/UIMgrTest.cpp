@@ -138,6 +138,26 @@ TEST_F(UIMgrTest, ShowingALayerHidesTheLastAndHidingCanDestroy) {
   EXPECT_FALSE(ui->_showLayer);
 }
 
+// The loading screen builds the main screen ahead: it stays out of sight and out of the lists until shown,
+// and showing it takes that one instead of building another.
+TEST_F(UIMgrTest, APreparedLayerWaitsUnseenAndIsTheOneShown) {
+  ui->PrepareLayer(LayerMain);
+  ASSERT_EQ(ui->_prepared.count(LayerMain), 1u);
+  BaseLayer* prepared = ui->_prepared[LayerMain].get();
+  ASSERT_TRUE(prepared);
+  EXPECT_FALSE(prepared->gameObject()->activeInHierarchy());
+  EXPECT_EQ(ui->GetLayer<BaseLayer>(LayerMain), nullptr);
+  EXPECT_TRUE(layerRoot->children().empty());
+
+  ui->PrepareLayer(LayerMain);
+  ui->ShowLayer(LayerMain);
+  EXPECT_EQ(ui->GetLayer<BaseLayer>(LayerMain), prepared);
+  EXPECT_EQ(prepared->gameObject()->parent(), layerRoot);
+  EXPECT_TRUE(prepared->gameObject()->activeInHierarchy());
+  EXPECT_EQ(layerRoot->children().size(), 1u);
+  EXPECT_TRUE(ui->_prepared.empty());
+}
+
 TEST_F(UIMgrTest, StartRegistersPlacedScreensOneStepAFrameThenShowsTheSplash) {
   GameObject* placed = GameObject::Create("SplashLayer", layerRoot);
   placed->AddComponent<BaseLayer>()->id = LayerSplash;
