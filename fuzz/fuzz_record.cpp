@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <climits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Application.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/AppData.h"
 
 using nlohmann::ordered_json;

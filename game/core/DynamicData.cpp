@@ -1,5 +1,7 @@
 #include "game/core/DynamicData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/AppDataJson.h"
 
 void DynamicData::ReSet() {

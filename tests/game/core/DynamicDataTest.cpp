@@ -1,6 +1,7 @@
 #include "game/core/DynamicData.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
