@@ -27,7 +27,8 @@ const char* Verdict(bool within) { return within ? "within budget" : "OVER BUDGE
 
 // Every figure of the last run is kept beside the binary (one "name<TAB>value" a line, times in
 // nanoseconds), so the next run can print each one as a ratio to it. Figures not measured this time
-// (a filtered run) keep their last value.
+// (a filtered run) keep their last value. KW_BENCH_KEEP=0 (the tests' brief run) keeps nothing, so the brief
+// figures are never what the next real run is compared with.
 const char* kPreviousFile = KW_BINARY_DIR "/benchmark-previous.tsv";
 
 std::map<std::string, double> LoadPrevious() {
@@ -78,7 +79,8 @@ class BudgetReporter : public benchmark::ConsoleReporter {
                   Verdict(ns <= it->second), Ratio(name, ns).c_str());
     }
     PrintCounterBudgets();
-    SavePrevious(previous_);
+    const char* keep = std::getenv("KW_BENCH_KEEP");
+    if (!keep || std::string(keep) != "0") SavePrevious(previous_);
   }
 
   void PrintCounterBudgets() {
