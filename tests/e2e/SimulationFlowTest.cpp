@@ -1,6 +1,7 @@
 // The balance simulator through the real binary: three game days of a casual player give a CSV whose columns
 // are the documented ones, whose best knife never falls and whose coins add up by source; the same seed gives
-// the same sessions byte for byte.
+// the same sessions byte for byte. The sanitizer build, many times slower a frame, plays one day (its battles
+// included) and leaves the comparison of seeds to the normal build.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,10 +15,17 @@
 
 #include "GameRun.h"
 #include "TempFolder.h"
+#include "support/Sanitized.h"
 
 namespace {
 
 using Row = std::vector<std::string>;
+
+#ifdef KW_SANITIZED_BUILD
+constexpr int kDays = 1;
+#else
+constexpr int kDays = 3;
+#endif
 
 const Row kColumns = {"day",
                       "session",
@@ -77,32 +85,33 @@ GameRun Simulate(const std::string& days, const std::string& out) {
   return GameRun::Of({"--simulate", days, "--player", "casual", "--out", out, "--seed", "5"});
 }
 
-// One three-day run for the suite: the game's frames are what a simulated day costs.
+// One run for the suite: the game's frames are what a simulated day costs.
 class SimulationFlow : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    threeDays = new TempFolder();
-    threeDaysRun = new GameRun(Simulate("3", threeDays->path()));
+    days = new TempFolder();
+    daysRun = new GameRun(Simulate(std::to_string(kDays), days->path()));
   }
   static void TearDownTestSuite() {
-    delete threeDaysRun;
-    delete threeDays;
+    delete daysRun;
+    delete days;
   }
-  static std::string ThreeDays(const std::string& file) { return threeDays->path() + "/" + file; }
+  static std::string Days(const std::string& file) { return days->path() + "/" + file; }
 
-  static inline TempFolder* threeDays = nullptr;
-  static inline GameRun* threeDaysRun = nullptr;
+  static inline TempFolder* days = nullptr;
+  static inline GameRun* daysRun = nullptr;
   TempFolder folder;
 };
 
-TEST_F(SimulationFlow, ThreeDaysOfACasualPlayerAddUpSessionBySession) {
-  ASSERT_EQ(threeDaysRun->status, 0) << threeDaysRun->output;
-  EXPECT_NE(threeDaysRun->output.find("day 3/3"), std::string::npos) << "a progress bar on standard error";
+TEST_F(SimulationFlow, DaysOfACasualPlayerAddUpSessionBySession) {
+  ASSERT_EQ(daysRun->status, 0) << daysRun->output;
+  const std::string bar = "day " + std::to_string(kDays) + "/" + std::to_string(kDays);
+  EXPECT_NE(daysRun->output.find(bar), std::string::npos) << "a progress bar on standard error";
 
-  const std::vector<Row> rows = Csv(Read(ThreeDays("sessions.csv")));
-  ASSERT_EQ(rows.size(), 1u + 3 * 3) << "a header and three sessions a day";
+  const std::vector<Row> rows = Csv(Read(Days("sessions.csv")));
+  ASSERT_EQ(rows.size(), 1u + 3 * kDays) << "a header and three sessions a day";
   EXPECT_EQ(rows[0], kColumns);
-  const nlohmann::json summary = nlohmann::json::parse(Read(ThreeDays("summary.json")));
+  const nlohmann::json summary = nlohmann::json::parse(Read(Days("summary.json")));
   double coins = summary["start_coins"];
   int best = 1;
   for (size_t i = 1; i < rows.size(); ++i) {
@@ -121,13 +130,14 @@ TEST_F(SimulationFlow, ThreeDaysOfACasualPlayerAddUpSessionBySession) {
   EXPECT_GT(summary["coins_by_source"]["coins"]["battles"].get<double>(), 0) << "the bot wins battles";
 }
 
-// A day of the same seed again: byte for byte the first day of the three.
+// A day of the same seed again: byte for byte the first day of the longer run.
 TEST_F(SimulationFlow, TheSameSeedPlaysTheSameSessions) {
+  if (kDays == 1) GTEST_SKIP() << "the sanitizer build plays one simulated day (the normal build compares seeds)";
   ASSERT_EQ(Simulate("1", folder.path()).status, 0);
   const std::string oneDay = Read(folder.path() + "/sessions.csv");
-  const std::string threeDays = Read(ThreeDays("sessions.csv"));
+  const std::string longer = Read(Days("sessions.csv"));
   ASSERT_EQ(std::count(oneDay.begin(), oneDay.end(), '\n'), 1 + 3);
-  EXPECT_EQ(oneDay, threeDays.substr(0, oneDay.size()));
+  EXPECT_EQ(oneDay, longer.substr(0, oneDay.size()));
 }
 
 TEST_F(SimulationFlow, ABadCommandLineIsRefusedWithItsReason) {
