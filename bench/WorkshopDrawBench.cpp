@@ -19,8 +19,8 @@
 
 #include "AllocationCounter.h"
 #include "Budget.h"
-#include "ColdCase.h"
 #include "BusyWorkshop.h"
+#include "ColdCase.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -235,9 +235,9 @@ ColdCase::Figures EnterWorkshopCold() {
   engine::SceneManager::ApplyPendingLoad();
   App::Initialize();
   // A player past the tutorial, so the start button opens an arena of the game's own.
-  AppData::Instance().completeGuids = {GuideId::None,         GuideId::StartBtn,     GuideId::PointerOne,
-                                       GuideId::PointerTwo,   GuideId::PlayGame,     GuideId::SynthesisBtn,
-                                       GuideId::Synthesis,    GuideId::Skill};
+  AppData::Instance().completeGuids = {GuideId::None,       GuideId::StartBtn, GuideId::PointerOne,
+                                       GuideId::PointerTwo, GuideId::PlayGame, GuideId::SynthesisBtn,
+                                       GuideId::Synthesis,  GuideId::Skill};
   Stopwatch frame;
   const int frameStart = engine::Engine::AddSystem(engine::EnginePhase::Host, [&] { frame.Restart(); });
   double workshop = 0.0, arena = 0.0;

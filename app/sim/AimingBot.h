@@ -24,7 +24,7 @@ class AimingBot {
   DialogHand& dialogs_;
   SessionCounts& counts_;
   int frames_ = 0;
-  int readySince_ = -1;  // the frame the knife on the stand was first seen ready
+  int readySince_ = -1;    // the frame the knife on the stand was first seen ready
   bool wasAimed_ = false;  // the aim named a target the frame before
   int sweeps_ = 0;
   bool wasWinning_ = false;

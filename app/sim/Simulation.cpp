@@ -20,11 +20,11 @@
 #include "engine/core/World.h"
 #include "game/battle/Knife.h"
 #include "game/bosses/LevelWin.h"
-#include "game/ui/App.h"
 #include "game/core/AppData.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Economy.h"
 #include "game/core/Utils.h"
+#include "game/ui/App.h"
 #include "game/ui/MainLayer.h"
 
 extern char** environ;

@@ -6,8 +6,8 @@
 #include "game/tutorial/TutorialMode.h"
 
 // What the game keeps beyond a scene, back to a new player's before a battle: no player record loaded yet, a
-// new run state, no run phase, no won level waiting to be settled, no tutorial win playing out. Every fixture starts and ends with it, so no test sees
-// another one's game.
+// new run state, no run phase, no won level waiting to be settled, no tutorial win playing out. Every fixture starts
+// and ends with it, so no test sees another one's game.
 inline void ResetGameState() {
   AppData::ResetForTests();
   DynamicData::Instance() = DynamicData();

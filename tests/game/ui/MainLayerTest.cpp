@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/ui/UiStyle.h"
-#include "game/ui/App.h"
 #include "game/core/DynamicData.h"
 #include "game/core/Utils.h"
+#include "game/ui/App.h"
 #include "support/WorkshopFixture.h"
 
 namespace {
