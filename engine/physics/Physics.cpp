@@ -40,6 +40,18 @@ float Reach(const glm::vec3& direction, float maxDistance) {
   return std::min(maxDistance, kLongestRay);
 }
 
+// The world brought up to date for a query, then the ray cast over reach with the given way of keeping hits.
+template <class Hits>
+LayerRayCallback<Hits> CastRay(const glm::vec3& origin, const glm::vec3& direction, float reach, int layerMask) {
+  PhysicsWorld& world = PhysicsWorld::Get();
+  world.SyncForQuery();
+  const btVector3 from = ToBullet(origin);
+  const btVector3 to = ToBullet(origin + glm::normalize(direction) * reach);
+  LayerRayCallback<Hits> callback(from, to, layerMask);
+  world.collisionWorld().rayTest(from, to, callback);
+  return callback;
+}
+
 }  // namespace
 
 std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -47,12 +59,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
   std::vector<RaycastHit> hits;
   const float reach = Reach(direction, maxDistance);
   if (reach <= 0.0f) return hits;
-  PhysicsWorld& world = PhysicsWorld::Get();
-  world.SyncForQuery();
-  btVector3 from = ToBullet(origin);
-  btVector3 to = ToBullet(origin + glm::normalize(direction) * reach);
-  LayerRayCallback<btCollisionWorld::AllHitsRayResultCallback> callback(from, to, layerMask);
-  world.collisionWorld().rayTest(from, to, callback);
+  const auto callback = CastRay<btCollisionWorld::AllHitsRayResultCallback>(origin, direction, reach, layerMask);
   for (int i = 0; i < callback.m_collisionObjects.size(); ++i)
     hits.push_back({PhysicsBody::Of(callback.m_collisionObjects[i])->collider, ToGlm(callback.m_hitPointWorld[i]),
                     ToGlm(callback.m_hitNormalWorld[i]), callback.m_hitFractions[i] * reach});
@@ -65,12 +72,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
                       RaycastHit& hit) {
   const float reach = Reach(direction, maxDistance);
   if (reach <= 0.0f) return false;
-  PhysicsWorld& world = PhysicsWorld::Get();
-  world.SyncForQuery();
-  btVector3 from = ToBullet(origin);
-  btVector3 to = ToBullet(origin + glm::normalize(direction) * reach);
-  LayerRayCallback<btCollisionWorld::ClosestRayResultCallback> callback(from, to, layerMask);
-  world.collisionWorld().rayTest(from, to, callback);
+  const auto callback = CastRay<btCollisionWorld::ClosestRayResultCallback>(origin, direction, reach, layerMask);
   if (!callback.hasHit()) return false;
   hit = {PhysicsBody::Of(callback.m_collisionObject)->collider, ToGlm(callback.m_hitPointWorld),
          ToGlm(callback.m_hitNormalWorld), callback.m_closestHitFraction * reach};
